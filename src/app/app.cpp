@@ -1,0 +1,10 @@
+#include "app/app.h"
+
+#include <cstdio>
+
+namespace app {
+int run(int, char**) {
+    std::puts("Relic Road");
+    return 0;
+}
+} // namespace app

@@ -1,0 +1,303 @@
+#include "engine/services.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace engine {
+
+// ---- Log ----------------------------------------------------------------------------------------
+void Log::add(LogLevel level, std::string text) {
+    if (echo) std::cerr << (level == LogLevel::Error ? "[error] " : "[info] ") << text << '\n';
+    if (entries_.size() >= keep && !entries_.empty()) entries_.erase(entries_.begin());
+    entries_.push_back({level, std::move(text)});
+}
+void Log::info(std::string text) { add(LogLevel::Info, std::move(text)); }
+void Log::error(std::string text) { add(LogLevel::Error, std::move(text)); }
+bool Log::contains(std::string_view fragment) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.text.find(fragment) != std::string::npos; });
+}
+size_t Log::count(LogLevel level) const {
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
+}
+
+// ---- DiskFiles ----------------------------------------------------------------------------------
+DiskFiles::DiskFiles(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+}
+
+bool DiskFiles::exists(const std::filesystem::path& path) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::optional<std::vector<uint8_t>> DiskFiles::read(const std::filesystem::path& path) const {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::vector<uint8_t> out;
+    uint8_t buf[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.insert(out.end(), buf, buf + n);
+    }
+    ::close(fd);
+    return out;
+}
+
+namespace {
+std::string errnoText(const std::string& what, const std::filesystem::path& p) {
+    return what + " " + p.string() + ": " + std::strerror(errno);
+}
+} // namespace
+
+WriteResult DiskFiles::writeAtomic(const std::filesystem::path& path, const uint8_t* data, size_t size,
+                                   bool durable) {
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return {false, errnoText("cannot create", tmp)};
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            WriteResult r{false, errnoText("cannot write", tmp)};
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return r;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (durable && ::fsync(fd) != 0) {
+        WriteResult r{false, errnoText("cannot sync", tmp)};
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return r;
+    }
+    if (::close(fd) != 0) {
+        WriteResult r{false, errnoText("cannot close", tmp)};
+        ::unlink(tmp.c_str());
+        return r;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        WriteResult r{false, errnoText("cannot replace", path)};
+        ::unlink(tmp.c_str());
+        return r;
+    }
+    if (durable) {
+        std::filesystem::path dir = path.parent_path();
+        if (dir.empty()) dir = ".";
+        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    }
+    return {};
+}
+
+bool DiskFiles::moveAside(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::filesystem::path defaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "relic-road";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::filesystem::path(h) / ".local" / "share" / "relic-road";
+    return std::filesystem::path(".") / "relic-road-data";
+}
+
+// ---- Settings -----------------------------------------------------------------------------------
+bool MemorySettings::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+float MemorySettings::getFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    return it->second.isFloat ? it->second.f : static_cast<float>(it->second.i);
+}
+int32_t MemorySettings::getInt(const std::string& key, int32_t fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    return it->second.isFloat ? static_cast<int32_t>(it->second.f) : it->second.i;
+}
+void MemorySettings::setFloat(const std::string& key, float value) { values_[key] = Value{true, value, 0}; }
+void MemorySettings::setInt(const std::string& key, int32_t value) { values_[key] = Value{false, 0, value}; }
+
+FileSettings::FileSettings(Files& files, Log& log, std::string fileName)
+    : files_(files), log_(log), path_(files.dataDir() / fileName) {
+    auto bytes = files_.read(path_);
+    if (!bytes) return;
+    std::string text(bytes->begin(), bytes->end());
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    bool bad = false;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (line.empty()) continue;
+        // Each line is "f key value" or "i key value"; keys hold no spaces.
+        std::istringstream ls(line);
+        std::string kind, key, rest;
+        ls >> kind >> key;
+        if (!(ls >> rest) || key.empty() || (kind != "f" && kind != "i")) {
+            bad = true;
+            break;
+        }
+        char* end = nullptr;
+        errno = 0;
+        if (kind == "f") {
+            float v = std::strtof(rest.c_str(), &end);
+            if (*end != '\0' || errno == ERANGE) {
+                bad = true;
+                break;
+            }
+            setFloat(key, v);
+        } else {
+            long v = std::strtol(rest.c_str(), &end, 10);
+            if (*end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) {
+                bad = true;
+                break;
+            }
+            setInt(key, static_cast<int32_t>(v));
+        }
+    }
+    if (bad) {
+        values_.clear();
+        std::filesystem::path aside = path_;
+        aside += ".unreadable";
+        files_.moveAside(path_, aside);
+        log_.error("Settings file " + path_.string() + " is damaged at line " + std::to_string(lineNo) +
+                   "; moved aside to " + aside.string());
+    }
+}
+
+void FileSettings::flush() {
+    MemorySettings::flush();
+    std::ostringstream out;
+    char buf[64];
+    for (const auto& [key, v] : values_) {
+        if (v.isFloat) {
+            std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v.f));
+            out << "f " << key << ' ' << buf << '\n';
+        } else {
+            out << "i " << key << ' ' << v.i << '\n';
+        }
+    }
+    std::string s = out.str();
+    auto r = files_.writeAtomic(path_, reinterpret_cast<const uint8_t*>(s.data()), s.size(), true);
+    if (!r.ok) log_.error("Settings not saved to " + path_.string() + ": " + r.error);
+}
+
+// ---- Input --------------------------------------------------------------------------------------
+void QueuedInput::tap(Vec2 canvasPos) {
+    pendingDown_ = true;
+    pendingPos_ = canvasPos;
+}
+void QueuedInput::key(std::string name) { pendingKeys_.push_back(std::move(name)); }
+void QueuedInput::beginFrame() {
+    down_ = pendingDown_;
+    pos_ = pendingPos_;
+    keys_ = std::move(pendingKeys_);
+    pendingKeys_.clear();
+    pendingDown_ = false;
+}
+bool QueuedInput::keyDown(const std::string& key) const {
+    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
+
+// ---- Random -------------------------------------------------------------------------------------
+void Random::reseed(uint64_t seed) {
+    state_ = seed;
+    forced_.clear();
+}
+uint64_t Random::next() {
+    // splitmix64: small, fast and the same on every platform.
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+int32_t Random::rangeInt(int32_t lo, int32_t hi) {
+    if (hi < lo) std::swap(lo, hi);
+    if (!forced_.empty()) {
+        int32_t v = forced_.front();
+        forced_.pop_front();
+        return std::clamp(v, lo, hi);
+    }
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
+    // Rejection keeps the draw exactly uniform.
+    uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    uint64_t r;
+    do r = next();
+    while (r >= limit);
+    return static_cast<int32_t>(lo + static_cast<int64_t>(r % span));
+}
+float Random::rangeFloat(float lo, float hi) {
+    double u = static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
+    return static_cast<float>(lo + (hi - lo) * u);
+}
+void Random::forceInts(std::initializer_list<int32_t> values) {
+    for (int32_t v : values) forced_.push_back(v);
+}
+
+// ---- Ads ----------------------------------------------------------------------------------------
+void HeadlessAds::initialize(const std::string& id, bool) { gameId = id; }
+bool HeadlessAds::isReady(const std::string&) const { return ready; }
+void HeadlessAds::show(const std::string& placement, std::function<void(AdResult)> done) {
+    shown.push_back(placement);
+    pending_.push_back(std::move(done));
+}
+void HeadlessAds::poll() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& f : pending)
+        if (f) f(nextResult);
+}
+
+// ---- URLs ---------------------------------------------------------------------------------------
+bool isOpenableUrl(const std::string& url) {
+    std::string_view v(url);
+    size_t prefix = v.starts_with("https://") ? 8 : v.starts_with("http://") ? 7 : 0;
+    if (prefix == 0 || v.size() == prefix) return false;
+    if (v[prefix] == '/' ) return false;
+    for (unsigned char c : v)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+bool RecordingUrlOpener::open(const std::string& url) {
+    if (!isOpenableUrl(url)) return false;
+    opened.push_back(url);
+    return true;
+}
+
+// ---- Platform -----------------------------------------------------------------------------------
+Platform Platform::headless(const std::filesystem::path& dataDir, uint64_t seed) {
+    Platform p;
+    p.log = std::make_unique<Log>();
+    p.files = std::make_unique<DiskFiles>(dataDir);
+    p.settings = std::make_unique<FileSettings>(*p.files, *p.log);
+    p.input = std::make_unique<QueuedInput>();
+    p.ads = std::make_unique<HeadlessAds>();
+    p.urls = std::make_unique<RecordingUrlOpener>();
+    p.capture = std::make_unique<RecordingScreenCapture>();
+    p.seed = seed;
+    return p;
+}
+
+} // namespace engine

@@ -1,0 +1,267 @@
+// Platform services the game reaches through small interfaces, each with a headless implementation
+// that tests can inspect. A front end swaps in its own where the device matters (input, capture, ads).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+// ---- Logs -------------------------------------------------------------------------------------
+enum class LogLevel { Info, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+// The error and information logs. Every entry is kept so tests can read what was logged;
+// `echo` also prints entries to standard error (the desktop and headless front ends turn it on).
+class Log {
+  public:
+    void info(std::string text);
+    void error(std::string text);
+    const std::vector<LogEntry>& entries() const { return entries_; }
+    bool contains(std::string_view fragment) const;
+    size_t count(LogLevel level) const;
+    void clear() { entries_.clear(); }
+    bool echo = false;
+    // Only the newest entries are kept so that a long session does not grow without bound.
+    size_t keep = 10000;
+
+  private:
+    void add(LogLevel level, std::string text);
+    std::vector<LogEntry> entries_;
+};
+
+// ---- Files --------------------------------------------------------------------------------------
+struct WriteResult {
+    bool ok = true;
+    std::string error; // why the write failed, for the log
+};
+
+// The per-application data directory and the file helpers the save store and settings stand on.
+class Files {
+  public:
+    virtual ~Files() = default;
+    virtual const std::filesystem::path& dataDir() const = 0;
+    virtual bool exists(const std::filesystem::path& path) const = 0;
+    virtual std::optional<std::vector<uint8_t>> read(const std::filesystem::path& path) const = 0;
+    // Writes a temporary file in the same directory, then renames it over `path`, so a crash
+    // leaves either the old file or the new one whole. `durable` also syncs the file before the
+    // rename and the directory after it.
+    virtual WriteResult writeAtomic(const std::filesystem::path& path, const uint8_t* data, size_t size,
+                                    bool durable) = 0;
+    // Moves a file aside (for an unreadable save); false when it could not be moved.
+    virtual bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    WriteResult writeAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                            bool durable = false) {
+        return writeAtomic(path, bytes.data(), bytes.size(), durable);
+    }
+};
+
+// Real files under a directory on disk; the data directory is created when missing.
+class DiskFiles : public Files {
+  public:
+    explicit DiskFiles(std::filesystem::path dataDir);
+    const std::filesystem::path& dataDir() const override { return dir_; }
+    bool exists(const std::filesystem::path& path) const override;
+    std::optional<std::vector<uint8_t>> read(const std::filesystem::path& path) const override;
+    WriteResult writeAtomic(const std::filesystem::path& path, const uint8_t* data, size_t size,
+                            bool durable) override;
+    bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to) override;
+
+  private:
+    std::filesystem::path dir_;
+};
+
+// The data directory: the flag's value, else $XDG_DATA_HOME/relic-road, else ~/.local/share/relic-road.
+std::filesystem::path defaultDataDir();
+
+// ---- Stored settings ----------------------------------------------------------------------------
+// Float and integer keys; a missing key reads 0. Values reach storage on flush().
+class Settings {
+  public:
+    virtual ~Settings() = default;
+    virtual bool hasKey(const std::string& key) const = 0;
+    virtual float getFloat(const std::string& key, float fallback = 0.0f) const = 0;
+    virtual int32_t getInt(const std::string& key, int32_t fallback = 0) const = 0;
+    virtual void setFloat(const std::string& key, float value) = 0;
+    virtual void setInt(const std::string& key, int32_t value) = 0;
+    virtual void flush() = 0;
+};
+
+// Settings in memory, with the same rules; tests and the headless world use it when no file is wanted.
+class MemorySettings : public Settings {
+  public:
+    bool hasKey(const std::string& key) const override;
+    float getFloat(const std::string& key, float fallback = 0.0f) const override;
+    int32_t getInt(const std::string& key, int32_t fallback = 0) const override;
+    void setFloat(const std::string& key, float value) override;
+    void setInt(const std::string& key, int32_t value) override;
+    void flush() override { ++flushes; }
+    int flushes = 0;
+
+  protected:
+    struct Value {
+        bool isFloat = false;
+        float f = 0;
+        int32_t i = 0;
+    };
+    std::map<std::string, Value> values_;
+};
+
+// Settings kept in a small text file ("settings.txt") in the data directory, written atomically on flush.
+// A damaged file is set aside and logged; the settings then start empty.
+class FileSettings : public MemorySettings {
+  public:
+    FileSettings(Files& files, Log& log, std::string fileName = "settings.txt");
+    void flush() override;
+
+  private:
+    Files& files_;
+    Log& log_;
+    std::filesystem::path path_;
+};
+
+// ---- Input --------------------------------------------------------------------------------------
+// What happened on this frame: the primary pointer went down (and where, in canvas pixels), keys went down.
+class Input {
+  public:
+    virtual ~Input() = default;
+    // Called by the world at the start of a frame; returns what this frame sees.
+    virtual void beginFrame() = 0;
+    virtual bool pointerDown() const = 0;
+    virtual Vec2 pointerPosition() const = 0;
+    virtual bool keyDown(const std::string& key) const = 0;
+};
+
+// Input fed by tests, scripts and front ends: events queued now are seen on the next frame.
+class QueuedInput : public Input {
+  public:
+    void tap(Vec2 canvasPos);
+    void key(std::string name);
+    void beginFrame() override;
+    bool pointerDown() const override { return down_; }
+    Vec2 pointerPosition() const override { return pos_; }
+    bool keyDown(const std::string& key) const override;
+    // Moves the pointer without pressing (the desktop mouse hover).
+    void movePointer(Vec2 canvasPos) { pendingPos_ = canvasPos; }
+
+  private:
+    bool pendingDown_ = false;
+    Vec2 pendingPos_{};
+    std::vector<std::string> pendingKeys_;
+    bool down_ = false;
+    Vec2 pos_{};
+    std::vector<std::string> keys_;
+};
+
+// ---- Random numbers -----------------------------------------------------------------------------
+// One seeded generator for the whole game. Tests can force the next results.
+class Random {
+  public:
+    explicit Random(uint64_t seed = 1) { reseed(seed); }
+    void reseed(uint64_t seed);
+    // Uniform whole number from lo to hi, both included.
+    int32_t rangeInt(int32_t lo, int32_t hi);
+    // Uniform float from lo to hi.
+    float rangeFloat(float lo, float hi);
+    // The next rangeInt calls return these values (clamped into their range), in order.
+    void forceInts(std::initializer_list<int32_t> values);
+    void forceInt(int32_t value) { forced_.push_back(value); }
+    size_t forcedLeft() const { return forced_.size(); }
+
+  private:
+    uint64_t next();
+    uint64_t state_ = 0;
+    std::deque<int32_t> forced_;
+};
+
+// ---- Advertising --------------------------------------------------------------------------------
+enum class AdResult { Finished, Skipped, Failed };
+
+class Ads {
+  public:
+    virtual ~Ads() = default;
+    virtual void initialize(const std::string& gameId, bool testMode) = 0;
+    virtual bool isReady(const std::string& placement) const = 0;
+    // Shows a rewarded advert; `done` is called later on the main thread with the result.
+    virtual void show(const std::string& placement, std::function<void(AdResult)> done) = 0;
+};
+
+// No real adverts: every placement is ready and an advert "finishes" on the next poll.
+class HeadlessAds : public Ads {
+  public:
+    void initialize(const std::string& gameId, bool testMode) override;
+    bool isReady(const std::string& placement) const override;
+    void show(const std::string& placement, std::function<void(AdResult)> done) override;
+    // Delivers pending results; the world calls this once a frame.
+    void poll();
+    bool ready = true;
+    AdResult nextResult = AdResult::Finished;
+    std::vector<std::string> shown;
+    std::string gameId;
+
+  private:
+    std::vector<std::function<void(AdResult)>> pending_;
+};
+
+// ---- Outside addresses --------------------------------------------------------------------------
+class UrlOpener {
+  public:
+    virtual ~UrlOpener() = default;
+    // Opens an http or https address in the device's browser. Other schemes are refused (false).
+    virtual bool open(const std::string& url) = 0;
+};
+
+// True for addresses that may be opened: http:// or https:// followed by a host, with no spaces
+// or control characters.
+bool isOpenableUrl(const std::string& url);
+
+class RecordingUrlOpener : public UrlOpener {
+  public:
+    bool open(const std::string& url) override;
+    std::vector<std::string> opened;
+};
+
+// ---- Screen capture -----------------------------------------------------------------------------
+class ScreenCapture {
+  public:
+    virtual ~ScreenCapture() = default;
+    // Requests a capture of the next drawn frame to a file.
+    virtual void capture(const std::filesystem::path& file) = 0;
+};
+
+class RecordingScreenCapture : public ScreenCapture {
+  public:
+    void capture(const std::filesystem::path& file) override { requested.push_back(file); }
+    std::vector<std::filesystem::path> requested;
+};
+
+// ---- The set of services a world runs with ------------------------------------------------------
+struct Platform {
+    std::unique_ptr<Log> log;
+    std::unique_ptr<Files> files;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<Input> input;
+    std::unique_ptr<Ads> ads;
+    std::unique_ptr<UrlOpener> urls;
+    std::unique_ptr<ScreenCapture> capture;
+    uint64_t seed = 1;
+
+    // Headless services over a data directory: disk files, file-backed settings, queued input,
+    // headless ads, recording URL opener and capture.
+    static Platform headless(const std::filesystem::path& dataDir, uint64_t seed = 1);
+};
+
+} // namespace engine

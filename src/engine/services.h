@@ -197,6 +197,8 @@ class Ads {
     virtual bool isReady(const std::string& placement) const = 0;
     // Shows a rewarded advert; `done` is called later on the main thread with the result.
     virtual void show(const std::string& placement, std::function<void(AdResult)> done) = 0;
+    // Delivers results that have arrived; the world calls it once a frame, on the main thread.
+    virtual void poll() {}
 };
 
 // No real adverts: every placement is ready and an advert "finishes" on the next poll.
@@ -205,8 +207,7 @@ class HeadlessAds : public Ads {
     void initialize(const std::string& gameId, bool testMode) override;
     bool isReady(const std::string& placement) const override;
     void show(const std::string& placement, std::function<void(AdResult)> done) override;
-    // Delivers pending results; the world calls this once a frame.
-    void poll();
+    void poll() override;
     bool ready = true;
     AdResult nextResult = AdResult::Finished;
     std::vector<std::string> shown;

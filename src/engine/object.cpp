@@ -1,0 +1,150 @@
+#include "engine/object.h"
+
+#include "engine/animator.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace engine {
+
+World& Component::world() const { return object_->world(); }
+
+// ---- Behaviour ----------------------------------------------------------------------------------
+void Behaviour::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    world().onBehaviourEnabled(*this, on);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && !gameObject().destroyed() && gameObject().activeInHierarchy();
+}
+
+void Behaviour::invoke(std::string name, float delay, std::function<void()> fn) {
+    world().scheduleCall(*this, std::move(name), delay, 0.0f, false, std::move(fn));
+}
+void Behaviour::invokeRepeating(std::string name, float delay, float interval, std::function<void()> fn) {
+    world().scheduleCall(*this, std::move(name), delay, interval, true, std::move(fn));
+}
+void Behaviour::cancelInvoke(std::string_view name) { world().cancelCalls(*this, name, false); }
+void Behaviour::cancelAllInvokes() { world().cancelCalls(*this, {}, true); }
+bool Behaviour::isInvoking(std::string_view name) const { return world().hasCall(*this, name); }
+void Behaviour::startRoutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
+void Behaviour::stopAllRoutines() { world().stopRoutines(*this); }
+float Behaviour::deltaTime() const { return world().deltaTime(); }
+float Behaviour::smoothDeltaTime() const { return world().smoothDeltaTime(); }
+Log& Behaviour::log() const { return world().log(); }
+Random& Behaviour::random() const { return world().random(); }
+
+// ---- GameObject ---------------------------------------------------------------------------------
+GameObject::GameObject(World& world, uint64_t id, std::string name_) : name(std::move(name_)), world_(&world), id_(id) {}
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::root() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return *o;
+}
+
+void GameObject::setParent(GameObject* newParent) {
+    if (newParent == parent_ || newParent == this) return;
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) return; // would make a loop
+    bool wasActive = activeInHierarchy();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    world_->onActiveChanged(*this, wasActive);
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+    const GameObject* o = this;
+    while (!path.empty() && o) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (GameObject* c : o->children_)
+            if (!c->destroyed_ && c->name == part) {
+                next = c;
+                break;
+            }
+        o = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(o);
+}
+
+std::string GameObject::path() const {
+    if (!parent_) return name;
+    return parent_->path() + "/" + name;
+}
+
+Vec2 GameObject::position() const {
+    if (!parent_) return localPosition;
+    return parent_->position() + parent_->worldScale() * localPosition;
+}
+
+void GameObject::setPosition(Vec2 p) {
+    if (!parent_) {
+        localPosition = p;
+        return;
+    }
+    Vec2 ps = parent_->worldScale();
+    Vec2 d = p - parent_->position();
+    localPosition = {ps.x != 0 ? d.x / ps.x : 0.0f, ps.y != 0 ? d.y / ps.y : 0.0f};
+}
+
+Vec2 GameObject::worldScale() const {
+    if (!parent_) return localScale;
+    return parent_->worldScale() * localScale;
+}
+
+Vec2 GameObject::displayPosition() const {
+    Vec2 base = parent_ ? parent_->displayPosition() + parent_->worldScale() * localPosition : localPosition;
+    for (const auto& c : components_)
+        if (auto* a = dynamic_cast<const Animator*>(c.get())) base += a->pose().offset;
+    return base;
+}
+
+float GameObject::displayAlpha() const {
+    float alpha = parent_ ? parent_->displayAlpha() : 1.0f;
+    for (const auto& c : components_) {
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) alpha *= g->alpha;
+        else if (auto* a = dynamic_cast<const Animator*>(c.get())) alpha *= a->pose().alpha;
+    }
+    return alpha;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    world_->onActiveChanged(*this, wasActive);
+}
+
+bool GameObject::keptAcrossLoads() const {
+    const GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o->keep_;
+}
+
+bool GameObject::isInterface() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        for (const auto& c : o->components_)
+            if (dynamic_cast<const Canvas*>(c.get())) return true;
+    return false;
+}
+
+void GameObject::addComponent(std::unique_ptr<Component> c, std::type_index type) {
+    c->object_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    world_->onComponentAdded(*this, ref, type);
+}
+
+} // namespace engine

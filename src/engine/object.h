@@ -1,0 +1,196 @@
+// Objects of a scene and the components on them. An object has a name, a tag, a layer, an active
+// flag, a parent and children, a local position and scale; behaviours are the components that get
+// the world's callbacks (see world.h for when each one comes).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+class Log;
+class Random;
+
+class Component {
+  public:
+    virtual ~Component() = default;
+    GameObject& gameObject() const { return *object_; }
+    World& world() const;
+    const Lifetime& lifetime() const { return lifetime_; }
+    // Another component on the same object, or null.
+    template <class T> T* get() const;
+
+  private:
+    friend class GameObject;
+    friend class World;
+    GameObject* object_ = nullptr;
+    Lifetime lifetime_;
+};
+
+// A component with game logic. Override the callbacks it needs.
+class Behaviour : public Component {
+  public:
+    // Called once, when the object first becomes active (also right after it is built, if active).
+    virtual void onCreated() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    // Called once, before the first every-frame update, in the first frame the behaviour is active.
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onContactBegin(GameObject& /*other*/) {}
+    virtual void onContactEnd(GameObject& /*other*/) {}
+    virtual void onTapped() {}
+    // The application went to the background (true) or came back (false).
+    virtual void onPause(bool /*paused*/) {}
+    virtual void onQuit() {}
+    virtual void onDestroyed() {}
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    // Calls `fn` once after `delay` seconds, under `name`.
+    void invoke(std::string name, float delay, std::function<void()> fn);
+    // Calls `fn` after `delay` seconds and then every `interval` seconds, under `name`.
+    void invokeRepeating(std::string name, float delay, float interval, std::function<void()> fn);
+    // Cancels every pending call of this behaviour with that name.
+    void cancelInvoke(std::string_view name);
+    void cancelAllInvokes();
+    bool isInvoking(std::string_view name) const;
+
+    // Starts a routine; it runs at once up to its first wait, and ends with this behaviour's object.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+
+    // Short ways to the world's clock and services.
+    float deltaTime() const;
+    float smoothDeltaTime() const;
+    Log& log() const;
+    Random& random() const;
+
+  private:
+    friend class World;
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // onEnable was the last of onEnable/onDisable delivered
+};
+
+class GameObject {
+  public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+    Vec2 localPosition{};
+    Vec2 localScale{1, 1};
+    // Size of an interface element's rectangle in canvas pixels (interface objects only).
+    Vec2 size{};
+
+    World& world() const { return *world_; }
+    uint64_t id() const { return id_; }
+    const Lifetime& lifetime() const { return lifetime_; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    GameObject& root();
+    // Moves this object under another one (or to the top with null), keeping its local position.
+    void setParent(GameObject* parent);
+    // A descendant by a path of names ("Panel/Buy/Label"), or null.
+    GameObject* find(std::string_view path) const;
+    // The names from the top of the hierarchy down to this object, joined by "/".
+    std::string path() const;
+
+    // Position in world units (or canvas pixels for interface objects), from the parents' positions and scales.
+    Vec2 position() const;
+    void setPosition(Vec2 p);
+    Vec2 worldScale() const;
+    // Position with the offsets of every animator above and on this object: where it is drawn.
+    Vec2 displayPosition() const;
+    // Opacity from the groups and animators above and on this object.
+    float displayAlpha() const;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool destroyed() const { return destroyed_; }
+    bool keptAcrossLoads() const;
+    // Under an object with a Canvas: positions are canvas pixels (x right, y down) of the rectangle's centre.
+    bool isInterface() const;
+
+    template <class T, class... Args> T& add(Args&&... args);
+    template <class T> T* get() const;
+    template <class T> T* getInChildren(bool includeInactive = true) const;
+    template <class T> std::vector<T*> getAllInChildren(bool includeInactive = true) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  private:
+    friend class World;
+    GameObject(World& world, uint64_t id, std::string name);
+    void addComponent(std::unique_ptr<Component> c, std::type_index type);
+
+    World* world_;
+    uint64_t id_;
+    Lifetime lifetime_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool awake_ = false;
+    bool pending_ = true; // waiting for its creation point
+    bool keep_ = false;   // marked to survive scene loads (roots only)
+};
+
+template <class T> T* GameObject::get() const {
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T> T* GameObject::getInChildren(bool includeInactive) const {
+    if (auto* t = get<T>()) return t;
+    for (GameObject* child : children_) {
+        if (!includeInactive && !child->activeSelf()) continue;
+        if (auto* t = child->getInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> GameObject::getAllInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (GameObject* child : children_) {
+        if (!includeInactive && !child->activeSelf()) continue;
+        auto more = child->getAllInChildren<T>(includeInactive);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+template <class T, class... Args> T& GameObject::add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    addComponent(std::move(c), std::type_index(typeid(T)));
+    return ref;
+}
+
+template <class T> T* Component::get() const { return object_->get<T>(); }
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Vec2 Collider::center() const { return gameObject().position() + gameObject().worldScale() * offset; }
+
+Vec2 BoxCollider::halfExtents() const {
+    Vec2 s = gameObject().worldScale();
+    return {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f};
+}
+
+bool BoxCollider::containsPoint(Vec2 p) const {
+    Vec2 c = center(), h = halfExtents();
+    return std::abs(p.x - c.x) <= h.x && std::abs(p.y - c.y) <= h.y;
+}
+
+float CircleCollider::worldRadius() const {
+    Vec2 s = gameObject().worldScale();
+    return radius * std::max(std::abs(s.x), std::abs(s.y));
+}
+
+bool CircleCollider::containsPoint(Vec2 p) const { return (p - center()).length() <= worldRadius(); }
+
+namespace {
+bool boxCircle(const BoxCollider& box, Vec2 c, float r) {
+    Vec2 bc = box.center(), h = box.halfExtents();
+    float dx = std::max(std::abs(c.x - bc.x) - h.x, 0.0f);
+    float dy = std::max(std::abs(c.y - bc.y) - h.y, 0.0f);
+    return dx * dx + dy * dy <= r * r;
+}
+} // namespace
+
+bool overlapsCircle(const Collider& c, Vec2 center, float radius) {
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) return boxCircle(*box, center, radius);
+    auto& circle = static_cast<const CircleCollider&>(c);
+    float r = circle.worldRadius() + radius;
+    Vec2 d = circle.center() - center;
+    return d.x * d.x + d.y * d.y <= r * r;
+}
+
+bool overlaps(const Collider& a, const Collider& b) {
+    auto* ba = dynamic_cast<const BoxCollider*>(&a);
+    auto* bb = dynamic_cast<const BoxCollider*>(&b);
+    if (ba && bb) {
+        Vec2 ca = ba->center(), cb = bb->center(), ha = ba->halfExtents(), hb = bb->halfExtents();
+        return std::abs(ca.x - cb.x) <= ha.x + hb.x && std::abs(ca.y - cb.y) <= ha.y + hb.y;
+    }
+    if (ba) {
+        auto& cb = static_cast<const CircleCollider&>(b);
+        return boxCircle(*ba, cb.center(), cb.worldRadius());
+    }
+    auto& ca = static_cast<const CircleCollider&>(a);
+    return overlapsCircle(b, ca.center(), ca.worldRadius());
+}
+
+} // namespace engine

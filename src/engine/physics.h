@@ -1,0 +1,69 @@
+// Colliders, simple bodies and the contact model.
+//
+// Contacts: every pair of active colliders on different objects whose shapes overlap is in contact.
+// Each frame's physics step compares the pairs with the previous frame's: a new pair calls
+// onContactBegin on every behaviour of both objects (the older object first), a pair that no longer
+// overlaps, or one of whose objects was deactivated or destroyed, calls onContactEnd on the side that
+// is still active and alive. Pairs are handled in the order of their colliders' creation.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+class Collider : public Component {
+  public:
+    Vec2 offset{};
+    // The world position of the shape's centre.
+    Vec2 center() const;
+    virtual bool containsPoint(Vec2 p) const = 0;
+    uint64_t order() const { return order_; }
+
+  private:
+    friend class World;
+    uint64_t order_ = 0;
+};
+
+class BoxCollider : public Collider {
+  public:
+    explicit BoxCollider(Vec2 size_ = {1, 1}) : size(size_) {}
+    Vec2 size;
+    // Half extents in world units, after the object's scale.
+    Vec2 halfExtents() const;
+    bool containsPoint(Vec2 p) const override;
+};
+
+class CircleCollider : public Collider {
+  public:
+    explicit CircleCollider(float radius_ = 0.5f) : radius(radius_) {}
+    float radius;
+    float worldRadius() const;
+    bool containsPoint(Vec2 p) const override;
+};
+
+bool overlaps(const Collider& a, const Collider& b);
+bool overlapsCircle(const Collider& c, Vec2 center, float radius);
+
+// A simple body: gravity pulls it down, impulses push it, and it comes to rest on its ground line.
+class Body : public Component {
+  public:
+    Vec2 velocity{};
+    float mass = 1.0f;
+    float gravityScale = 1.0f;
+    // The body stops falling when its object reaches this height (world units).
+    std::optional<float> groundY;
+    bool grounded = false;
+    void addImpulse(Vec2 impulse) {
+        velocity += impulse * (1.0f / mass);
+        grounded = false;
+    }
+};
+
+// Layer masks: bit N stands for layer N.
+constexpr uint32_t layerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/ui.h"
+
+#include "engine/world.h"
+
+namespace engine {
+
+Rect canvasRect(const GameObject& o) {
+    Vec2 p = o.displayPosition();
+    Vec2 s = o.worldScale() * o.size;
+    return {p.x - s.x / 2, p.y - s.y / 2, s.x, s.y};
+}
+
+bool Button::shown() const {
+    const GameObject& o = gameObject();
+    if (o.destroyed() || !o.activeInHierarchy() || !interactable) return false;
+    if (o.displayAlpha() <= 0.001f) return false;
+    if (!o.isInterface()) return true;
+    // A panel slid off the canvas hides its buttons.
+    Rect r = canvasRect(o);
+    return r.x + r.w > 0 && r.y + r.h > 0 && r.x < kCanvasWidth && r.y < kCanvasHeight;
+}
+
+} // namespace engine

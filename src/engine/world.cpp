@@ -1,0 +1,627 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/animator.h"
+#include "engine/physics.h"
+#include "engine/presentation.h"
+#include "engine/ui.h"
+
+namespace engine {
+
+namespace {
+// Game time is summed from float frame times; a call due "at 3 s" must not miss by a rounding error.
+constexpr double kTimeEpsilon = 1e-6;
+// Weight of the newest frame in the smoothed frame time.
+constexpr float kSmoothing = 0.2f;
+} // namespace
+
+Vec2 Camera::canvasToWorld(Vec2 c) const {
+    return {center.x + (c.x - kCanvasWidth / 2) / pixelsPerUnit, center.y - (c.y - kCanvasHeight / 2) / pixelsPerUnit};
+}
+Vec2 Camera::worldToCanvas(Vec2 w) const {
+    return {kCanvasWidth / 2 + (w.x - center.x) * pixelsPerUnit, kCanvasHeight / 2 - (w.y - center.y) * pixelsPerUnit};
+}
+
+World::World(Platform platform) : platform_(std::move(platform)), random_(platform_.seed) {
+    if (!platform_.log) platform_.log = std::make_unique<Log>();
+    if (!platform_.files) platform_.files = std::make_unique<DiskFiles>(defaultDataDir());
+    if (!platform_.settings) platform_.settings = std::make_unique<MemorySettings>();
+    if (!platform_.input) platform_.input = std::make_unique<QueuedInput>();
+    if (!platform_.ads) platform_.ads = std::make_unique<HeadlessAds>();
+    if (!platform_.urls) platform_.urls = std::make_unique<RecordingUrlOpener>();
+    if (!platform_.capture) platform_.capture = std::make_unique<RecordingScreenCapture>();
+}
+
+World::~World() {
+    // Routines hold frames that refer to their behaviours: end them before the objects go.
+    routines_.clear();
+    calls_.clear();
+}
+
+// ---- objects --------------------------------------------------------------------------------------
+GameObject& World::create(std::string name, GameObject* parent) {
+    auto o = std::unique_ptr<GameObject>(new GameObject(*this, nextId_++, std::move(name)));
+    GameObject& ref = *o;
+    objects_.push_back(std::move(o));
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(&ref);
+    }
+    pendingCreate_.push_back(&ref);
+    return ref;
+}
+
+GameObject& World::instantiate(const Template& t, Vec2 position, GameObject* parent) {
+    ++buildDepth_;
+    GameObject& o = create(t.name, parent);
+    if (t.build) t.build(o);
+    o.setPosition(position);
+    --buildDepth_;
+    if (buildDepth_ == 0) createPending();
+    return o;
+}
+
+void World::createPending() {
+    while (!pendingCreate_.empty()) {
+        auto batch = std::move(pendingCreate_);
+        pendingCreate_.clear();
+        for (GameObject* o : batch) {
+            if (o->destroyed_ || !o->pending_) continue;
+            o->pending_ = false;
+            if (o->activeInHierarchy()) createObject(*o);
+        }
+    }
+}
+
+void World::createObject(GameObject& o) {
+    if (o.awake_ || o.destroyed_) return;
+    o.awake_ = true;
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+        if (!b || b->awake_) continue;
+        b->awake_ = true;
+        b->onCreated();
+        if (o.destroyed_) return;
+        if (b->enabled_ && !b->enabledCalled_ && o.activeInHierarchy()) {
+            b->enabledCalled_ = true;
+            b->onEnable();
+            if (o.destroyed_) return;
+        }
+    }
+}
+
+void World::createHierarchy(GameObject& root) {
+    if (root.destroyed_ || !root.activeInHierarchy()) return;
+    if (!root.pending_) {
+        if (!root.awake_) createObject(root);
+        else setEnabledCallbacks(root, true);
+    }
+    auto kids = root.children_;
+    for (GameObject* c : kids)
+        if (c->activeSelf_) createHierarchy(*c);
+}
+
+void World::setEnabledCallbacks(GameObject& o, bool active) {
+    for (size_t i = 0; i < o.components_.size() && !o.destroyed_; ++i) {
+        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+        if (!b || !b->awake_) continue;
+        if (active && b->enabled_ && !b->enabledCalled_) {
+            b->enabledCalled_ = true;
+            b->onEnable();
+        } else if (!active && b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            stopRoutines(*b);
+            b->onDisable();
+        }
+    }
+}
+
+void World::onActiveChanged(GameObject& o, bool wasActive) {
+    bool now = o.activeInHierarchy();
+    if (now == wasActive || o.destroyed_) return;
+    if (now) {
+        createHierarchy(o);
+        return;
+    }
+    // Deactivation: every awake behaviour below that was enabled is disabled, its routines end.
+    std::vector<GameObject*> stack{&o};
+    while (!stack.empty()) {
+        GameObject* cur = stack.back();
+        stack.pop_back();
+        setEnabledCallbacks(*cur, false);
+        for (GameObject* c : cur->children_)
+            if (c->activeSelf_) stack.push_back(c);
+    }
+}
+
+void World::onBehaviourEnabled(Behaviour& b, bool on) {
+    GameObject& o = b.gameObject();
+    if (!b.awake_ || o.destroyed_ || !o.activeInHierarchy()) return;
+    if (on && !b.enabledCalled_) {
+        b.enabledCalled_ = true;
+        b.onEnable();
+    } else if (!on && b.enabledCalled_) {
+        b.enabledCalled_ = false;
+        stopRoutines(b);
+        b.onDisable();
+    }
+}
+
+void World::onComponentAdded(GameObject& o, Component& c, std::type_index type) {
+    byType_[type].push_back(&c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (auto* col = dynamic_cast<Collider*>(&c)) {
+        col->order_ = nextColliderOrder_++;
+        colliders_.push_back(col);
+    }
+    if (auto* body = dynamic_cast<Body*>(&c)) bodies_.push_back(body);
+    if (auto* a = dynamic_cast<Animator*>(&c)) animators_.push_back(a);
+    if (auto* btn = dynamic_cast<Button*>(&c)) buttons_.push_back(btn);
+    // A behaviour added to an object that is already alive is created at once.
+    if (o.awake_ && !o.destroyed_ && o.activeInHierarchy()) {
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+            b->awake_ = true;
+            b->onCreated();
+            if (!o.destroyed_ && b->enabled_ && !b->enabledCalled_) {
+                b->enabledCalled_ = true;
+                b->onEnable();
+            }
+        }
+    }
+}
+
+void World::destroy(GameObject& o) {
+    if (o.destroyed_) return;
+    if (o.parent_) std::erase(o.parent_->children_, &o);
+    destroyRecursive(o);
+    o.parent_ = nullptr;
+    needsCleanup_ = true;
+}
+
+void World::destroyRecursive(GameObject& o) {
+    bool wasActive = o.activeInHierarchy();
+    auto kids = o.children_;
+    for (GameObject* c : kids) destroyRecursive(*c);
+    if (o.destroyed_) return;
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+        if (!b) continue;
+        if (wasActive && b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            b->onDisable();
+        }
+    }
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+        if (b && b->awake_) b->onDestroyed();
+    }
+    o.destroyed_ = true;
+    // The other side of each contact hears that it ended; the destroyed side hears nothing more.
+    endContactsOf(o);
+    for (auto& c : o.components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) stopRoutines(*b);
+        c->lifetime_.end();
+    }
+    o.lifetime_.end();
+}
+
+void World::destroy(GameObject& o, float delay) {
+    if (delay <= 0) {
+        destroy(o);
+        return;
+    }
+    delayedDestroys_.push_back({Ref<GameObject>(&o), time_ + delay});
+}
+
+void World::keepAcrossLoads(GameObject& o) { o.root().keep_ = true; }
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->tag == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findByPath(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->destroyed_ || o->parent_ || o->name != first) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (GameObject* f = o->find(path.substr(slash + 1))) return f;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::objects() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->destroyed_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && !o->parent_) out.push_back(o.get());
+    return out;
+}
+
+// ---- scenes ---------------------------------------------------------------------------------------
+void World::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+bool World::hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+
+void World::loadScene(std::string name) {
+    if (!hasScene(name)) {
+        log().error("Scene '" + name + "' couldn't be loaded because it has not been added to the game");
+        return;
+    }
+    pendingScene_ = std::move(name);
+}
+
+void World::applySceneLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    for (GameObject* r : roots())
+        if (!r->keep_) destroy(*r);
+    activeScene_ = name;
+    ++sceneLoads_;
+    ++buildDepth_;
+    scenes_[name](*this);
+    --buildDepth_;
+    createPending();
+}
+
+// ---- the frame ------------------------------------------------------------------------------------
+void World::step(float dt) {
+    if (!(dt >= 0)) dt = 0;
+    dt_ = dt;
+    smoothDt_ = frame_ == 0 ? dt : smoothDt_ + kSmoothing * (dt - smoothDt_);
+    time_ += dt;
+    ++frame_;
+    applySceneLoad();     // 1
+    createPending();
+    readInput();          // 2
+    startBehaviours();    // 3
+    physics();            // 4
+    updates();            // 5
+    runDue();             // 6
+    cleanup();            // 7
+}
+
+void World::forEachBehaviour(const std::function<void(Behaviour&)>& fn) {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->awake_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy()) fn(*b);
+    }
+}
+
+void World::readInput() {
+    input().beginFrame();
+    ads().poll();
+    if (!input().pointerDown()) return;
+    Vec2 p = input().pointerPosition();
+    if (GameObject* hit = interfaceHit(p)) {
+        for (GameObject* o = hit; o; o = o->parent_)
+            if (auto* b = o->get<Button>()) {
+                if (b->interactable && b->shown()) {
+                    ++b->clicks;
+                    if (b->onClick) b->onClick();
+                }
+                break;
+            }
+        return;
+    }
+    // A tap in the world goes to the topmost object whose collider lies under the pointer.
+    Vec2 w = camera_.canvasToWorld(p);
+    GameObject* best = nullptr;
+    int bestOrder = std::numeric_limits<int>::min();
+    for (Collider* c : colliders_) {
+        GameObject& o = c->gameObject();
+        if (o.destroyed_ || !o.activeInHierarchy() || !c->containsPoint(w)) continue;
+        auto* s = o.get<Sprite>();
+        int order = s ? s->order : 0;
+        if (!best || order >= bestOrder) {
+            best = &o;
+            bestOrder = order;
+        }
+    }
+    if (!best) return;
+    Ref<GameObject> target(best);
+    for (size_t i = 0; i < best->components_.size() && target; ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(best->components_[i].get()); b && b->isActiveAndEnabled()) b->onTapped();
+}
+
+void World::startBehaviours() {
+    createPending();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ || !b->awake_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        b->onStart();
+    }
+}
+
+void World::physics() {
+    for (Body* b : bodies_) {
+        GameObject& o = b->gameObject();
+        if (o.destroyed_ || !o.activeInHierarchy()) continue;
+        if (!b->grounded) b->velocity += gravity * (b->gravityScale * dt_);
+        Vec2 p = o.position() + b->velocity * dt_;
+        if (b->groundY && p.y <= *b->groundY && b->velocity.y <= 0) {
+            // It comes to rest on the ground: no bounce, no slide.
+            p.y = *b->groundY;
+            b->velocity = {};
+            b->grounded = true;
+        }
+        o.setPosition(p);
+    }
+
+    std::vector<Collider*> live;
+    live.reserve(colliders_.size());
+    for (Collider* c : colliders_)
+        if (!c->gameObject().destroyed_ && c->gameObject().activeInHierarchy()) live.push_back(c);
+
+    std::vector<Contact> now;
+    for (size_t i = 0; i < live.size(); ++i)
+        for (size_t j = i + 1; j < live.size(); ++j)
+            if (&live[i]->gameObject() != &live[j]->gameObject() && overlaps(*live[i], *live[j]))
+                now.push_back({{live[i]->order(), live[j]->order()}, Ref<GameObject>(&live[i]->gameObject()),
+                               Ref<GameObject>(&live[j]->gameObject())});
+    // Both lists are in collider creation order, so lookups can use binary search.
+    auto inList = [](const std::vector<Contact>& list, std::pair<uint64_t, uint64_t> k) {
+        auto it = std::lower_bound(list.begin(), list.end(), k, [](const Contact& c, auto v) { return c.key < v; });
+        return it != list.end() && it->key == k;
+    };
+
+    auto old = std::move(contacts_);
+    contacts_.clear();
+    std::vector<Contact> kept;
+    // Ended pairs first: no longer overlapping, or one side deactivated. A destroyed side has already
+    // ended its contacts when it was destroyed.
+    for (Contact& c : old) {
+        if (c.ended || !c.oa || !c.ob) continue;
+        bool active = c.oa->activeInHierarchy() && c.ob->activeInHierarchy();
+        if (active && inList(now, c.key)) {
+            kept.push_back(c);
+            continue;
+        }
+        if (c.oa && c.ob && c.oa->activeInHierarchy()) deliverContact(*c.oa, *c.ob, false);
+        if (c.oa && c.ob && c.ob->activeInHierarchy()) deliverContact(*c.ob, *c.oa, false);
+    }
+    for (Contact& c : now) {
+        if (!c.oa || !c.ob || !c.oa->activeInHierarchy() || !c.ob->activeInHierarchy()) continue;
+        contacts_.push_back(c);
+        if (inList(kept, c.key)) continue;
+        if (c.oa && c.ob && c.oa->activeInHierarchy()) deliverContact(*c.oa, *c.ob, true);
+        if (c.oa && c.ob && c.ob->activeInHierarchy()) deliverContact(*c.ob, *c.oa, true);
+    }
+}
+
+void World::deliverContact(GameObject& self, GameObject& other, bool begin) {
+    Ref<GameObject> guard(&self);
+    Ref<GameObject> otherGuard(&other);
+    for (size_t i = 0; i < self.components_.size() && guard && otherGuard; ++i) {
+        auto* b = dynamic_cast<Behaviour*>(self.components_[i].get());
+        if (!b || !b->isActiveAndEnabled()) continue;
+        if (begin) b->onContactBegin(other);
+        else b->onContactEnd(other);
+    }
+}
+
+void World::endContactsOf(GameObject& o) {
+    for (size_t i = 0; i < contacts_.size(); ++i) {
+        Contact& c = contacts_[i];
+        if (c.ended || (c.oa.get() != &o && c.ob.get() != &o)) continue;
+        c.ended = true;
+        GameObject* other = c.oa.get() == &o ? c.ob.get() : c.oa.get();
+        if (other && !other->destroyed_ && other->activeInHierarchy()) deliverContact(*other, o, false);
+    }
+}
+
+void World::updates() {
+    forEachBehaviour([](Behaviour& b) {
+        if (b.started_ && b.enabled_) b.onUpdate();
+    });
+    for (size_t i = 0; i < animators_.size(); ++i) {
+        Animator* a = animators_[i];
+        if (!a->gameObject().destroyed_ && a->gameObject().activeInHierarchy()) a->advance(dt_);
+    }
+}
+
+void World::scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,
+                         std::function<void()> fn) {
+    calls_.push_back({Ref<Behaviour>(&owner), std::move(name), time_ + std::max(0.0f, delay), interval, repeating,
+                      nextSeq_++, std::move(fn)});
+}
+
+void World::cancelCalls(const Behaviour& owner, std::string_view name, bool all) {
+    for (Call& c : calls_)
+        if (c.owner.get() == &owner && (all || c.name == name)) c.cancelled = true;
+}
+
+bool World::hasCall(const Behaviour& owner, std::string_view name) const {
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return !c.cancelled && c.owner.get() == &owner && c.name == name; });
+}
+
+void World::startRoutine(Behaviour& owner, Routine r) {
+    if (!r.valid() || owner.gameObject().destroyed_ || !owner.gameObject().activeInHierarchy()) return;
+    routines_.push_back({Ref<Behaviour>(&owner), std::move(r), 0, nextSeq_++});
+    // A routine runs at once up to its first wait.
+    resumeRoutine(routines_.back());
+}
+
+void World::resumeRoutine(Running& r) {
+    // The vector may grow while the routine runs (it may start others): work on a moved-out copy.
+    Running cur = std::move(r);
+    r.cancelled = true;
+    float wait = cur.routine.resume();
+    if (cur.routine.failed()) log().error("A routine on " + (cur.owner ? cur.owner->gameObject().path() : "?") + " failed");
+    if (cur.cancelled || cur.routine.done() || !cur.owner || !cur.owner->isActiveAndEnabled()) return;
+    cur.wake = time_ + std::max(0.0f, wait);
+    cur.seq = nextSeq_++;
+    cur.cancelled = false;
+    // A routine resumes no earlier than the next frame, even after a wait of zero.
+    cur.wake = std::max(cur.wake, time_ + kTimeEpsilon * 2);
+    routines_.push_back(std::move(cur));
+}
+
+void World::stopRoutines(const Behaviour& owner) {
+    for (Running& r : routines_)
+        if (r.owner.get() == &owner || !r.owner) r.cancelled = true;
+}
+
+void World::runDue() {
+    // A scheduled call waits while its object is inactive.
+    for (Call& c : calls_)
+        if (!c.cancelled && c.owner && !c.owner->gameObject().activeInHierarchy()) c.due += dt_;
+
+    for (;;) {
+        double bestDue = std::numeric_limits<double>::infinity();
+        uint64_t bestSeq = 0;
+        int kind = 0; // 1 call, 2 routine
+        size_t index = 0;
+        for (size_t i = 0; i < calls_.size(); ++i) {
+            const Call& c = calls_[i];
+            if (c.cancelled || !c.owner || c.due > time_ + kTimeEpsilon) continue;
+            if (!c.owner->gameObject().activeInHierarchy()) continue;
+            if (c.due < bestDue || (c.due == bestDue && c.seq < bestSeq)) {
+                bestDue = c.due;
+                bestSeq = c.seq;
+                kind = 1;
+                index = i;
+            }
+        }
+        for (size_t i = 0; i < routines_.size(); ++i) {
+            const Running& r = routines_[i];
+            if (r.cancelled || !r.owner || r.wake > time_ + kTimeEpsilon) continue;
+            if (r.wake < bestDue || (r.wake == bestDue && r.seq < bestSeq)) {
+                bestDue = r.wake;
+                bestSeq = r.seq;
+                kind = 2;
+                index = i;
+            }
+        }
+        if (kind == 0) break;
+        if (kind == 1) {
+            Call& c = calls_[index];
+            std::function<void()> fn = c.fn;
+            if (c.repeating) {
+                // A call repeating faster than the frame fires once a frame.
+                c.due = c.interval > 0 ? c.due + c.interval : time_ + kTimeEpsilon * 2;
+                c.seq = nextSeq_++;
+            } else {
+                c.cancelled = true;
+            }
+            if (fn) fn();
+        } else {
+            resumeRoutine(routines_[index]);
+        }
+    }
+    std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
+    std::erase_if(routines_, [](const Running& r) { return r.cancelled || !r.owner; });
+}
+
+void World::cleanup() {
+    for (auto& d : delayedDestroys_)
+        if (d.target && d.due <= time_ + kTimeEpsilon) destroy(*d.target);
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !d.target; });
+    if (!needsCleanup_) return;
+    needsCleanup_ = false;
+    auto dead = [](const Component* c) { return c->gameObject().destroyed_; };
+    std::erase_if(behaviours_, dead);
+    std::erase_if(colliders_, dead);
+    std::erase_if(bodies_, dead);
+    std::erase_if(animators_, dead);
+    std::erase_if(buttons_, dead);
+    for (auto& [type, list] : byType_) std::erase_if(list, dead);
+    std::erase_if(pendingCreate_, [](const GameObject* o) { return o->destroyed_; });
+    // Contacts keep only references, so they may outlive their colliders until the next physics step.
+    std::erase_if(contacts_, [](const Contact& c) { return c.ended || !c.oa || !c.ob; });
+    std::erase_if(calls_, [](const Call& c) { return !c.owner; });
+    std::erase_if(routines_, [](const Running& r) { return !r.owner; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+// ---- notifications ----------------------------------------------------------------------------------
+void World::notifyPause(bool paused) {
+    forEachBehaviour([&](Behaviour& b) { b.onPause(paused); });
+}
+void World::notifyQuit() {
+    forEachBehaviour([](Behaviour& b) { b.onQuit(); });
+}
+
+// ---- queries ------------------------------------------------------------------------------------------
+std::vector<Collider*> World::overlapCircle(Vec2 center, float radius, uint32_t layerMask) const {
+    std::vector<Collider*> out;
+    for (Collider* c : colliders_) {
+        const GameObject& o = c->gameObject();
+        if (o.destroyed_ || !o.activeInHierarchy()) continue;
+        if (o.layer < 0 || o.layer > 31 || !(layerMask & layerBit(o.layer))) continue;
+        if (overlapsCircle(*c, center, radius)) out.push_back(c);
+    }
+    return out;
+}
+
+bool World::interfaceTakesPointer(const GameObject& o) const {
+    if (o.destroyed_ || !o.activeInHierarchy()) return false;
+    bool target = o.get<Button>() != nullptr;
+    if (auto* img = o.get<Image>(); img && img->raycastTarget) target = true;
+    if (auto* t = o.get<Text>(); t && t->raycastTarget) target = true;
+    if (!target) return false;
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (auto* g = p->get<CanvasGroup>(); g && !g->blocksRaycasts) return false;
+    // Elements that have faded out entirely let taps through.
+    return o.displayAlpha() > 0.001f;
+}
+
+GameObject* World::interfaceHit(Vec2 canvasPos) const {
+    std::vector<std::pair<int, GameObject*>> canvases;
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->activeInHierarchy())
+            if (auto* c = o->get<Canvas>()) canvases.push_back({c->order, o.get()});
+    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    GameObject* hit = nullptr;
+    std::vector<GameObject*> stack;
+    for (auto& [order, root] : canvases) {
+        stack.assign({root});
+        while (!stack.empty()) {
+            GameObject* cur = stack.back();
+            stack.pop_back();
+            if (!cur->activeSelf()) continue;
+            if (interfaceTakesPointer(*cur) && canvasRect(*cur).contains(canvasPos)) hit = cur;
+            // Children are drawn after their parent, in order: push them reversed.
+            for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
+        }
+    }
+    return hit;
+}
+
+bool World::pointerOverInterface(Vec2 canvasPos) const { return interfaceHit(canvasPos) != nullptr; }
+
+Button* World::findButton(std::string_view handler) const {
+    for (Button* b : buttons_)
+        if (b->handler == handler && b->shown()) return b;
+    return nullptr;
+}
+
+bool World::press(std::string_view handler) {
+    Button* b = findButton(handler);
+    if (!b) return false;
+    ++b->clicks;
+    if (b->onClick) b->onClick();
+    return true;
+}
+
+std::vector<Button*> World::buttons() const {
+    std::vector<Button*> out;
+    for (Button* b : buttons_)
+        if (!b->gameObject().destroyed_) out.push_back(b);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,246 @@
+// The world: every object of the running game, the scenes it can load, its clock and its services.
+//
+// One frame (World::step), in this order:
+//   1. apply the scene load requested in the previous frame: every object not kept across loads is
+//      destroyed, the new scene's builder runs, and its objects are created;
+//   2. read input for this frame: a tap on an interface button calls its handler; a tap elsewhere
+//      calls onTapped on the world object under the pointer; behaviours read the rest in their updates;
+//   3. start behaviours that are active and enabled and not yet started (onStart, once);
+//   4. physics: move bodies, then find contacts that began or ended and call their handlers;
+//   5. every-frame updates (onUpdate) in creation order, then animators advance;
+//   6. scheduled calls and routines that are due, in the order they fall due;
+//   7. destroy what was marked for destruction (delayed destroys that are due) and free the dead;
+//   8. draw (front end only, outside the world).
+// Objects get onCreated (then onEnable) when they are created active, or when they first become
+// active. Everything runs on one thread and is deterministic for a seed, frame times and inputs.
+//
+// Scheduled calls and routines belong to a behaviour. A routine ends when its object is deactivated
+// or destroyed. A scheduled call waits while its object is inactive (its time does not run) and goes
+// on when the object is active again; destroying the object cancels it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/services.h"
+
+namespace engine {
+
+class Collider;
+class Body;
+class Button;
+class Animator;
+
+// A factory for copies: builds the components and children of a new object.
+struct Template {
+    std::string name;
+    std::function<void(GameObject&)> build;
+};
+
+// Maps between canvas pixels and world units. The camera looks at `center`; the canvas is 720x1280.
+struct Camera {
+    Vec2 center{0, 0};
+    float pixelsPerUnit = 100.0f;
+    Vec2 canvasToWorld(Vec2 canvas) const;
+    Vec2 worldToCanvas(Vec2 world) const;
+};
+
+class World {
+  public:
+    explicit World(Platform platform);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- objects ----
+    // A new object; it is created (onCreated) at the next creation point: the end of the scene
+    // build or template copy it belongs to, or the start of the next frame phase.
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // A copy from a template at a position, created at once.
+    GameObject& instantiate(const Template& t, Vec2 position, GameObject* parent = nullptr);
+    // Destroys an object and its children now: onDisable and onDestroyed are called, references to
+    // them turn null, and they get no further callbacks.
+    void destroy(GameObject& o);
+    void destroy(GameObject& o, float delay);
+    // Marks the top of the object's hierarchy to survive scene loads.
+    void keepAcrossLoads(GameObject& o);
+    // Creates objects that were made outside a scene build or template copy.
+    void createPending();
+
+    // The first live, active instance of exactly this class, in creation order.
+    template <class T> T* findObjectOfType() const;
+    template <class T> std::vector<T*> findObjectsOfType() const;
+    // The first live, active object with this tag.
+    GameObject* findWithTag(std::string_view tag) const;
+    GameObject* findByPath(std::string_view path) const;
+    // Every live object in creation order (tests and tools).
+    std::vector<GameObject*> objects() const;
+    std::vector<GameObject*> roots() const;
+
+    // ---- scenes ----
+    using SceneBuilder = std::function<void(World&)>;
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const;
+    // Requests a load; it takes effect at the start of the next frame. Unknown names are logged and ignored.
+    void loadScene(std::string name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    const std::string& pendingSceneLoad() const { return pendingScene_; }
+    uint64_t sceneLoads() const { return sceneLoads_; }
+
+    // ---- the frame ----
+    void step(float dt);
+    double time() const { return time_; }
+    float deltaTime() const { return dt_; }
+    float smoothDeltaTime() const { return smoothDt_; }
+    uint64_t frameCount() const { return frame_; }
+
+    // ---- application notifications, delivered at once to every active behaviour ----
+    void notifyPause(bool paused);
+    void notifyQuit();
+
+    // ---- contacts and pointer ----
+    // Every active collider overlapping the circle, on the layers of the mask, in creation order.
+    std::vector<Collider*> overlapCircle(Vec2 center, float radius, uint32_t layerMask) const;
+    // True when an interface element that takes the pointer lies under this canvas point.
+    bool pointerOverInterface(Vec2 canvasPos) const;
+    // The topmost interface element under the point that takes the pointer, or null.
+    GameObject* interfaceHit(Vec2 canvasPos) const;
+    // A shown button bound to this handler name, or null.
+    Button* findButton(std::string_view handler) const;
+    // Presses a shown button as a tap would; false when no such button is shown.
+    bool press(std::string_view handler);
+    std::vector<Button*> buttons() const;
+    Vec2 gravity{0, -9.81f};
+
+    // ---- services ----
+    Log& log() const { return *platform_.log; }
+    Files& files() const { return *platform_.files; }
+    Settings& settings() const { return *platform_.settings; }
+    Input& input() const { return *platform_.input; }
+    Ads& ads() const { return *platform_.ads; }
+    UrlOpener& urls() const { return *platform_.urls; }
+    ScreenCapture& capture() const { return *platform_.capture; }
+    Random& random() { return random_; }
+    Audio& audio() { return audio_; }
+    Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
+
+    // ---- used by components ----
+    void scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,
+                      std::function<void()> fn);
+    void cancelCalls(const Behaviour& owner, std::string_view name, bool all);
+    bool hasCall(const Behaviour& owner, std::string_view name) const;
+    void startRoutine(Behaviour& owner, Routine r);
+    void stopRoutines(const Behaviour& owner);
+    void onComponentAdded(GameObject& o, Component& c, std::type_index type);
+    void onActiveChanged(GameObject& o, bool wasActive);
+    void onBehaviourEnabled(Behaviour& b, bool on);
+
+  private:
+    struct Call {
+        Ref<Behaviour> owner;
+        std::string name;
+        double due;
+        float interval;
+        bool repeating;
+        uint64_t seq;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+    struct Running {
+        Ref<Behaviour> owner;
+        Routine routine;
+        double wake;
+        uint64_t seq;
+        bool cancelled = false;
+    };
+    struct Contact {
+        std::pair<uint64_t, uint64_t> key; // creation orders of the two colliders
+        Ref<GameObject> oa, ob;
+        bool ended = false;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> target;
+        double due;
+    };
+
+    void applySceneLoad();
+    void createHierarchy(GameObject& root);
+    void createObject(GameObject& o);
+    void setEnabledCallbacks(GameObject& o, bool active);
+    void destroyRecursive(GameObject& o);
+    void readInput();
+    void startBehaviours();
+    void physics();
+    void updates();
+    void runDue();
+    void cleanup();
+    void resumeRoutine(Running& r);
+    void endContactsOf(GameObject& o);
+    void deliverContact(GameObject& self, GameObject& other, bool begin);
+    void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
+    bool interfaceTakesPointer(const GameObject& o) const;
+
+    Platform platform_;
+    Random random_;
+    Audio audio_;
+    Camera camera_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_; // creation order, live and dead until cleanup
+    std::vector<Behaviour*> behaviours_;               // creation order
+    std::vector<Collider*> colliders_;
+    std::vector<Body*> bodies_;
+    std::vector<Animator*> animators_;
+    std::vector<Button*> buttons_;
+    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    std::vector<GameObject*> pendingCreate_;
+    int buildDepth_ = 0;
+    bool needsCleanup_ = false;
+
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    uint64_t sceneLoads_ = 0;
+
+    std::vector<Call> calls_;
+    std::vector<Running> routines_;
+    std::vector<Contact> contacts_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    double time_ = 0;
+    float dt_ = 0;
+    float smoothDt_ = 0;
+    uint64_t frame_ = 0;
+    uint64_t nextId_ = 1;
+    uint64_t nextSeq_ = 1;
+    uint64_t nextColliderOrder_ = 1;
+};
+
+template <class T> T* World::findObjectOfType() const {
+    auto it = byType_.find(std::type_index(typeid(T)));
+    if (it == byType_.end()) return nullptr;
+    for (Component* c : it->second)
+        if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
+    return nullptr;
+}
+
+template <class T> std::vector<T*> World::findObjectsOfType() const {
+    std::vector<T*> out;
+    auto it = byType_.find(std::type_index(typeid(T)));
+    if (it == byType_.end()) return out;
+    for (Component* c : it->second)
+        if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(c));
+    return out;
+}
+
+} // namespace engine

@@ -73,6 +73,7 @@ class Files {
 class DiskFiles : public Files {
   public:
     explicit DiskFiles(std::filesystem::path dataDir);
+    using Files::writeAtomic;
     const std::filesystem::path& dataDir() const override { return dir_; }
     bool exists(const std::filesystem::path& path) const override;
     std::optional<std::vector<uint8_t>> read(const std::filesystem::path& path) const override;

@@ -1,10 +1,40 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/headless_run.h"
+#include "app/options.h"
+#include "app/save_command.h"
+
+#ifdef RELIC_HAVE_SDL
+#include "platform/sdl/desktop.h"
+#endif
 
 namespace app {
-int run(int, char**) {
-    std::puts("Relic Road");
-    return 0;
+
+int run(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "relic-road: %s\nTry 'relic-road --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    if (!o.saveTool.empty()) return runSaveCommand(o.saveTool);
+    if (o.headless) return runHeadless(o);
+#ifdef RELIC_HAVE_SDL
+    return platform::sdl::runDesktop(o);
+#else
+    std::fprintf(stderr, "relic-road: this build has no window (SDL2 was not found); running headless.\n");
+    return runHeadless(o);
+#endif
 }
+
 } // namespace app

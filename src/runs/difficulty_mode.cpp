@@ -1,0 +1,12 @@
+#include "runs/difficulty_mode.h"
+
+#include "runs/scene_change.h"
+#include "shared/scene_refs.h"
+
+void DifficultyMode::DebugHuntingMode() {
+    if (SC) {
+        SC->huntingModeUnlocked = true;
+        SC->SaveSceneData();
+    }
+    shared::setActive(modeUnlocked, true);
+}

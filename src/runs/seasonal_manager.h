@@ -1,0 +1,36 @@
+// The winter event: three objectives counted in any scene, their rewards and the final reward.
+// Counting comes with the event's own work; the town icon and the objectives menu are shown and
+// hidden by the scene flow.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+
+class SeasonalManager : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Animator> winterTerrorlandAnim;
+    engine::Ref<engine::Animator> objMenuAnim;
+    bool WTLPlayWindowOpen = false;
+    bool objMenuToggle = false;
+    bool enemyRewardCollected = false, bossRewardCollected = false, relicGobRewardCollected = false,
+         finalRewardCollected = false;
+    engine::Ref<engine::GameObject> objMenu;
+    engine::Ref<engine::GameObject> obj1, obj2, obj3;
+    engine::Ref<engine::GameObject> enemyRewardBtn, bossRewardBtn, relicGobRewardBtn, finalRewardBtn;
+    engine::Ref<engine::GameObject> objComp;
+    int32_t enemyCount = 0, bossCount = 0, relicGobCount = 0;
+    engine::Ref<engine::Text> enemyCountText, bossCountText, relicGobCountText;
+
+    bool allRewardsCollected() const {
+        return enemyRewardCollected && bossRewardCollected && relicGobRewardCollected && finalRewardCollected;
+    }
+
+    void WTLEnemyCount();
+    void WTLBossCount();
+    void WTLRelicGobCount();
+    void WTLIconOpen();
+    void WTLIconClose();
+};

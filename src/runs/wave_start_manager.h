@@ -1,0 +1,21 @@
+// The town's portal: a switch that makes a run from town start at the stage before the best one reached.
+#pragma once
+
+#include "engine/animator.h"
+#include "engine/object.h"
+
+class MixLevels;
+
+class WaveStartManager : public engine::Behaviour {
+  public:
+    bool portalToggle = false;
+    engine::Ref<engine::GameObject> portalOn;
+    engine::Ref<engine::GameObject> portalOff;
+    engine::Ref<engine::Animator> waveBGAnim;
+    engine::Ref<MixLevels> sfx;
+
+    void OnOff();
+    void OpenPortalMenu();
+    void ClosePortalMenu();
+    void onStart() override;
+};

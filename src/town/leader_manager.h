@@ -48,5 +48,5 @@ class LeaderManager : public engine::Behaviour {
 // The leaders file.
 struct SaveLoadLeaderManager {
     static void SaveLeaders(LeaderManager& LM);
-    static std::optional<SaveLeaders> LoadLeaders(engine::World& world);
+    static std::optional<::SaveLeaders> LoadLeaders(engine::World& world);
 };

@@ -1,0 +1,39 @@
+// Placeholder bodies: this class's behaviour is being written.
+#include "meta/mix_levels.h"
+
+void MixLevels::OpenSettings() {}
+void MixLevels::CloseSettings() {}
+void MixLevels::OpenCredits() {}
+void MixLevels::CloseCredits() {}
+void MixLevels::MusicOnOff() {}
+void MixLevels::SFXOnOff() {}
+void MixLevels::SetSfxLvl(float) {}
+void MixLevels::SetMusicLvl(float) {}
+void MixLevels::PlayTownMusic() {}
+void MixLevels::StopTownMusic() {}
+void MixLevels::PlayGameMusic() {}
+void MixLevels::StopGameMusic() {}
+void MixLevels::EnemyHitSound() {}
+void MixLevels::EssSFXSound() {}
+void MixLevels::AttackSound() {}
+void MixLevels::ButtonClickSound() {}
+void MixLevels::Button2ClickSound() {}
+void MixLevels::PageButtonClickSound() {}
+void MixLevels::ButtonPlayClickSound() {}
+void MixLevels::EnemySmokeSound() {}
+void MixLevels::AchievementSound() {}
+void MixLevels::LeaderSelectSound() {}
+void MixLevels::WeaponEqMenuSound() {}
+void MixLevels::SwordEqSound() {}
+void MixLevels::BossHornSound() {}
+void MixLevels::WeaponPurchaseSound() {}
+void MixLevels::BlacksmithSound() {}
+void MixLevels::ArtificerSound() {}
+void MixLevels::WizardSound() {}
+void MixLevels::PortalSound() {}
+void MixLevels::ChestSound() {}
+void MixLevels::GoblinActiveSound() {}
+void MixLevels::GoblinCollectedSound() {}
+void MixLevels::WTLBells() {}
+void MixLevels::onStart() {}
+void MixLevels::onUpdate() {}

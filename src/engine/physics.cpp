@@ -34,7 +34,7 @@ bool boxCircle(const BoxCollider& box, Vec2 c, float r) {
 } // namespace
 
 bool overlapsCircle(const Collider& c, Vec2 center, float radius) {
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) return boxCircle(*box, center, radius);
+    if (c.kind == Collider::Kind::Box) return boxCircle(static_cast<const BoxCollider&>(c), center, radius);
     auto& circle = static_cast<const CircleCollider&>(c);
     float r = circle.worldRadius() + radius;
     Vec2 d = circle.center() - center;
@@ -42,8 +42,8 @@ bool overlapsCircle(const Collider& c, Vec2 center, float radius) {
 }
 
 bool overlaps(const Collider& a, const Collider& b) {
-    auto* ba = dynamic_cast<const BoxCollider*>(&a);
-    auto* bb = dynamic_cast<const BoxCollider*>(&b);
+    auto* ba = a.kind == Collider::Kind::Box ? static_cast<const BoxCollider*>(&a) : nullptr;
+    auto* bb = b.kind == Collider::Kind::Box ? static_cast<const BoxCollider*>(&b) : nullptr;
     if (ba && bb) {
         Vec2 ca = ba->center(), cb = bb->center(), ha = ba->halfExtents(), hb = bb->halfExtents();
         return std::abs(ca.x - cb.x) <= ha.x + hb.x && std::abs(ca.y - cb.y) <= ha.y + hb.y;

@@ -17,6 +17,9 @@ namespace engine {
 
 class Collider : public Component {
   public:
+    enum class Kind { Box, Circle };
+    explicit Collider(Kind k) : kind(k) {}
+    const Kind kind;
     Vec2 offset{};
     // The world position of the shape's centre.
     Vec2 center() const;
@@ -30,7 +33,7 @@ class Collider : public Component {
 
 class BoxCollider : public Collider {
   public:
-    explicit BoxCollider(Vec2 size_ = {1, 1}) : size(size_) {}
+    explicit BoxCollider(Vec2 size_ = {1, 1}) : Collider(Kind::Box), size(size_) {}
     Vec2 size;
     // Half extents in world units, after the object's scale.
     Vec2 halfExtents() const;
@@ -39,7 +42,7 @@ class BoxCollider : public Collider {
 
 class CircleCollider : public Collider {
   public:
-    explicit CircleCollider(float radius_ = 0.5f) : radius(radius_) {}
+    explicit CircleCollider(float radius_ = 0.5f) : Collider(Kind::Circle), radius(radius_) {}
     float radius;
     float worldRadius() const;
     bool containsPoint(Vec2 p) const override;

@@ -360,17 +360,41 @@ void World::physics() {
         o.setPosition(p);
     }
 
-    std::vector<Collider*> live;
+    // Broad phase: each live collider's bounding box, swept along x; the exact test runs only for
+    // boxes that overlap. Pairs come out in collider creation order either way.
+    struct Bounds {
+        Collider* c;
+        float minX, maxX, minY, maxY;
+        size_t index;
+    };
+    std::vector<Bounds> live;
     live.reserve(colliders_.size());
-    for (Collider* c : colliders_)
-        if (!c->gameObject().destroyed_ && c->gameObject().activeInHierarchy()) live.push_back(c);
-
+    for (Collider* c : colliders_) {
+        GameObject& o = c->gameObject();
+        if (o.destroyed_ || !o.activeInHierarchy()) continue;
+        Vec2 ctr = c->center();
+        Vec2 h = c->kind == Collider::Kind::Box ? static_cast<BoxCollider*>(c)->halfExtents()
+                                                : Vec2{static_cast<CircleCollider*>(c)->worldRadius(),
+                                                       static_cast<CircleCollider*>(c)->worldRadius()};
+        live.push_back({c, ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size()});
+    }
+    std::vector<Bounds> sweep = live;
+    std::sort(sweep.begin(), sweep.end(), [](const Bounds& a, const Bounds& b) { return a.minX < b.minX; });
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t i = 0; i < sweep.size(); ++i)
+        for (size_t j = i + 1; j < sweep.size() && sweep[j].minX <= sweep[i].maxX; ++j) {
+            const Bounds& a = sweep[i];
+            const Bounds& b = sweep[j];
+            if (a.maxY < b.minY || b.maxY < a.minY) continue;
+            if (&a.c->gameObject() == &b.c->gameObject() || !overlaps(*a.c, *b.c)) continue;
+            pairs.push_back(a.index < b.index ? std::pair{a.index, b.index} : std::pair{b.index, a.index});
+        }
+    std::sort(pairs.begin(), pairs.end());
     std::vector<Contact> now;
-    for (size_t i = 0; i < live.size(); ++i)
-        for (size_t j = i + 1; j < live.size(); ++j)
-            if (&live[i]->gameObject() != &live[j]->gameObject() && overlaps(*live[i], *live[j]))
-                now.push_back({{live[i]->order(), live[j]->order()}, Ref<GameObject>(&live[i]->gameObject()),
-                               Ref<GameObject>(&live[j]->gameObject())});
+    now.reserve(pairs.size());
+    for (auto [i, j] : pairs)
+        now.push_back({{live[i].c->order(), live[j].c->order()}, Ref<GameObject>(&live[i].c->gameObject()),
+                       Ref<GameObject>(&live[j].c->gameObject())});
     // Both lists are in collider creation order, so lookups can use binary search.
     auto inList = [](const std::vector<Contact>& list, std::pair<uint64_t, uint64_t> k) {
         auto it = std::lower_bound(list.begin(), list.end(), k, [](const Contact& c, auto v) { return c.key < v; });
@@ -423,9 +447,12 @@ void World::endContactsOf(GameObject& o) {
 }
 
 void World::updates() {
-    forEachBehaviour([](Behaviour& b) {
-        if (b.started_ && b.enabled_) b.onUpdate();
-    });
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->enabled_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy())
+            b->onUpdate();
+    }
     for (size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i];
         if (!a->gameObject().destroyed_ && a->gameObject().activeInHierarchy()) a->advance(dt_);

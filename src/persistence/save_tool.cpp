@@ -1,0 +1,309 @@
+#include "persistence/save_tool.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/services.h"
+#include "persistence/nrbf_reader.h"
+#include "persistence/save_records.h"
+
+namespace persistence {
+namespace {
+
+template <class F> std::string formatFloat(F v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+template <class F> std::optional<F> parseFloat(std::string_view s) {
+    if (s == "NaN") return std::numeric_limits<F>::quiet_NaN();
+    if (s == "Infinity") return std::numeric_limits<F>::infinity();
+    if (s == "-Infinity") return -std::numeric_limits<F>::infinity();
+    F v{};
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    // from_chars also reads "nan" and "inf"; only the spellings above stand for those.
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s.empty() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::string escape(std::string_view s) {
+    if (s == "<null>") return "\\x3cnull>"; // the text itself, not a null string
+    std::string out;
+    static const char hex[] = "0123456789abcdef";
+    for (unsigned char c : s) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+std::optional<std::string> unescape(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\') {
+            out += s[i];
+            continue;
+        }
+        if (++i == s.size()) return std::nullopt;
+        switch (s[i]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'x': {
+            unsigned v = 0;
+            if (i + 2 >= s.size()) return std::nullopt;
+            auto r = std::from_chars(s.data() + i + 1, s.data() + i + 3, v, 16);
+            if (r.ec != std::errc() || r.ptr != s.data() + i + 3) return std::nullopt;
+            out += static_cast<char>(v);
+            i += 2;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// The text of any decoded value, for dump; nested objects and arrays are named, not walked.
+std::string formatValue(const Value& v) {
+    struct Visitor {
+        std::string operator()(std::monostate) const { return "<null>"; }
+        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(int32_t i) const { return std::to_string(i); }
+        std::string operator()(float f) const { return formatFloat(f); }
+        std::string operator()(double d) const { return formatFloat(d); }
+        std::string operator()(const std::string& s) const { return escape(s); }
+        std::string operator()(const OtherPrimitive& p) const {
+            std::string kind(primitiveName(p.type));
+            if (!p.text.empty()) return kind + "(" + escape(p.text) + ")";
+            return kind + "(" + std::to_string(p.bits) + ")";
+        }
+        std::string operator()(const ObjectPtr& o) const { return "<object " + o->className() + ">"; }
+        std::string operator()(const ArrayPtr& a) const {
+            return "<array of " + std::to_string(a->elements.size()) + ">";
+        }
+    };
+    return std::visit(Visitor{}, v);
+}
+
+std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return std::nullopt;
+    return bytes;
+}
+
+int dump(const std::string& file, std::ostream& out, std::ostream& err) {
+    auto bytes = readFile(file);
+    if (!bytes) {
+        err << "save dump: cannot read " << file << "\n";
+        return 2;
+    }
+    ReadResult r = readStream(*bytes);
+    if (!r.ok()) {
+        err << "save dump: " << file << " is unreadable: " << r.error().describe() << "\n";
+        return 1;
+    }
+    const Object* root = r.rootObject();
+    if (!root) {
+        out << "root=" << formatValue(r.root()) << "\n";
+        return 0;
+    }
+    out << "class=" << root->className() << "\n";
+    for (size_t i = 0; i < root->size(); ++i)
+        out << root->memberName(i) << "=" << formatValue(root->value(i)) << "\n";
+    return 0;
+}
+
+int write(const std::string& className, const std::string& file, std::istream& in, std::ostream& err) {
+    const SaveFileInfo* info = findSaveFileByClass(className);
+    if (!info) {
+        err << "save write: " << className << " is not a save record class\n";
+        return 2;
+    }
+    const auto& members = info->layout.members();
+    std::vector<FieldValue> values;
+    for (const auto& m : members) {
+        switch (m.type) {
+        case FieldType::Bool:
+            values.emplace_back(false);
+            break;
+        case FieldType::Int32:
+            values.emplace_back(int32_t{0});
+            break;
+        case FieldType::Single:
+            values.emplace_back(0.0f);
+            break;
+        case FieldType::Double:
+            values.emplace_back(0.0);
+            break;
+        case FieldType::String:
+            values.emplace_back(std::optional<std::string>{});
+            break;
+        }
+    }
+    std::vector<bool> given(members.size(), false);
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        auto where = [&] { return "save write: line " + std::to_string(lineNo) + " (" + line + "): "; };
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            err << where() << "expected name=value\n";
+            return 2;
+        }
+        std::string name = line.substr(0, eq);
+        size_t i = 0;
+        while (i < members.size() && members[i].name != name)
+            ++i;
+        if (i == members.size()) {
+            err << where() << className << " has no member " << name << "\n";
+            return 2;
+        }
+        if (given[i]) {
+            err << where() << name << " is given twice\n";
+            return 2;
+        }
+        auto v = parseFieldValue(members[i].type, std::string_view(line).substr(eq + 1));
+        if (!v) {
+            err << where() << "not a " << fieldTypeName(members[i].type) << " value for " << name << "\n";
+            return 2;
+        }
+        values[i] = std::move(*v);
+        given[i] = true;
+    }
+    auto bytes = info->encode(values);
+    std::filesystem::path path(file);
+    std::filesystem::path dir = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    engine::DiskFiles disk(dir);
+    engine::Files& files = disk;
+    engine::WriteResult r = files.writeAtomic(path, bytes, true);
+    if (!r.ok) {
+        err << "save write: " << r.error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+int check(const std::string& dir, std::ostream& out) {
+    int rc = 0;
+    for (const auto& f : saveFiles()) {
+        std::string path = dir + std::string(f.fileName);
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
+            out << f.fileName << ": missing\n";
+            continue;
+        }
+        auto bytes = readFile(path);
+        if (!bytes) {
+            out << f.fileName << ": unreadable: cannot read the file\n";
+            rc = 1;
+            continue;
+        }
+        std::vector<FieldValue> values;
+        DecodeOutcome o = f.decode(*bytes, values);
+        if (o.ok()) {
+            out << f.fileName << ": ok (" << f.layout.className() << ")\n";
+        } else {
+            out << f.fileName << ": unreadable: " << o.error.describe() << "\n";
+            rc = 1;
+        }
+    }
+    return rc;
+}
+
+void usage(std::ostream& err) {
+    err << "usage: relic-road save dump FILE\n"
+           "       relic-road save write CLASS FILE   (name=value lines on standard input)\n"
+           "       relic-road save check DIR\n";
+}
+
+} // namespace
+
+std::string formatFieldValue(const FieldValue& v) {
+    switch (fieldTypeOf(v)) {
+    case FieldType::Bool:
+        return std::get<bool>(v) ? "true" : "false";
+    case FieldType::Int32:
+        return std::to_string(std::get<int32_t>(v));
+    case FieldType::Single:
+        return formatFloat(std::get<float>(v));
+    case FieldType::Double:
+        return formatFloat(std::get<double>(v));
+    case FieldType::String: {
+        const auto& s = std::get<std::optional<std::string>>(v);
+        return s ? escape(*s) : "<null>";
+    }
+    }
+    return {};
+}
+
+std::optional<FieldValue> parseFieldValue(FieldType type, std::string_view text) {
+    switch (type) {
+    case FieldType::Bool:
+        if (text == "true") return FieldValue(true);
+        if (text == "false") return FieldValue(false);
+        return std::nullopt;
+    case FieldType::Int32: {
+        int32_t v = 0;
+        auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+        return FieldValue(v);
+    }
+    case FieldType::Single:
+        if (auto f = parseFloat<float>(text)) return FieldValue(*f);
+        return std::nullopt;
+    case FieldType::Double:
+        if (auto d = parseFloat<double>(text)) return FieldValue(*d);
+        return std::nullopt;
+    case FieldType::String:
+        if (text == "<null>") return FieldValue(std::optional<std::string>{});
+        if (auto s = unescape(text)) return FieldValue(std::optional<std::string>(std::move(*s)));
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int saveTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    size_t a = !args.empty() && args[0] == "save" ? 1 : 0;
+    std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(a), args.end());
+    if (rest.size() == 2 && rest[0] == "dump") return dump(rest[1], out, err);
+    if (rest.size() == 3 && rest[0] == "write") return write(rest[1], rest[2], in, err);
+    if (rest.size() == 2 && rest[0] == "check") return check(rest[1], out);
+    usage(err);
+    return 2;
+}
+
+} // namespace persistence

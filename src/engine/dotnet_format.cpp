@@ -20,7 +20,8 @@ struct Decimal {
 };
 
 void trimTrailingZeros(std::string& s) {
-    while (!s.empty() && s.back() == '0') s.pop_back();
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
 }
 
 // Every decimal digit of the binary value. Rounding has to look at the exact value: the nearest
@@ -56,9 +57,10 @@ void roundTo(Decimal& d, int keep) {
     bool up = d.digits[static_cast<size_t>(keep)] >= '5';
     d.digits.resize(static_cast<size_t>(keep));
     if (up) {
-        while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
+        while (!d.digits.empty() && d.digits.back() == '9')
+            d.digits.pop_back();
         if (d.digits.empty()) {
-            d.digits = "1";
+            d.digits.push_back('1');
             d.scale += 1;
         } else {
             d.digits.back() = static_cast<char>(d.digits.back() + 1);
@@ -90,7 +92,8 @@ Pattern parsePattern(std::string_view format) {
     int firstZero = -1;
     for (char c : format) {
         if (c == '.') {
-            if (afterPoint) throw std::invalid_argument("number format with two points: " + std::string(format));
+            if (afterPoint)
+                throw std::invalid_argument("number format with two points: " + std::string(format));
             afterPoint = true;
         } else if (c == '#' || c == '0') {
             if (afterPoint) {
@@ -116,12 +119,15 @@ std::string custom(double v, int keptDigits, std::string_view format) {
     roundTo(d, d.scale + p.decimals);
 
     std::string integer;
-    for (int i = 0; i < d.scale; ++i) integer.push_back(digitAt(d, i));
+    for (int i = 0; i < d.scale; ++i)
+        integer.push_back(digitAt(d, i));
     if (integer.size() < static_cast<size_t>(p.minInteger))
         integer.insert(0, static_cast<size_t>(p.minInteger) - integer.size(), '0');
     std::string fraction;
-    for (int j = 0; j < p.decimals; ++j) fraction.push_back(digitAt(d, d.scale + j));
-    while (fraction.size() > static_cast<size_t>(p.minDecimals) && fraction.back() == '0') fraction.pop_back();
+    for (int j = 0; j < p.decimals; ++j)
+        fraction.push_back(digitAt(d, d.scale + j));
+    while (fraction.size() > static_cast<size_t>(p.minDecimals) && fraction.back() == '0')
+        fraction.pop_back();
 
     std::string out;
     if (d.negative && !d.digits.empty()) out.push_back('-');
@@ -147,7 +153,8 @@ std::string general(double v, int precision) {
             out.append(static_cast<size_t>(-d.scale), '0');
             out += d.digits;
         } else {
-            for (int i = 0; i < d.scale; ++i) out.push_back(digitAt(d, i));
+            for (int i = 0; i < d.scale; ++i)
+                out.push_back(digitAt(d, i));
             if (n > d.scale) {
                 out.push_back('.');
                 out += d.digits.substr(static_cast<size_t>(d.scale));
@@ -176,9 +183,13 @@ std::string formatCustom(float v, std::string_view format) {
     return format.empty() ? toString(v) : custom(v, kFloatDigits, format);
 }
 
-std::string toString(double v) { return general(v, kDoubleDigits); }
+std::string toString(double v) {
+    return general(v, kDoubleDigits);
+}
 
-std::string toString(float v) { return general(v, kFloatDigits); }
+std::string toString(float v) {
+    return general(v, kFloatDigits);
+}
 
 std::string formatComposite(std::string_view composite, std::initializer_list<Arg> args) {
     std::string out;
@@ -211,7 +222,8 @@ std::string formatComposite(std::string_view composite, std::initializer_list<Ar
         std::string_view item = composite.substr(i + 1, close - i - 1);
         size_t colon = item.find(':');
         std::string_view indexText = item.substr(0, colon);
-        std::string_view format = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        std::string_view format =
+            colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         size_t index = 0;
         auto [end, ec] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         if (ec != std::errc() || end != indexText.data() + indexText.size() || indexText.empty())

@@ -1,5 +1,5 @@
-// Number text written exactly as the .NET runtime of the original game writes it (Mono 6.8, invariant
-// culture): the custom formats the labels use ("#0", "#0.0", "#0.00", "00"), the default text of a
+// Number text written exactly as the .NET runtime writes it (Mono 6.8, invariant culture, our
+// reference): the custom formats the labels use ("#0", "#0.0", "#0.00", "00"), the default text of a
 // float and a double, and composite strings such as the gauntlet timer "{0:0}:{1:00}".
 #pragma once
 

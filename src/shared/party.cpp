@@ -9,6 +9,8 @@ std::string numberedName(std::string_view prefix, int n, std::string_view suffix
     return out;
 }
 
-std::string weaponName(WeaponFamily family, int tier) { return numberedName(familyName(family), checkedTier(tier)); }
+std::string weaponName(WeaponFamily family, int tier) {
+    return numberedName(familyName(family), checkedTier(tier));
+}
 
 } // namespace shared

@@ -37,8 +37,12 @@ constexpr std::string_view memberClassName(int member) {
     return kMemberClassNames[static_cast<size_t>(checkedMember(member) - 1)];
 }
 
-constexpr WeaponFamily familyOfMember(int member) { return static_cast<WeaponFamily>(checkedMember(member)); }
-constexpr int memberOfFamily(WeaponFamily family) { return checkedMember(static_cast<int>(family)); }
+constexpr WeaponFamily familyOfMember(int member) {
+    return static_cast<WeaponFamily>(checkedMember(member));
+}
+constexpr int memberOfFamily(WeaponFamily family) {
+    return checkedMember(static_cast<int>(family));
+}
 
 constexpr std::string_view familyName(WeaponFamily family) {
     return kWeaponFamilyNames[static_cast<size_t>(memberOfFamily(family) - 1)];

@@ -102,7 +102,8 @@ TEST(DotnetFormat, DefaultTextOfDoubleIsFifteenDigits) {
         {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
-    for (const auto& [v, text] : cases) EXPECT_EQ(toString(v), text) << v;
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(toString(v), text) << v;
 }
 
 TEST(DotnetFormat, DefaultTextOfFloatIsSevenDigits) {
@@ -116,7 +117,8 @@ TEST(DotnetFormat, DefaultTextOfFloatIsSevenDigits) {
         {std::numeric_limits<float>::max(), "3.402823E+38"},
         {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
     };
-    for (const auto& [v, text] : cases) EXPECT_EQ(toString(v), text) << v;
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(toString(v), text) << v;
 }
 
 TEST(DotnetFormat, CompositeTimer) {

@@ -12,11 +12,13 @@ namespace {
 
 TEST(RoundEven, HalvesGoToTheEvenNeighbour) {
     const std::pair<float, float> cases[] = {
-        {12.5f, 12.0f},  {13.5f, 14.0f},  {-2.5f, -2.0f},     {-3.5f, -4.0f},   {0.5f, 0.0f},
-        {1.5f, 2.0f},    {2.4999998f, 2.0f}, {2.5000002f, 3.0f}, {-0.6f, -1.0f}, {353.55338f, 354.0f},
-        {8388607.5f, 8388608.0f}, {16777216.0f, 16777216.0f}, {1e30f, 1e30f},
+        {12.5f, 12.0f}, {13.5f, 14.0f},       {-2.5f, -2.0f},           {-3.5f, -4.0f},
+        {0.5f, 0.0f},   {1.5f, 2.0f},         {2.4999998f, 2.0f},       {2.5000002f, 3.0f},
+        {-0.6f, -1.0f}, {353.55338f, 354.0f}, {8388607.5f, 8388608.0f}, {16777216.0f, 16777216.0f},
+        {1e30f, 1e30f},
     };
-    for (const auto& [v, expected] : cases) EXPECT_EQ(roundEven(v), expected) << v;
+    for (const auto& [v, expected] : cases)
+        EXPECT_EQ(roundEven(v), expected) << v;
     EXPECT_TRUE(std::isnan(roundEven(std::numeric_limits<float>::quiet_NaN())));
     EXPECT_EQ(roundEven(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::infinity());
 }
@@ -48,7 +50,8 @@ TEST(TruncateToInt, TowardZeroAndSaturating) {
         {-std::numeric_limits<float>::infinity(), min},
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };
-    for (const auto& [v, expected] : cases) EXPECT_EQ(truncateToInt(v), expected) << v;
+    for (const auto& [v, expected] : cases)
+        EXPECT_EQ(truncateToInt(v), expected) << v;
 }
 
 TEST(AbbreviatedAmount, BalancesAsTheLabelsShowThem) {
@@ -86,8 +89,8 @@ TEST(AbbreviatedAmount, NoTextFromTheCapOnOrForNaN) {
 
 TEST(AbbreviatedDamage, FloatingCombatNumbers) {
     const std::pair<float, const char*> cases[] = {
-        {354.0f, "354"}, {999.4f, "999"}, {999.5f, "1000"}, {1000.0f, "1.00K"}, {12345.0f, "12.35K"},
-        {1500000.0f, "1.50M"}, {2.5e9f, "2.50T"},
+        {354.0f, "354"},      {999.4f, "999"},       {999.5f, "1000"},  {1000.0f, "1.00K"},
+        {12345.0f, "12.35K"}, {1500000.0f, "1.50M"}, {2.5e9f, "2.50T"},
     };
     for (const auto& [v, text] : cases) {
         auto shown = abbreviatedDamage(v);

@@ -35,7 +35,8 @@ TEST(Party, NumberedNames) {
     // Ninety weapons, none named twice: tier numbers must not run into each other ("Sword1" + "1").
     std::set<std::string> names;
     for (int m = 1; m <= kPartySize; ++m)
-        for (int t = 1; t <= kWeaponTiers; ++t) names.insert(weaponName(familyOfMember(m), t));
+        for (int t = 1; t <= kWeaponTiers; ++t)
+            names.insert(weaponName(familyOfMember(m), t));
     EXPECT_EQ(names.size(), static_cast<size_t>(kPartySize * kWeaponTiers));
 }
 

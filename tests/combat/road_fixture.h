@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,6 +15,15 @@
 #include "combat/enemy.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
+#include "combat/mob3_new.h"
+#include "combat/mob4.h"
+#include "combat/mob5.h"
+#include "combat/auto_attack.h"
+#include "combat/particles.h"
+#include "economy/game_stats_manager.h"
+#include "economy/stats_manager.h"
+#include "engine/dotnet_format.h"
+#include "persistence/save_store.h"
 #include "combat/mob_attack.h"
 #include "combat/pools.h"
 #include "combat/spawn_enemies.h"
@@ -124,8 +134,8 @@ struct RoadFixture : ::testing::Test {
         run->frame();
     }
     // Closes the game (the quit sweep runs) and opens it again over the same files.
-    void restart() {
-        world->notifyQuit();
+    void restart(bool quitSweep = true) {
+        if (quitSweep) world->notifyQuit();
         run.reset();
         world.reset();
         open();

@@ -1,0 +1,98 @@
+// The reward rules and the counters, with the examples a player can check by hand.
+#include "combat/road_fixture.h"
+#include "economy/game_stats_manager.h"
+
+using roadtest::RoadFixture;
+using In = CurrencyManager::Inputs;
+
+TEST(Rewards, KillChestSkipAndRelicAmounts) {
+    EXPECT_FLOAT_EQ(CurrencyManager::killReward(In{4, 10, 25, std::nullopt, std::nullopt}), 25.0f);
+    EXPECT_FLOAT_EQ(CurrencyManager::killReward(In{4, 10, 25, std::nullopt, 1.2f}), 30.0f);
+    EXPECT_FLOAT_EQ(CurrencyManager::killReward(In{4, 10, 25, 3.0f, 1.2f}), 90.0f);
+    EXPECT_FLOAT_EQ(CurrencyManager::killReward(In{0, 10, 25, 3.0f, 1.2f}), 0.0f);
+    // Halves go to the even neighbour: a base of 2.5 pays 2, 3.5 pays 4.
+    EXPECT_FLOAT_EQ(CurrencyManager::killReward(In{1, 5, -50, std::nullopt, std::nullopt}), 2.0f);
+    EXPECT_FLOAT_EQ(CurrencyManager::killReward(In{1, 7, -50, std::nullopt, std::nullopt}), 4.0f);
+    // The chest's hunting factor is not rounded again.
+    EXPECT_FLOAT_EQ(CurrencyManager::chestReward(In{1, 30, 0, 1.5f, 11.1f}), 499.5f);
+    EXPECT_FLOAT_EQ(CurrencyManager::chestReward(In{4, 10, 25, std::nullopt, std::nullopt}), 250.0f);
+    EXPECT_FLOAT_EQ(CurrencyManager::skipReward(In{4, 10, 25, 7.5f, std::nullopt}), 3750.0f);
+    EXPECT_EQ(CurrencyManager::runRelics(17, 3, std::nullopt), 22);
+    EXPECT_EQ(CurrencyManager::runRelics(15, 0, 1.1f), 16);
+    EXPECT_EQ(CurrencyManager::runRelics(15, 0, std::nullopt), 15);
+    EXPECT_FLOAT_EQ(CurrencyManager::essenceLeaderFactor(false, true, false), 1.3f);
+    EXPECT_FLOAT_EQ(CurrencyManager::essenceLeaderFactor(true, false, false), 1.2f);
+}
+
+TEST_F(RoadFixture, PaymentsMoveBalancesScoresAndLabels) {
+    managerTuning.stageNum = 1;
+    managerTuning.goldPerKill = 30;
+    open();
+    CurrencyManager& cm = *managers.CM;
+    LM->mob5Buff = true;
+    cm.ChestGold(); // 30 x 11.1 = 333
+    EXPECT_DOUBLE_EQ(cm.currentGold, 333.0);
+    EXPECT_EQ(cm.goldScore, 333);
+    EXPECT_EQ(managers.GSM->goldScore->text, "333");
+    EXPECT_EQ(managers.hud.goldGain->text, "+333");
+    EXPECT_EQ(cm.goldGainAnim->triggerCount("goldGain"), 1u);
+    cm.currentGold = 12345;
+    cm.CurrentCurrencyUpdate();
+    EXPECT_EQ(managers.hud.gold->text, "12.3K");
+    cm.currentGold = 999999995904.0;
+    cm.CurrentCurrencyUpdate();
+    EXPECT_EQ(managers.hud.gold->text, "12.3K") << "at the cap the label keeps its text";
+
+    managers.KCM->killCount = 12345;
+    cm.RelicToAddCalc();
+    EXPECT_EQ(managers.hud.relicToAdd->text, "12.3K");
+    managers.KCM->killCount = 9;
+    LM->mob5Buff = false;
+    cm.RelicToAdd();
+    EXPECT_EQ(managers.hud.relicToAdd->text, "9");
+    EXPECT_DOUBLE_EQ(cm.currentRelic, 9.0);
+    EXPECT_EQ(cm.relicScore, 9);
+    EXPECT_EQ(managers.hud.relic->text, "9");
+}
+
+TEST_F(RoadFixture, KillAchievementsFollowTheLifetimeCount) {
+    open();
+    KillCountManager& k = *managers.KCM;
+    RU->slayingUpgradeLevel = 10;
+    k.killCountScore = 49;
+    w().random().forceInts({5}); // a double kill
+    k.AddKill(1);
+    EXPECT_EQ(k.killCountScore, 51);
+    EXPECT_EQ(k.killCount, 2);
+    EXPECT_TRUE(k.ach1Earned[0]);
+    EXPECT_FALSE(k.ach1Earned[1]);
+    k.killCountScore = 4999;
+    w().random().forceInts({50});
+    k.AddKill(1);
+    EXPECT_TRUE(k.ach1Earned[5]);
+    EXPECT_FALSE(k.ach1Earned[6]);
+    // The slaying level 0 never doubles, whatever the roll.
+    RU->slayingUpgradeLevel = 0;
+    w().random().forceInts({0});
+    k.AddKill(1);
+    EXPECT_EQ(k.killCountScore, 5001);
+
+    // A loaded lifetime count earns the flags it has reached.
+    SaveKillCount rec;
+    rec.killCountScore = 2600;
+    persistence::saveRecord(w().files(), w().log(), rec);
+    k.ach1Earned.fill(false);
+    k.LoadKillCountData();
+    EXPECT_EQ(std::count(k.ach1Earned.begin(), k.ach1Earned.end(), true), 5);
+}
+
+TEST_F(RoadFixture, AStageExitCountsOnce) {
+    open();
+    StageManager& sm = *managers.SM;
+    sm.highestStage = 3;
+    sm.AddStage();
+    sm.AddStage();
+    EXPECT_EQ(sm.stageNum, 2);
+    EXPECT_EQ(managers.GSM->highestWaveScore->text, "3");
+    EXPECT_EQ(w().log().count(engine::LogLevel::Info), 2u);
+}

@@ -1,12 +1,11 @@
 #include "app/save_command.h"
 
-#include <cstdio>
+#include <iostream>
+
+#include "persistence/save_tool.h"
 
 namespace app {
 
-int runSaveCommand(const std::vector<std::string>&) {
-    std::fprintf(stderr, "relic-road: the save tool is not part of this build yet\n");
-    return 2;
-}
+int runSaveCommand(const std::vector<std::string>& args) { return persistence::saveTool(args, std::cin, std::cout, std::cerr); }
 
 } // namespace app

@@ -1,0 +1,41 @@
+// The party's damage: the one number every blow deals, recomputed from the five members' damage and
+// the third leader's outfit bonus, and the critical-hit chance the relic device sets. A single
+// instance, kept across scene loads.
+#pragma once
+
+#include "engine/object.h"
+
+class Mob;
+class Mob2;
+class Mob3New;
+class Mob4;
+class Mob5;
+class ArmorerManager;
+class LeaderManager;
+
+class DamageManager : public engine::Behaviour {
+  public:
+    static inline engine::Ref<DamageManager> dmgManager;
+
+    engine::Ref<Mob> mob;
+    engine::Ref<Mob2> mob2;
+    engine::Ref<Mob3New> mob3New;
+    engine::Ref<Mob4> mob4;
+    engine::Ref<Mob5> mob5;
+    engine::Ref<ArmorerManager> AM;
+    engine::Ref<LeaderManager> LM;
+
+    // The damage of one blow; a critical hit leaves it tripled until the next recomputation.
+    float totalMobDmg = 0.0f;
+    // Whole percent points, compared with a roll from 0 to 100.
+    float critChance = 0.0f;
+
+    // Sum of the members' totals, times the third leader's factor, rounded half to even.
+    void UpdateTotalMobDamage();
+    // The third leader's factor for the outfits member 3 owns (1.1 to 1.4).
+    static float mob3LeaderFactor(bool outfit1, bool outfit2, bool outfit3);
+    // Developer button.
+    void DebugCritChance();
+
+    void onCreated() override;
+};

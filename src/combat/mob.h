@@ -1,0 +1,63 @@
+// Party member 1 (swords). Besides the shared duties it deals the automatic strike's blow, frees the
+// prisoners it reaches, ends the road, keeps the party's fighting flag for the dread timer, and wears
+// a fourth outfit earned in the winter event.
+#pragma once
+
+#include "combat/party_member.h"
+
+class MobAttack;
+class DamageManager;
+class RescueManager;
+class Prisoner;
+class Prisoner2;
+class Prisoner3;
+class Prisoner4;
+class DifficultyMode;
+class SeasonalManager;
+class Enemy;
+
+class Mob : public PartyMemberOf<Mob, 1, 4> {
+  public:
+    engine::Ref<engine::GameObject> rHand, lHand;
+    // The notice that outfit 4 has been unlocked.
+    engine::Ref<engine::GameObject> outfitUnlocked;
+    engine::Ref<engine::Animator> outfitUnlockedAnim;
+    engine::Ref<MobAttack> mobAttack;
+    engine::Ref<DamageManager> dmgManager;
+    engine::Ref<RescueManager> RM;
+    engine::Ref<Prisoner> prisoner;
+    engine::Ref<Prisoner2> prisoner2;
+    engine::Ref<Prisoner3> prisoner3;
+    engine::Ref<Prisoner4> prisoner4;
+    engine::Ref<DifficultyMode> HM;
+    engine::Ref<SeasonalManager> seasonalManager;
+    // The enemy last met.
+    engine::Ref<Enemy> enemy;
+    // Fighting (read by the dread timer).
+    bool enemyEngaged = false;
+    // The party stands at the end of the road; no more regular enemies come.
+    bool endOfTheRoadCheck = false;
+    // The road has been finished once (saved).
+    bool playthroughCompleted = false;
+
+    void OufitUnlockedOff();
+    void SaveMobDmgData();
+    void LoadMobDmgData();
+
+    // The automatic strike: the blow of the whole party.
+    void AutoAttack() override;
+    void SaveDmgData() override { SaveMobDmgData(); }
+    void LoadDmgData() override { LoadMobDmgData(); }
+    std::function<void()> handler(std::string_view name) override;
+
+    void onUpdate() override;
+    void onContactBegin(engine::GameObject& other) override;
+
+  protected:
+    bool outfitAvailable(int outfit) const override;
+    void hideHands() override;
+    void beforeScheduling(engine::GameObject& other) override;
+
+  private:
+    void reachEndOfTheRoad();
+};

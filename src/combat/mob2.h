@@ -1,0 +1,31 @@
+// Party member 2 (spears). Also keeps the wave-skip chance that its own outfits raise.
+#pragma once
+
+#include <cstdint>
+
+#include "combat/party_member.h"
+
+class Mob2 : public PartyMemberOf<Mob2, 2, 3> {
+  public:
+    engine::Ref<engine::GameObject> rHand, lHand;
+    engine::Ref<ArmorerManager> armorer;
+    // Percent.
+    int32_t waveSkipChance = 1;
+    bool debugActive = false;
+
+    void DebugSkipChanceOn();
+    void DebugSkipChanceOff();
+    void SaveMob2DmgData();
+    void LoadMob2DmgData();
+    // The chance member 2's owned outfits give (100 or 1 without outfits, by the debug switch).
+    static int32_t skipChanceFor(bool outfit1, bool outfit2, bool outfit3, bool debug);
+
+    void SaveDmgData() override { SaveMob2DmgData(); }
+    void LoadDmgData() override { LoadMob2DmgData(); }
+    std::function<void()> handler(std::string_view name) override;
+
+    void onUpdate() override;
+
+  protected:
+    void hideHands() override;
+};

@@ -1,0 +1,123 @@
+// The three currencies (gold, essence, relics), the lifetime scores shown on the statistics panel,
+// the one-time reward flags, the balance labels, and every reward rule of the road: a kill's gold,
+// an essence pick-up, the boss chest, a wave skip's lump sums and the relics a run pays in town.
+// A single instance: its whole hierarchy survives scene loads; a copy arriving with a new scene
+// removes its own object.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+
+class KillCountManager;
+class StageManager;
+class LeaderManager;
+class RelicUpgrades;
+class GameStatsManager;
+class SceneChange;
+class RatingManager;
+class SeasonalManager;
+class Mob;
+class Mob2;
+class Mob3New;
+class Mob4;
+class Mob5;
+class ArmorerManager;
+
+class CurrencyManager : public engine::Behaviour {
+  public:
+    static inline engine::Ref<CurrencyManager> currManager;
+
+    engine::Ref<engine::Text> essenceText, goldText, relicText, relicToAddText, goldGainText, essGainText,
+        relicGainText, BOMGoldText, BOMEssText;
+    double currentEssence = 0;
+    double currentGold = 0;
+    double currentRelic = 0;
+    engine::Ref<KillCountManager> killCount;
+    engine::Ref<StageManager> SM;
+    engine::Ref<LeaderManager> LM;
+    engine::Ref<RelicUpgrades> relicUpgrades;
+    engine::Ref<GameStatsManager> GSM;
+    engine::Ref<SceneChange> SC;
+    engine::Ref<RatingManager> RM;
+    engine::Ref<SeasonalManager> seasonManager;
+    int32_t goldPerKill = 10;
+    float goldToAdd = 0;
+    engine::Ref<engine::Animator> goldGainAnim, essGainAnim, relicAnim;
+    int32_t essPerKill = 5;
+    float essToAdd = 0;
+    int32_t relicToAdd = 0;
+    int32_t relicGoblinScore = 0;
+    int32_t goldScore = 0;
+    int32_t relicScore = 0;
+    int32_t essScore = 0;
+    bool ratingRewardCollected = false;
+    bool facebookRewardCollected = false;
+    bool instagramRewardCollected = false;
+    engine::Ref<Mob> mob;
+    engine::Ref<Mob2> mob2;
+    engine::Ref<Mob3New> mob3New;
+    engine::Ref<Mob4> mob4;
+    engine::Ref<Mob5> mob5;
+    engine::Ref<ArmorerManager> armorer;
+    engine::Ref<engine::GameObject> socialBtn;
+
+    // ---- balances and labels ----
+    void CurrentCurrencyUpdate();
+    void RelicTextUpdate();
+    void SaveCurrencyData();
+    void LoadCurrencyData();
+    void DeleteCurrency();
+    void DebugGold();
+    void DebugKillCount();
+    void DebugRelicGoblinScore();
+    // A balance on its label by the abbreviated amount rule; at or above the cap the label keeps its text.
+    static void showAbbreviated(const engine::Ref<engine::Text>& label, double balance);
+
+    // ---- rewards ----
+    void GoldToAdd();
+    void AddEssence();
+    void ChestGold();
+    void SkipAddEssence();
+    void SkipGoldToAdd();
+    void RelicToAddCalc();
+    void RelicToAdd();
+
+    // The reward arithmetic, in single precision, as the rules write it.
+    struct Inputs {
+        int32_t stageNum = 0;
+        int32_t perKill = 0;
+        // Sum of the five members' bonus percentages, member 1 first.
+        float bonusPercent = 0;
+        // The hunting factor (1.5 to 7.5), or none.
+        std::optional<float> hunting;
+        // The leader factor for the payment, or none when that leader does not lead.
+        std::optional<float> leader;
+    };
+    static float killReward(const Inputs& in);
+    static float chestReward(const Inputs& in);
+    static float skipReward(const Inputs& in);
+    static int32_t runRelics(int32_t kills, int32_t fortune, std::optional<float> leader1Factor);
+    // Leader factors for the number of that member's outfits owned (0 to 3).
+    static float killGoldLeaderFactor(int outfitsOwned);
+    static float chestLeaderFactor(int outfitsOwned);
+    static float relicLeaderFactor(int outfitsOwned);
+    static float essenceLeaderFactor(bool outfit1, bool outfit2, bool outfit3);
+    static std::optional<float> huntingFactor(int huntingMode);
+
+    void onCreated() override;
+    void onUpdate() override;
+
+  private:
+    float goldBonusPercent() const;
+    float essBonusPercent() const;
+    int huntingMode() const;
+    int32_t stageNum() const;
+    void payGold();
+    void payEssence();
+    void computeRelics();
+};

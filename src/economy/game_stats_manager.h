@@ -1,0 +1,46 @@
+// The statistics panel: a sliding panel of lifetime totals (each label written by the owner of its
+// counter) and the build label.
+#pragma once
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+
+class WeaponPurchaseManager;
+class CurrencyManager;
+class SceneChange;
+class KillCountManager;
+class AcheivementManager;
+class MobUpgradeButton;
+class StageManager;
+class RelicUpgrades;
+class MixLevels;
+
+class GameStatsManager : public engine::Behaviour {
+  public:
+    engine::Ref<WeaponPurchaseManager> WPM;
+    engine::Ref<CurrencyManager> CM;
+    engine::Ref<SceneChange> SC;
+    engine::Ref<KillCountManager> KCM;
+    engine::Ref<AcheivementManager> ACM;
+    engine::Ref<MobUpgradeButton> MUB;
+    engine::Ref<StageManager> SM;
+    engine::Ref<RelicUpgrades> RU;
+    engine::Ref<MixLevels> sfx;
+    engine::Ref<engine::Animator> BGAnim;
+    bool BGOpened = false;
+    engine::Ref<engine::Text> enemyKilledScore, bossDefeatedScore, wavesCompScore, highestWaveScore,
+        weaponsPurScore, mobUpgradesScore, relicsUpgradeScore, tapsScore, relicGobScore, mob1Score, mob2Score,
+        mob3Score, mob4Score, mob5Score, RTTScoreText, relicScore, goldScore, essScore, BOMScore, gameVersion;
+    std::string version;
+
+    void BGOpen();
+    void BGClose();
+
+    void onStart() override;
+};
+
+// The application's version string.
+std::string applicationVersion();

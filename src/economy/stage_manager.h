@@ -1,0 +1,27 @@
+// The stage number of the current run (every kill reward grows with it), the best stage ever reached,
+// and a guard so that one stage exit counts once.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/object.h"
+#include "engine/ui.h"
+
+class GameStatsManager;
+
+class StageManager : public engine::Behaviour {
+  public:
+    int32_t stageNum = 0;
+    int32_t stageCounter = 0;
+    int32_t highestStage = 0;
+    engine::Ref<engine::Text> stageText;
+    engine::Ref<GameStatsManager> GSM;
+
+    void AddStage();
+    void SaveStageCountData();
+    void LoadStageCountData();
+    void SMReset();
+    void SMAdd();
+
+    void onStart() override;
+};

@@ -1,0 +1,43 @@
+#include "shared/arithmetic.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/dotnet_format.h"
+
+namespace shared {
+
+float roundEven(float v) {
+    float r = std::round(v); // halves away from zero
+    if (std::fabs(v - std::trunc(v)) == 0.5f) r = 2.0f * std::round(v * 0.5f);
+    return r;
+}
+
+std::int32_t truncateToInt(float v) {
+    if (std::isnan(v)) return 0;
+    // 2^31 is exactly representable as a float; anything from there on does not fit.
+    constexpr float kLimit = 2147483648.0f;
+    if (v >= kLimit) return std::numeric_limits<std::int32_t>::max();
+    if (v < -kLimit) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
+
+std::optional<std::string> abbreviatedAmount(double v) {
+    using engine::dotnet::formatCustom;
+    if (std::isnan(v) || v >= kAbbreviationCap) return std::nullopt;
+    if (v < 10000.0) return formatCustom(v, "#0");
+    if (v < 1000000.0) return formatCustom(v / 1000.0, "#0.0") + "K";
+    if (v < 1000000000.0) return formatCustom(v / 1000000.0, "#0.0") + "M";
+    return formatCustom(v / 1000000000.0, "#0.0") + "T";
+}
+
+std::optional<std::string> abbreviatedDamage(float v) {
+    using engine::dotnet::formatCustom;
+    if (std::isnan(v) || v >= static_cast<float>(kAbbreviationCap)) return std::nullopt;
+    if (v < 1000.0f) return formatCustom(v, "#0");
+    if (v < 1000000.0f) return formatCustom(v / 1000.0f, "#0.00") + "K";
+    if (v < 1000000000.0f) return formatCustom(v / 1000000.0f, "#0.00") + "M";
+    return formatCustom(v / 1000000000.0f, "#0.00") + "T";
+}
+
+} // namespace shared

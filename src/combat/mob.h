@@ -52,6 +52,7 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
 
     void onUpdate() override;
     void onContactBegin(engine::GameObject& other) override;
+    void onContactEnd(engine::GameObject& other) override;
 
   protected:
     bool outfitAvailable(int outfit) const override;

@@ -1,0 +1,19 @@
+#include "combat/auto_attack.h"
+
+#include "engine/world.h"
+#include "shared/scene_refs.h"
+#include "town/relic_upgrades.h"
+
+void AutoAttack::AttackOn() { attackToggle = true; }
+void AutoAttack::AttackOff() { attackToggle = false; }
+
+void AutoAttack::onStart() {
+    if (!RU) RU = world().findObjectOfType<RelicUpgrades>();
+    if (RU && RU->staminaUpgradeLevel >= 1) attackToggle = true;
+}
+
+void AutoAttack::onUpdate() {
+    if (!RU || RU->staminaUpgradeLevel < 1) return;
+    shared::setActive(attackOn, attackToggle);
+    shared::setActive(attackOff, !attackToggle);
+}

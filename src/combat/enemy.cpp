@@ -1,0 +1,254 @@
+#include "combat/enemy.h"
+
+#include <cmath>
+
+#include "combat/damage_manager.h"
+#include "combat/drops.h"
+#include "combat/mob.h"
+#include "combat/mob_attack.h"
+#include "combat/spawn_enemies.h"
+#include "economy/currency_manager.h"
+#include "economy/game_stats_manager.h"
+#include "economy/kill_count_manager.h"
+#include "economy/stage_manager.h"
+#include "engine/dotnet_format.h"
+#include "meta/acheivement_manager.h"
+#include "meta/mix_levels.h"
+#include "persistence/game/owner_stores.h"
+#include "runs/next_scene.h"
+#include "runs/scene_change.h"
+#include "runs/seasonal_manager.h"
+#include "shared/arithmetic.h"
+#include "shared/scene_refs.h"
+#include "town/leader_manager.h"
+#include "town/relic_upgrades.h"
+
+namespace {
+constexpr const char* kGauntletScene = "BridgeofMalevolence";
+constexpr const char* kSeasonalScene = "WinterTerrorland";
+
+void setAlpha(const engine::Ref<engine::CanvasGroup>& group, float alpha) {
+    if (group) group->alpha = alpha;
+}
+
+// Enemies and bosses grow 2, 4, 6, 8 or 10 times tougher in the hunting modes.
+float enemyHuntingFactor(int mode) { return static_cast<float>(2 * mode); }
+} // namespace
+
+std::string Enemy::sceneName() const { return world().activeSceneName(); }
+bool Enemy::inGauntlet() const { return sceneName() == kGauntletScene; }
+int Enemy::huntingMode() const { return SC ? SC->activeHuntingMode() : 0; }
+
+float Enemy::gauntletHealth(int32_t k, int mode) {
+    float h;
+    if (k <= 0) {
+        h = 200.0f;
+    } else if (k == 1) {
+        h = 250.0f;
+    } else {
+        h = shared::roundEven(std::sqrt(static_cast<float>(k)) * 250.0f);
+    }
+    if (mode > 0) h = h * enemyHuntingFactor(mode);
+    return h;
+}
+
+std::optional<float> Enemy::scaledMaxHealth(float M, const Scaling& s) {
+    const float root = std::sqrt(static_cast<float>(s.stageNum));
+    const float f = static_cast<float>(s.frailty);
+    if (s.leader1 && s.frailty < 1) {
+        M = std::floor((M * root) * 1.1f);
+    } else if (s.leader1) {
+        M = std::floor((M * root) * 1.1f + M * (f / -100.0f));
+    } else if (s.frailty >= 1) {
+        M = std::floor(M * root + (M * root) * (f / -100.0f));
+    } else if (!s.gauntlet) {
+        M = shared::roundEven(root * static_cast<float>(shared::truncateToInt(M)));
+    } else {
+        return std::nullopt;
+    }
+    if (s.huntingMode > 0) M = M * enemyHuntingFactor(s.huntingMode);
+    return M;
+}
+
+std::optional<std::string> Enemy::floatingNumber(float damage) { return shared::abbreviatedDamage(damage); }
+
+void Enemy::refreshHealthText() {
+    shared::setText(healthText, engine::dotnet::formatCustom(health, "#0") + "/" +
+                                    engine::dotnet::formatCustom(maxHealth, "#0"));
+}
+
+void Enemy::onEnable() {
+    // Each activation, the first included.
+    SC = world().findObjectOfType<SceneChange>();
+    killCount = world().findObjectOfType<KillCountManager>();
+    relicUpgrades = world().findObjectOfType<RelicUpgrades>();
+    animFinished = false;
+    isDead = false;
+    if (inGauntlet()) {
+        maxHealth = gauntletHealth(killCount ? killCount->killCount : 0, huntingMode());
+        health = maxHealth;
+    } else {
+        health = maxHealth;
+    }
+    refreshHealthText();
+    shared::setFill(enemyHealthBar, 1.0f);
+    setAlpha(healthCanvas, 0.0f);
+    speed = maxSpeed;
+}
+
+void Enemy::onStart() {
+    engine::World& w = world();
+    enemyAnim = gameObject().get<engine::Animator>();
+    killCount = w.findObjectOfType<KillCountManager>();
+    SM = w.findObjectOfType<StageManager>();
+    LM = w.findObjectOfType<LeaderManager>();
+    AM = w.findObjectOfType<AcheivementManager>();
+    sfx = w.findObjectOfType<MixLevels>();
+    SC = w.findObjectOfType<SceneChange>();
+    SE = w.findObjectOfType<SpawnEnemies>();
+    enemySpawn = SE;
+    mobAttack = w.findObjectOfType<MobAttack>();
+    nextScene = w.findObjectOfType<NextScene>();
+    GSM = w.findObjectOfType<GameStatsManager>();
+    seasonManager = w.findObjectOfType<SeasonalManager>();
+    spawnEss = w.findObjectOfType<CreateEssence>();
+    loot = w.findObjectOfType<CreateLoot>();
+    gold = w.findObjectOfType<CurrencyManager>();
+    dmgManager = w.findObjectOfType<DamageManager>();
+    relicUpgrades = w.findObjectOfType<RelicUpgrades>();
+    mob = w.findObjectOfType<Mob>();
+    animFinished = false;
+    setAlpha(healthCanvas, 0.0f);
+    speed = maxSpeed;
+    isDead = false;
+
+    Scaling s;
+    s.stageNum = SM ? SM->stageNum : 0;
+    s.leader1 = LM && LM->mob1Buff;
+    s.frailty = relicUpgrades ? relicUpgrades->frailtyUpgradeLevel : 0;
+    s.gauntlet = inGauntlet();
+    s.huntingMode = huntingMode();
+    if (auto scaled = scaledMaxHealth(maxHealth, s)) {
+        maxHealth = *scaled;
+        health = maxHealth;
+    }
+    refreshHealthText();
+}
+
+void Enemy::TakeDamage(float /*damage*/) {
+    if (health < 0.0f || isDead || !playerFound) return;
+    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) return;
+    if (mobAttack && !mobAttack->attackStarted) mobAttack->attackStarted = true;
+    GetDamage(dmgManager->totalMobDmg);
+    health -= dmgManager->totalMobDmg;
+    shared::setFill(enemyHealthBar, health / maxHealth);
+    refreshHealthText();
+    if (sfx) sfx->EnemyHitSound();
+}
+
+void Enemy::GetDamage(float combatDamage) {
+    const int32_t roll = random().rangeInt(0, 100);
+    if (dmgManager->critChance >= static_cast<float>(roll)) {
+        dmgManager->totalMobDmg = combatDamage * 3.0f;
+        ShowCritFloatingText();
+    } else {
+        dmgManager->totalMobDmg = combatDamage;
+        ShowFloatingText();
+    }
+}
+
+void Enemy::ShowFloatingText() { showFloating(floatingTextTemplate); }
+void Enemy::ShowCritFloatingText() { showFloating(critFloatingTextTemplate); }
+
+void Enemy::showFloating(const engine::Template& t) {
+    if (!t.build || !dmgManager) return;
+    engine::Vec2 at = combatTextLocation ? combatTextLocation->position() : gameObject().position();
+    engine::GameObject& copy = world().instantiate(t, at, &gameObject());
+    if (auto text = floatingNumber(dmgManager->totalMobDmg))
+        if (auto* label = copy.getInChildren<engine::Text>()) label->text = *text;
+}
+
+void Enemy::EnemyMovement() {
+    engine::Vec2 p = gameObject().localPosition;
+    p.x -= speed * smoothDeltaTime();
+    gameObject().localPosition = p;
+}
+
+void Enemy::onUpdate() {
+    if (!playerFound) EnemyMovement();
+    // A body whose death animation is over walks off at twice the pace while the health stays low.
+    if (health < 1.0f && animFinished) EnemyMovement();
+    if (health >= 1.0f || isDead) return;
+    killSequence();
+}
+
+void Enemy::killSequence() {
+    engine::World& w = world();
+    SE = w.findObjectOfType<SpawnEnemies>();
+    killCount = w.findObjectOfType<KillCountManager>();
+    const std::string& tag = gameObject().tag;
+    const bool boss = tag == "Boss";
+    if (boss && inGauntlet()) {
+        kill = 1;
+        if (sfx) sfx->EnemySmokeSound();
+        if (SE) SE->bossTriggered = false;
+        if (killCount) killCount->AddKill(kill);
+        if (SE) SE->bossSpawnCounter = 0;
+        if (SC) {
+            SC->BOMScore += 1;
+            if (GSM) shared::setText(GSM->BOMScore, std::to_string(SC->BOMScore));
+        }
+    } else if (boss) {
+        if (AM) {
+            AM->bossKillCount += 1;
+            if (GSM) shared::setText(GSM->bossDefeatedScore, std::to_string(AM->bossKillCount));
+        }
+        if (sfx) sfx->EnemySmokeSound();
+        if (loot) loot->LootCreation();
+    }
+    setAlpha(healthCanvas, 0.0f);
+    if (!boss && spawnEss) spawnEss->EssenceCreation();
+    if (tag == "Enemy") {
+        if (burst) burst->play();
+        if (gold) gold->GoldToAdd();
+        if (killCount) killCount->AddKill(kill);
+    }
+    if (seasonManager) {
+        if (sceneName() == kSeasonalScene) seasonManager->WTLEnemyCount();
+        if (boss) seasonManager->WTLBossCount();
+    }
+    if (mob) mob->enemyEngaged = false;
+    if (mobAttack) mobAttack->attackStarted = false;
+    if (gold) SaveandLoad::SaveCurrency(*gold);
+    if (killCount) SaveLoadKillCount::SaveKillCount(*killCount);
+    shared::trigger(enemyAnim, "death");
+    if (nextScene) nextScene->WaveSkipCalc();
+    startRoutine(WaitForAnimation());
+    isDead = true;
+}
+
+engine::Routine Enemy::WaitForAnimation() {
+    co_await engine::Seconds{animWaitTime};
+    if (SE) {
+        SE->enemySpawned = false;
+        SE->bossTriggered = false;
+    }
+    animFinished = true;
+    if (mob) mob->enemyFound = false;
+    playerFound = false;
+}
+
+void Enemy::onContactBegin(engine::GameObject& other) {
+    if (other.tag == "Mob") {
+        playerFound = true;
+        shared::setBool(enemyAnim, "playerFound", true);
+        setAlpha(healthCanvas, 1.0f);
+    } else if (other.tag == "Destroyer") {
+        gameObject().setActive(false);
+    }
+}
+
+void Enemy::onContactEnd(engine::GameObject& other) {
+    if (other.tag == "Mob") playerFound = false;
+}

@@ -1,0 +1,34 @@
+#include "combat/essence.h"
+
+#include "combat/particles.h"
+#include "economy/currency_manager.h"
+#include "engine/world.h"
+#include "meta/mix_levels.h"
+#include "persistence/game/owner_stores.h"
+
+void Essence::onStart() {
+    engine::World& w = world();
+    target = w.findWithTag("EndPoint");
+    essManager = w.findObjectOfType<CurrencyManager>();
+    burst = w.findObjectOfType<ParticleManager>();
+}
+
+void Essence::onUpdate() {
+    if (!target) return;
+    gameObject().setPosition(engine::moveTowards(gameObject().position(), target->position(), speed * deltaTime()));
+}
+
+void Essence::onContactBegin(engine::GameObject& other) {
+    if (other.tag != "MobEssence") return;
+    gameObject().setActive(false);
+    if (!essManager) return;
+    essManager->AddEssence();
+    if (burst) burst->EssenceBurst();
+    SaveandLoad::SaveCurrency(*essManager);
+}
+
+void EssenceSound::onStart() { sfx = world().findObjectOfType<MixLevels>(); }
+
+void EssenceSound::onContactBegin(engine::GameObject& other) {
+    if (other.tag == "Essence" && sfx) sfx->EssSFXSound();
+}

@@ -1,0 +1,47 @@
+#include "combat/mob2.h"
+
+#include "persistence/game/owner_stores.h"
+#include "shared/scene_refs.h"
+#include "town/armorer_manager.h"
+
+int32_t Mob2::skipChanceFor(bool o1, bool o2, bool o3, bool debug) {
+    if (o1 && o2 && o3) return 4;
+    if (o1 && o2) return 3;
+    if (o1 || o2 || o3) return 2;
+    return debug ? 100 : 1;
+}
+
+void Mob2::onUpdate() {
+    if (armorer) waveSkipChance = skipChanceFor(armorer->owns(2, 1), armorer->owns(2, 2), armorer->owns(2, 3), debugActive);
+}
+
+void Mob2::DebugSkipChanceOn() {
+    debugActive = true;
+    waveSkipChance = 100;
+}
+
+void Mob2::DebugSkipChanceOff() {
+    debugActive = false;
+    waveSkipChance = 1;
+}
+
+void Mob2::hideHands() {
+    shared::setActive(rHand, false);
+    shared::setActive(lHand, false);
+}
+
+void Mob2::SaveMob2DmgData() { SaveLoadMob2Dmg::SaveMob2Dmg(*this, Durability::Durable); }
+
+void Mob2::LoadMob2DmgData() {
+    auto r = SaveLoadMob2Dmg::LoadMob2Dmg(world());
+    if (!r) return;
+    applyRecord(*r, r->totalDmg);
+    for (int k = 1; k <= 3; ++k)
+        if (outfitEquipped[static_cast<size_t>(k - 1)]) drawOutfit(k);
+}
+
+std::function<void()> Mob2::handler(std::string_view name) {
+    if (name == "DebugSkipChanceOn") return [this] { DebugSkipChanceOn(); };
+    if (name == "DebugSkipChanceOff") return [this] { DebugSkipChanceOff(); };
+    return PartyMember::handler(name);
+}

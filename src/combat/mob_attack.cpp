@@ -1,0 +1,61 @@
+#include "combat/mob_attack.h"
+
+#include "combat/auto_attack.h"
+#include "combat/damage_manager.h"
+#include "combat/enemy.h"
+#include "economy/kill_count_manager.h"
+#include "engine/physics.h"
+#include "engine/world.h"
+#include "meta/mix_levels.h"
+#include "runs/scene_change.h"
+#include "shared/scene_refs.h"
+
+namespace {
+bool pointerOverInterface(const engine::World& world) {
+    return world.pointerOverInterface(world.input().pointerPosition());
+}
+} // namespace
+
+bool MobAttack::IsPointerOverUIObject() const { return pointerOverInterface(world()); }
+
+void MobAttack::onStart() {
+    attackStarted = false;
+    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+}
+
+void MobAttack::onUpdate() {
+    if (!world().input().pointerDown()) return;
+    if (autoAttack && autoAttack->attackToggle) return;
+    if (SC && SC->BOMRewardOpened) return;
+    if (IsPointerOverUIObject()) return;
+    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (dmgManager) dmgManager->UpdateTotalMobDamage();
+    shared::trigger(mobAnim, "attack");
+    if (KCM) KCM->AddTaps();
+    if (sfx) sfx->AttackSound();
+    StrikeCircle();
+}
+
+void MobAttack::AutoAttack() {
+    shared::trigger(mobAnim, "attack");
+    StrikeCircle();
+}
+
+void MobAttack::StrikeCircle() {
+    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) return;
+    engine::Vec2 center = attackPos ? attackPos->position() : gameObject().position();
+    for (engine::Collider* c : world().overlapCircle(center, attackRange, whatIsEnemies)) {
+        // Read again for each enemy: a critical hit on the first raises the blow on the next.
+        if (auto* enemy = c->gameObject().get<Enemy>()) enemy->TakeDamage(dmgManager->totalMobDmg);
+    }
+}
+
+bool MobPartyAttack::IsPointerOverUIObject() const { return pointerOverInterface(world()); }
+
+void MobPartyAttack::onUpdate() {
+    if (!world().input().pointerDown()) return;
+    if (autoAttack && autoAttack->attackToggle) return;
+    if (IsPointerOverUIObject()) return;
+    shared::trigger(mobAnim, "attack");
+}

@@ -1,0 +1,82 @@
+#include "combat/spawn_enemies.h"
+
+#include "combat/mob.h"
+#include "engine/animator.h"
+#include "engine/world.h"
+#include "meta/mix_levels.h"
+#include "runs/next_scene.h"
+#include "runs/scene_change.h"
+#include "shared/scene_refs.h"
+
+namespace {
+constexpr const char* kGauntletScene = "BridgeofMalevolence";
+}
+
+bool SpawnEnemies::inGauntlet() const { return world().activeSceneName() == kGauntletScene; }
+
+ObjectPool* SpawnEnemies::selectedPool() const {
+    if (enemySelector < 0 || static_cast<size_t>(enemySelector) >= objectPools.size()) return nullptr;
+    return objectPools[static_cast<size_t>(enemySelector)].get();
+}
+
+void SpawnEnemies::drawNextSelector() {
+    enemySelector = random().rangeInt(0, static_cast<int32_t>(objectPools.size()) - 1);
+}
+
+void SpawnEnemies::onStart() {
+    engine::World& w = world();
+    SC = w.findObjectOfType<SceneChange>();
+    sfx = w.findObjectOfType<MixLevels>();
+    nextScene = w.findObjectOfType<NextScene>();
+    mob = w.findObjectOfType<Mob>();
+    bossTriggerAmount = 0;
+    bossSpawnCounter = 0;
+    bossTriggered = false;
+    enemySpawned = false;
+    if (!inGauntlet()) invokeRepeating("EnemySpawn", kFirstSpawnDelay, spawnTime, [this] { EnemySpawn(); });
+    invokeRepeating("BossSpawn", kFirstSpawnDelay, spawnTime, [this] { BossSpawn(); });
+}
+
+void SpawnEnemies::EnemySpawn() {
+    if (mob && mob->endOfTheRoadCheck) return;
+    if (enemySpawned) return;
+    if (bossTriggerAmount >= kEnemiesPerBoss) {
+        bossTriggered = true;
+        return;
+    }
+    if (bossTriggered || inGauntlet()) return;
+    ObjectPool* pool = selectedPool();
+    engine::GameObject* enemy = pool ? pool->GetPooledObject() : nullptr;
+    if (!enemy) return;
+    // The kind of the next enemy is drawn now; this one is the kind drawn last time.
+    drawNextSelector();
+    if (spawnLocation) enemy->setPosition(spawnLocation->position());
+    enemy->setActive(true);
+    enemySpawned = true;
+    bossTriggerAmount += 1;
+}
+
+void SpawnEnemies::BossSpawn() {
+    if (inGauntlet()) {
+        if (bossTriggered || bossSpawnCounter > 0) return;
+        ObjectPool* pool = selectedPool();
+        engine::GameObject* boss = pool ? pool->GetPooledObject() : nullptr;
+        if (!boss) return;
+        drawNextSelector();
+        if (bossSpawnLocation) boss->setPosition(bossSpawnLocation->position());
+        boss->setActive(true);
+        bossTriggered = true;
+        bossSpawnCounter = 1;
+        log().info("boss spawned");
+        return;
+    }
+    if (!bossTriggered) return;
+    engine::GameObject* boss = BossPooler::current ? BossPooler::current->GetPooledObject() : nullptr;
+    if (!boss) return;
+    if (bossSpawnLocation) boss->setPosition(bossSpawnLocation->position());
+    boss->setActive(true);
+    bossTriggered = true;
+    if (SC) shared::trigger(SC->bossAlert, "Play");
+    if (sfx) sfx->BossHornSound();
+    bossTriggerAmount = 0;
+}

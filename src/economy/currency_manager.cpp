@@ -1,0 +1,99 @@
+#include "economy/currency_manager.h"
+
+#include <cmath>
+
+#include "economy/game_stats_manager.h"
+#include "economy/kill_count_manager.h"
+#include "economy/stage_manager.h"
+#include "engine/dotnet_format.h"
+#include "engine/world.h"
+#include "meta/rating_manager.h"
+#include "persistence/game/owner_stores.h"
+#include "shared/arithmetic.h"
+#include "shared/scene_refs.h"
+
+void CurrencyManager::onCreated() {
+    if (!currManager) {
+        world().keepAcrossLoads(gameObject());
+        currManager = this;
+    } else if (currManager.get() != this) {
+        world().destroy(gameObject());
+    }
+}
+
+void CurrencyManager::onUpdate() {
+    if (!world().input().keyDown("T")) return;
+    // What the winter event's enemy objective would pay now.
+    const float root = std::sqrt(static_cast<float>(stageNum()));
+    const float reward = shared::roundEven((root * static_cast<float>(goldPerKill)) * 2000.0f);
+    log().info(engine::dotnet::toString(reward) + " WTL enemy reward");
+}
+
+void CurrencyManager::showAbbreviated(const engine::Ref<engine::Text>& label, double balance) {
+    if (auto text = shared::abbreviatedAmount(balance)) shared::setText(label, *text);
+}
+
+void CurrencyManager::CurrentCurrencyUpdate() {
+    showAbbreviated(essenceText, currentEssence);
+    showAbbreviated(goldText, currentGold);
+}
+
+void CurrencyManager::RelicTextUpdate() { showAbbreviated(relicText, currentRelic); }
+
+void CurrencyManager::SaveCurrencyData() { SaveandLoad::SaveCurrency(*this, Durability::Durable); }
+
+void CurrencyManager::LoadCurrencyData() {
+    auto r = SaveandLoad::LoadCurrency(world());
+    if (!r) return;
+    currentEssence = r->currentEssence;
+    currentGold = r->currentGold;
+    currentRelic = r->currentRelic;
+    relicGoblinScore = r->relicGoblinScore;
+    relicScore = r->relicScore;
+    goldScore = r->goldScore;
+    essScore = r->essScore;
+    ratingRewardCollected = r->ratingRewardCollected;
+    facebookRewardCollected = r->facebookRewardCollected;
+    instagramRewardCollected = r->instagramRewardCollected;
+    if (GSM) {
+        shared::setText(GSM->relicGobScore, std::to_string(relicGoblinScore));
+        shared::setText(GSM->relicScore, std::to_string(relicScore));
+        shared::setText(GSM->goldScore, std::to_string(goldScore));
+        shared::setText(GSM->essScore, std::to_string(essScore));
+    }
+    showAbbreviated(goldText, currentGold);
+    showAbbreviated(essenceText, currentEssence);
+    showAbbreviated(relicText, currentRelic);
+    if (RM) {
+        if (facebookRewardCollected) shared::setActive(RM->facebookMenuBtn, false);
+        if (ratingRewardCollected) shared::setActive(RM->ratingMenuBtn, false);
+        if (instagramRewardCollected) shared::setActive(RM->instagramMenuBtn, false);
+    }
+    if (facebookRewardCollected && ratingRewardCollected && instagramRewardCollected)
+        shared::setActive(socialBtn, false);
+}
+
+void CurrencyManager::DeleteCurrency() {
+    currentEssence = 0;
+    currentGold = 0;
+    currentRelic = 0;
+}
+
+void CurrencyManager::DebugGold() {
+    currentGold += 20000;
+    currentEssence += 15000;
+    currentRelic += 8000;
+    shared::setText(goldText, engine::dotnet::toString(currentGold));
+    shared::setText(essenceText, engine::dotnet::toString(currentEssence));
+    shared::setText(relicText, engine::dotnet::toString(currentRelic));
+}
+
+void CurrencyManager::DebugKillCount() {
+    if (!killCount) return;
+    killCount->killCount += 100;
+    killCount->killCountScore += 100;
+    shared::setText(killCount->killCountText, std::to_string(killCount->killCount));
+    killCount->markAchievements();
+}
+
+void CurrencyManager::DebugRelicGoblinScore() { relicGoblinScore += 10; }

@@ -1,0 +1,38 @@
+#include "economy/stage_manager.h"
+
+#include "economy/game_stats_manager.h"
+#include "engine/world.h"
+#include "persistence/game/owner_stores.h"
+#include "shared/scene_refs.h"
+
+void StageManager::onStart() { shared::setText(stageText, std::to_string(stageNum)); }
+
+void StageManager::AddStage() {
+    if (stageCounter <= 0) {
+        stageNum += 1;
+        stageCounter += 1;
+        // The best stage before this one: the new stage is compared when the next road scene starts.
+        if (GSM) shared::setText(GSM->highestWaveScore, std::to_string(highestStage));
+    }
+    log().info("Stage added");
+}
+
+void StageManager::SaveStageCountData() { SaveLoadStageCount::SaveStageCounts(*this, Durability::Durable); }
+
+void StageManager::LoadStageCountData() {
+    auto r = SaveLoadStageCount::LoadStageCounts(world());
+    if (!r) return;
+    stageNum = r->stageNum;
+    highestStage = r->highestStage;
+    if (GSM) shared::setText(GSM->highestWaveScore, std::to_string(highestStage));
+}
+
+void StageManager::SMReset() {
+    stageNum = 0;
+    highestStage = 0;
+}
+
+void StageManager::SMAdd() {
+    stageNum += 10;
+    shared::setText(stageText, std::to_string(stageNum));
+}

@@ -67,13 +67,30 @@ ScriptParse parseScript(std::string_view text) {
             return false;
         };
         if (verb == "tap") {
-            if (!wantArgs(2, "TIME tap X Y")) return result;
+            if (args != 2 && args != 6) return fail("expected \"TIME tap X Y\" or \"TIME tap X Y every S until T\"");
             double x = 0, y = 0;
             if (!number(w[2], x) || !number(w[3], y)) return fail("tap coordinates must be numbers");
             if (x < 0 || x > engine::kCanvasWidth || y < 0 || y > engine::kCanvasHeight)
                 return fail("tap coordinates lie outside the 720x1280 canvas");
             e.kind = ScriptEvent::Kind::Tap;
             e.position = {static_cast<float>(x), static_cast<float>(y)};
+            if (args == 6) {
+                // A run of taps: one every S seconds from TIME up to T.
+                double every = 0, until = 0;
+                if (w[4] != "every" || w[6] != "until" || !number(w[5], every) || !number(w[7], until))
+                    return fail("expected \"TIME tap X Y every S until T\"");
+                if (every < 0.01) return fail("taps come at most 100 a second (every 0.01 or more)");
+                if (until < e.time) return fail("a run of taps ends before it starts");
+                auto count = static_cast<long>(std::floor((until - e.time) / every + 1e-9));
+                if (count > 100000) return fail("a run of taps is too long (100000 at most)");
+                for (long i = 0; i <= count; ++i) {
+                    ScriptEvent t = e;
+                    t.time = e.time + static_cast<double>(i) * every;
+                    result.script.events.push_back(t);
+                }
+                last = result.script.events.back().time;
+                continue;
+            }
         } else if (verb == "press") {
             if (!wantArgs(1, "TIME press OPERATION")) return result;
             e.kind = ScriptEvent::Kind::Press;

@@ -1,6 +1,7 @@
 // Headless input scripts: one event a line, at a simulated time in seconds.
 //
 //   12.5 tap 360 900        a tap at canvas coordinates (x right, y down, 720x1280)
+//   20 tap 360 900 every 0.25 until 60   a tap every quarter second from 20 to 60
 //   20 press PlayGame       a press of the shown button bound to that game operation
 //   30 key T                a key going down
 //   40 pause / 41 resume    the application goes to the background and comes back

@@ -5,6 +5,19 @@
 #include <cmath>
 #include <functional>
 
+#include "combat/auto_attack.h"
+#include "combat/damage_manager.h"
+#include "combat/mob.h"
+#include "combat/mob2.h"
+#include "combat/mob3_new.h"
+#include "combat/mob4.h"
+#include "combat/mob5.h"
+#include "combat/mob_attack.h"
+#include "combat/spawn_enemies.h"
+#include "economy/currency_manager.h"
+#include "economy/game_stats_manager.h"
+#include "economy/kill_count_manager.h"
+#include "economy/stage_manager.h"
 #include "engine/ui.h"
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
@@ -157,6 +170,93 @@ void describe(const MixLevels& m, Fields& f) {
     f.add("sfxVol", m.sfxVol);
 }
 
+void describe(const CurrencyManager& c, Fields& f) {
+    f.add("currentEssence", c.currentEssence);
+    f.add("currentGold", c.currentGold);
+    f.add("currentRelic", c.currentRelic);
+    f.add("goldPerKill", c.goldPerKill);
+    f.add("goldToAdd", c.goldToAdd);
+    f.add("essPerKill", c.essPerKill);
+    f.add("essToAdd", c.essToAdd);
+    f.add("relicToAdd", c.relicToAdd);
+    f.add("relicGoblinScore", c.relicGoblinScore);
+    f.add("goldScore", c.goldScore);
+    f.add("relicScore", c.relicScore);
+    f.add("essScore", c.essScore);
+    f.add("ratingRewardCollected", c.ratingRewardCollected);
+    f.add("facebookRewardCollected", c.facebookRewardCollected);
+    f.add("instagramRewardCollected", c.instagramRewardCollected);
+}
+
+void describe(const KillCountManager& k, Fields& f) {
+    f.add("killCount", k.killCount);
+    f.add("killCountScore", k.killCountScore);
+    f.add("tapScore", k.tapScore);
+    f.add("randomNum", k.randomNum);
+    f.add("minRange", k.minRange);
+    f.add("maxRange", k.maxRange);
+    for (size_t i = 0; i < k.ach1Earned.size(); ++i) f.add("ach1_" + std::to_string(i + 1) + "Earned", k.ach1Earned[i]);
+}
+
+void describe(const StageManager& s, Fields& f) {
+    f.add("stageNum", s.stageNum);
+    f.add("stageCounter", s.stageCounter);
+    f.add("highestStage", s.highestStage);
+}
+
+void describe(const GameStatsManager& g, Fields& f) {
+    f.add("BGOpened", g.BGOpened);
+    f.add("version", g.version);
+}
+
+void describe(const DamageManager& d, Fields& f) {
+    f.add("totalMobDmg", d.totalMobDmg);
+    f.add("critChance", d.critChance);
+}
+
+void describe(const MobAttack& m, Fields& f) {
+    f.add("attackRange", m.attackRange);
+    f.add("attackStarted", m.attackStarted);
+}
+
+void describe(const AutoAttack& a, Fields& f) { f.add("attackToggle", a.attackToggle); }
+
+void describe(const SpawnEnemies& s, Fields& f) {
+    f.add("spawnTime", s.spawnTime);
+    f.add("enemySelector", s.enemySelector);
+    f.add("bossTriggerAmount", s.bossTriggerAmount);
+    f.add("enemySpawned", s.enemySpawned);
+    f.add("bossTriggered", s.bossTriggered);
+    f.add("bossSpawnCounter", s.bossSpawnCounter);
+}
+
+// What the five members share, then each member's own flags.
+void describeMember(const PartyMember& m, Fields& f) {
+    f.add("mobDmg", m.mobDmg);
+    f.add("weaponDmg", m.weaponDmg);
+    f.add("totalDmg", m.totalDmg);
+    f.add("goldIncrease", m.goldIncrease);
+    f.add("essIncrease", m.essIncrease);
+    for (size_t i = 0; i < m.weapEq.size(); ++i) f.add("weap" + std::to_string(i + 1) + "Eq", m.weapEq[i]);
+    for (int k = 1; k <= m.outfitCount(); ++k)
+        f.add("outfit" + std::to_string(k) + "Equipped", m.outfitEquipped[static_cast<size_t>(k - 1)]);
+    f.add("enemyFound", m.enemyFound);
+}
+
+void describe(const Mob& m, Fields& f) {
+    describeMember(m, f);
+    f.add("enemyEngaged", m.enemyEngaged);
+    f.add("endOfTheRoadCheck", m.endOfTheRoadCheck);
+    f.add("playthroughCompleted", m.playthroughCompleted);
+}
+void describe(const Mob2& m, Fields& f) {
+    describeMember(m, f);
+    f.add("waveSkipChance", m.waveSkipChance);
+}
+void describe(const Mob3New& m, Fields& f) { describeMember(m, f); }
+void describe(const Mob4& m, Fields& f) { describeMember(m, f); }
+void describe(const Mob5& m, Fields& f) { describeMember(m, f); }
+
 struct Describer {
     const char* name;
     std::function<bool(const engine::World&, Fields&)> fill; // false when no instance is live
@@ -179,6 +279,11 @@ std::vector<Describer> describers() {
         of<SeasonalManager>("SeasonalManager"), of<ArmorerManager>("ArmorerManager"),
         of<RescueManager>("RescueManager"), of<RelicUpgrades>("RelicUpgrades"),
         of<AcheivementManager>("AcheivementManager"), of<MixLevels>("MixLevels"),
+        of<CurrencyManager>("CurrencyManager"), of<KillCountManager>("KillCountManager"),
+        of<StageManager>("StageManager"), of<GameStatsManager>("GameStatsManager"),
+        of<DamageManager>("DamageManager"), of<MobAttack>("MobAttack"), of<AutoAttack>("AutoAttack"),
+        of<SpawnEnemies>("SpawnEnemies"), of<Mob>("Mob"), of<Mob2>("Mob2"), of<Mob3New>("Mob3New"),
+        of<Mob4>("Mob4"), of<Mob5>("Mob5"),
     };
     std::sort(all.begin(), all.end(),
               [](const Describer& a, const Describer& b) { return std::string_view(a.name) < b.name; });

@@ -374,6 +374,65 @@ void buildInterface(engine::World& w, engine::GameObject& game, Managers& m) {
     m.sc->transition->jumpTo("Clear");
 }
 
+// The references each manager keeps to its peers.
+void wire(Managers& m) {
+    auto* mob = static_cast<Mob*>(m.party[0]);
+    auto* mob2 = static_cast<Mob2*>(m.party[1]);
+    auto* mob3 = static_cast<Mob3New*>(m.party[2]);
+    auto* mob4 = static_cast<Mob4*>(m.party[3]);
+    auto* mob5 = static_cast<Mob5*>(m.party[4]);
+
+    m.cm->killCount = m.kcm;
+    m.cm->SM = m.sm;
+    m.cm->LM = m.lm;
+    m.cm->relicUpgrades = m.ru;
+    m.cm->GSM = m.gsm;
+    m.cm->SC = m.sc;
+    m.cm->seasonManager = m.seasonal;
+    m.cm->mob = mob;
+    m.cm->mob2 = mob2;
+    m.cm->mob3New = mob3;
+    m.cm->mob4 = mob4;
+    m.cm->mob5 = mob5;
+    m.cm->armorer = m.armorer;
+
+    m.kcm->relicUpgrades = m.ru;
+    m.kcm->GSM = m.gsm;
+    m.sm->GSM = m.gsm;
+
+    m.gsm->CM = m.cm;
+    m.gsm->SC = m.sc;
+    m.gsm->KCM = m.kcm;
+    m.gsm->ACM = m.am;
+    m.gsm->SM = m.sm;
+    m.gsm->RU = m.ru;
+    m.gsm->sfx = m.sfx;
+
+    m.dm->mob = mob;
+    m.dm->mob2 = mob2;
+    m.dm->mob3New = mob3;
+    m.dm->mob4 = mob4;
+    m.dm->mob5 = mob5;
+    m.dm->AM = m.armorer;
+    m.dm->LM = m.lm;
+
+    m.attack->dmgManager = m.dm;
+    m.attack->KCM = m.kcm;
+    m.attack->sfx = m.sfx;
+    m.attack->autoAttack = m.autoAttack;
+    m.attack->SC = m.sc;
+
+    mob->mobAttack = m.attack;
+    mob->dmgManager = m.dm;
+    mob->RM = m.rm;
+    mob->HM = m.hm;
+    mob->seasonalManager = m.seasonal;
+    mob2->armorer = m.armorer;
+
+    m.sc->DB = m.db;
+    m.sc->HM = m.hm;
+}
+
 void buildHierarchy(engine::World& w) {
     // The currency manager sits on the top object: it keeps the whole hierarchy alive, and a second
     // copy that arrives with the town removes itself with everything under it.
@@ -417,6 +476,8 @@ void buildHierarchy(engine::World& w) {
 
     buildParty(w, game, m);
     buildInterface(w, game, m);
+
+    wire(m);
 
     m.saves->cm = m.cm;
     m.saves->mob = static_cast<Mob*>(m.party[0]);

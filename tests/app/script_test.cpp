@@ -39,6 +39,16 @@ TEST(Script, ReadsEveryEventWithCommentsAndBlankLines) {
     EXPECT_EQ(e[5].line, 8);
 }
 
+TEST(Script, ARunOfTapsComesAtItsPace) {
+    auto parsed = app::parseScript("1 tap 100 200 every 0.5 until 3\n3 quit\n");
+    ASSERT_EQ(parsed.error, "");
+    const auto& e = parsed.script.events;
+    ASSERT_EQ(e.size(), 6u); // 1, 1.5, 2, 2.5, 3 and the quit
+    EXPECT_DOUBLE_EQ(e[3].time, 2.5);
+    EXPECT_EQ(e[3].line, 1);
+    EXPECT_EQ(e[5].kind, Kind::Quit);
+}
+
 TEST(Script, ABadLineNamesItsNumber) {
     struct Case {
         const char* text;
@@ -49,6 +59,11 @@ TEST(Script, ABadLineNamesItsNumber) {
         {"5 quit\n4 quit\n", "line 2: the time goes back"},
         {"1 jump\n", "line 1: unknown event \"jump\""},
         {"1 tap 10\n", "line 1: expected \"TIME tap X Y\""},
+        {"1 tap 10 10 every 0.5\n", "line 1: expected \"TIME tap X Y\""},
+        {"1 tap 10 10 each 0.5 until 3\n", "line 1: expected \"TIME tap X Y every S until T\""},
+        {"5 tap 10 10 every 0.5 until 3\n", "line 1: a run of taps ends before it starts"},
+        {"1 tap 10 10 every 0 until 3\n", "line 1: taps come at most"},
+        {"1 tap 10 10 every 0.5 until 3\n2 quit\n", "line 2: the time goes back"},
         {"1 tap 10 ten\n", "line 1: tap coordinates must be numbers"},
         {"1 tap 800 10\n", "line 1: tap coordinates lie outside"},
         {"1 press\n", "line 1: expected \"TIME press OPERATION\""},

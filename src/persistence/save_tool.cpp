@@ -198,7 +198,7 @@ int write(const std::string& className, const std::string& file, std::istream& i
         }
         auto v = parseFieldValue(members[i].type, std::string_view(line).substr(eq + 1));
         if (!v) {
-            err << where() << "not a " << fieldTypeName(members[i].type) << " value for " << name << "\n";
+            err << where() << "bad " << fieldTypeName(members[i].type) << " value for " << name << "\n";
             return 2;
         }
         values[i] = std::move(*v);

@@ -1,9 +1,11 @@
 #include "interop/mono.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,7 +38,8 @@ RunResult runProcess(const std::vector<std::string>& argv, const std::string& in
         ::close(inPipe[1]);
         ::close(outPipe[0]);
         std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
         ::execvp(args[0], args.data());
         ::_exit(127);
@@ -52,15 +55,23 @@ RunResult runProcess(const std::vector<std::string>& argv, const std::string& in
         ::close(inPipe[1]);
         inOpen = false;
     }
+    // Wait for whichever side is ready: a child that reads all its input before printing anything
+    // would otherwise block on a full input pipe while we block reading its output.
     for (;;) {
-        if (inOpen) {
+        pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {inOpen ? inPipe[1] : -1, POLLOUT, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (inOpen && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
             ssize_t w = ::write(inPipe[1], input.data() + written, input.size() - written);
             if (w > 0) written += static_cast<size_t>(w);
-            if (written == input.size() || (w < 0 && errno != EAGAIN)) {
+            if (written == input.size() || (w < 0 && errno != EAGAIN && errno != EINTR)) {
                 ::close(inPipe[1]);
                 inOpen = false;
             }
         }
+        if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         ssize_t n = ::read(outPipe[0], buf, sizeof buf);
         if (n > 0) {
             r.out.append(buf, static_cast<size_t>(n));
@@ -79,7 +90,9 @@ RunResult runProcess(const std::vector<std::string>& argv, const std::string& in
 
 } // namespace
 
-bool monoAvailable() { return onPath("mcs") && onPath("mono"); }
+bool monoAvailable() {
+    return onPath("mcs") && onPath("mono");
+}
 
 std::optional<std::filesystem::path> compileCs(const std::string& csFile) {
     namespace fs = std::filesystem;

@@ -1,0 +1,139 @@
+#include "combat/mob.h"
+#include "combat/mob2.h"
+#include "combat/mob3_new.h"
+#include "combat/mob4.h"
+#include "combat/mob5.h"
+#include "combat/mob_attack.h"
+#include "combat/essence.h"
+#include "engine/animator.h"
+#include "engine/physics.h"
+#include "engine/presentation.h"
+#include "scenes/prefabs/road_prefabs.h"
+
+namespace prefabs {
+
+std::array<MemberTuning, 5> defaultMemberTuning() {
+    std::array<MemberTuning, 5> all{};
+    for (int m = 0; m < 5; ++m) {
+        MemberTuning& t = all[static_cast<size_t>(m)];
+        t.mobDmg = 10.0f;
+        for (int k = 1; k <= 18; ++k) {
+            const auto i = static_cast<size_t>(k - 1);
+            // Each tier hits harder and pays more; later families lean a little more on damage.
+            t.wpDmg[i] = k * k + 4 * k + m * k;
+            t.wpGold[i] = 2.5f * static_cast<float>(k);
+            t.wpEss[i] = 2.0f * static_cast<float>(k);
+        }
+    }
+    return all;
+}
+
+namespace {
+
+engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec2 at = {}) {
+    engine::GameObject& o = w.create(name, &parent);
+    o.localPosition = at;
+    return o;
+}
+
+// The body, the outfit menu and the trigger box every member shares.
+void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n, const PartyTuning& t) {
+    const MemberTuning& mt = t.members[static_cast<size_t>(n - 1)];
+    m.mobDmg = mt.mobDmg;
+    m.totalDmg = mt.mobDmg;
+    m.wpDmg = mt.wpDmg;
+    m.wpGold = mt.wpGold;
+    m.wpEss = mt.wpEss;
+
+    const float x = o.localPosition.x;
+    o.tag = "Mob";
+    o.add<engine::Sprite>("member" + std::to_string(n), engine::Vec2{0.5f, 1.0f}, engine::Color{}, 10 - n);
+    m.mobAnim = &o.add<engine::Animator>();
+    // The box reaches forward to the front line, so the whole party meets an enemy at once.
+    const float back = x - 0.25f;
+    auto& box = o.add<engine::BoxCollider>(engine::Vec2{t.frontLine - back, 1.2f});
+    box.offset = {(t.frontLine + back) / 2.0f - x, 0.0f};
+
+    auto part = [&](const char* name) -> engine::SpriteMesh* {
+        return &child(w, o, name).add<engine::SpriteMesh>();
+    };
+    m.head = part("head");
+    m.torso = part("torso");
+    m.rArm = part("rArm");
+    m.lArm = part("lArm");
+    m.rLeg = part("rLeg");
+    m.lLeg = part("lLeg");
+
+    engine::GameObject& menu = child(w, o, "OutfitMenu");
+    m.outfitAnim = &menu.add<engine::Animator>();
+    for (int k = 1; k <= m.outfitCount(); ++k) {
+        engine::GameObject& marker = child(w, menu, "eqOutfitBG" + std::to_string(k));
+        marker.setActive(false);
+        m.eqOutfitBG[static_cast<size_t>(k - 1)] = &marker;
+        m.outfitLock[static_cast<size_t>(k - 1)] = &child(w, menu, "outfit" + std::to_string(k) + "Lock");
+    }
+}
+
+template <class M> M& makeMember(engine::World& w, int n, const PartyTuning& t, Party& p) {
+    engine::GameObject& o = w.create(std::string(n == 1 ? "Mob" : "Mob" + std::to_string(n)));
+    o.localPosition = t.front - engine::Vec2{t.spacing * static_cast<float>(n - 1), 0.0f};
+    M& m = o.template add<M>();
+    buildMember(w, o, m, n, t);
+    p.members[static_cast<size_t>(n - 1)] = &m;
+    return m;
+}
+
+template <class M> void addHands(engine::World& w, M& m) {
+    m.rHand = &child(w, m.gameObject(), "rHand", {0.2f, 0.0f});
+    m.lHand = &child(w, m.gameObject(), "lHand", {-0.2f, 0.0f});
+}
+
+} // namespace
+
+Party buildParty(engine::World& w, const PartyTuning& t) {
+    Party p;
+    p.mob = &makeMember<Mob>(w, 1, t, p);
+    p.mob2 = &makeMember<Mob2>(w, 2, t, p);
+    p.mob3New = &makeMember<Mob3New>(w, 3, t, p);
+    p.mob4 = &makeMember<Mob4>(w, 4, t, p);
+    p.mob5 = &makeMember<Mob5>(w, 5, t, p);
+    addHands(w, *p.mob);
+    addHands(w, *p.mob2);
+
+    // Everything else of the party hangs under member 1, so a second party arriving with a scene
+    // goes with its member 1.
+    engine::GameObject& lead = p.mob->gameObject();
+    engine::GameObject& notice = child(w, lead, "OutfitUnlocked");
+    notice.setActive(false);
+    p.mob->outfitUnlocked = &notice;
+    p.mob->outfitUnlockedAnim = &notice.add<engine::Animator>();
+
+    engine::GameObject& strike = child(w, lead, "Strike");
+    engine::GameObject& point = child(w, strike, "AttackPoint", t.attackOffset);
+    MobAttack& attack = strike.add<MobAttack>();
+    attack.attackPos = &point;
+    attack.attackRange = t.attackRange;
+    attack.whatIsEnemies = engine::layerBit(kEnemyLayer);
+    attack.mobAnim = p.mob->mobAnim;
+    p.mobAttack = &attack;
+    p.mob->mobAttack = &attack;
+    MobPartyAttack& party = strike.add<MobPartyAttack>();
+    party.mobAnim = p.mob2->mobAnim;
+    p.partyAttack = &party;
+
+    engine::GameObject& end = child(w, lead, "EssenceEnd", t.essenceEndOffset);
+    end.tag = "EndPoint";
+    p.endPoint = &end;
+    engine::GameObject& pickup = child(w, lead, "EssencePickup", t.essenceEndOffset);
+    pickup.tag = "MobEssence";
+    pickup.add<engine::CircleCollider>(0.25f);
+    pickup.add<EssenceSound>();
+    p.essencePickup = &pickup;
+    engine::GameObject& loot = child(w, lead, "LootPickup", t.lootPickupOffset);
+    loot.tag = "MobLoot";
+    loot.add<engine::BoxCollider>(engine::Vec2{0.4f, 1.0f});
+    p.lootPickup = &loot;
+    return p;
+}
+
+} // namespace prefabs

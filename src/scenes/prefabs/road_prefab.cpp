@@ -1,0 +1,155 @@
+#include "combat/drops.h"
+#include "combat/enemy.h"
+#include "combat/essence.h"
+#include "combat/floating_text.h"
+#include "combat/loot.h"
+#include "combat/particles.h"
+#include "combat/pools.h"
+#include "combat/spawn_enemies.h"
+#include "engine/animator.h"
+#include "engine/physics.h"
+#include "engine/presentation.h"
+#include "engine/ui.h"
+#include "scenes/prefabs/road_prefabs.h"
+
+namespace prefabs {
+
+namespace {
+engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec2 at = {}) {
+    engine::GameObject& o = w.create(name, &parent);
+    o.localPosition = at;
+    return o;
+}
+} // namespace
+
+engine::Template floatingTextTemplate(bool critical) {
+    return {critical ? "CritFloatingText" : "FloatingText", [critical](engine::GameObject& o) {
+                auto& text = o.add<engine::Text>("0", critical ? 40.0f : 28.0f);
+                text.color = critical ? engine::Color::rgb(255, 200, 40) : engine::Color{};
+                text.bold = critical;
+                auto& f = o.add<FloatingText>();
+                f.randomIntesity = {0.3f, 0.15f, 0.0f};
+            }};
+}
+
+engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
+    return {boss ? "Boss" : "Enemy", [t, boss](engine::GameObject& o) {
+                engine::World& w = o.world();
+                o.tag = boss ? "Boss" : "Enemy";
+                o.layer = kEnemyLayer;
+                o.add<engine::Sprite>(t.art, t.size, engine::Color{}, 5);
+                o.add<engine::BoxCollider>(t.size);
+                o.add<engine::Animator>();
+
+                // The health display stands over the head, in the world.
+                engine::GameObject& canvas = child(w, o, "HealthCanvas", {0.0f, t.size.y / 2.0f + 0.25f});
+                auto& group = canvas.add<engine::CanvasGroup>();
+                group.alpha = 0.0f;
+                engine::GameObject& bar = child(w, canvas, "Bar");
+                bar.size = {0.8f, 0.1f};
+                auto& image = bar.add<engine::Image>(engine::Color::rgb(200, 40, 40));
+                image.fill = engine::Fill::Horizontal;
+                image.raycastTarget = false;
+                engine::GameObject& label = child(w, canvas, "HealthText", {0.0f, 0.18f});
+                auto& text = label.add<engine::Text>("0/0", 16.0f);
+                engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, t.size.y / 2.0f + 0.5f});
+                engine::GameObject& burstObject = child(w, o, "Burst");
+                auto& burst = burstObject.add<engine::ParticleEffect>();
+
+                Enemy& e = o.add<Enemy>();
+                e.maxHealth = t.maxHealth;
+                e.maxSpeed = t.maxSpeed;
+                e.animWaitTime = t.animWaitTime;
+                e.kill = t.kill;
+                e.healthCanvas = &group;
+                e.enemyHealthBar = &image;
+                e.healthText = &text;
+                e.combatTextLocation = &textPoint;
+                e.burst = &burst;
+                e.floatingTextTemplate = floatingTextTemplate(false);
+                e.critFloatingTextTemplate = floatingTextTemplate(true);
+            }};
+}
+
+engine::Template essenceTemplate(float speed) {
+    return {"Essence", [speed](engine::GameObject& o) {
+                o.tag = "Essence";
+                o.add<engine::Sprite>("essence", engine::Vec2{0.3f, 0.3f}, engine::Color{}, 20);
+                o.add<engine::CircleCollider>(0.15f);
+                o.add<Essence>().speed = speed;
+            }};
+}
+
+engine::Template lootTemplate() {
+    return {"Loot", [](engine::GameObject& o) {
+                o.tag = "Loot";
+                o.add<engine::Sprite>("loot", engine::Vec2{0.5f, 0.4f}, engine::Color{}, 6);
+                o.add<engine::BoxCollider>(engine::Vec2{0.5f, 0.4f});
+                auto& body = o.add<engine::Body>();
+                body.groundY = -2.4f;
+                o.add<engine::Animator>();
+                Loot& loot = o.add<Loot>();
+                loot.xForce = 0.5f;
+                loot.yForce = 4.0f;
+                loot.speed = 1.5f;
+                o.add<LootEventMover>();
+            }};
+}
+
+Road buildRoad(engine::World& w, const RoadTuning& t) {
+    Road r;
+    engine::GameObject& root = w.create("Road");
+
+    engine::GameObject& spawnerObject = child(w, root, "Spawner");
+    SpawnEnemies& spawner = spawnerObject.add<SpawnEnemies>();
+    r.spawner = &spawner;
+    spawner.spawnTime = t.spawnTime;
+    spawner.enemySelector = t.firstEnemySelector;
+    spawner.spawnLocation = &child(w, root, "SpawnPoint", t.spawnPoint);
+    spawner.bossSpawnLocation = &child(w, root, "BossSpawnPoint", t.bossSpawnPoint);
+    // The copies wait off screen, to the right of the road.
+    const engine::Vec2 offstage{t.spawnPoint.x + 4.0f, t.spawnPoint.y};
+    for (size_t i = 0; i < t.enemies.size(); ++i) {
+        ObjectPool& pool = child(w, root, "EnemyPool" + std::to_string(i + 1), offstage).add<ObjectPool>();
+        pool.pooledObject = enemyTemplate(t.enemies[i]);
+        pool.pooledAmount = t.enemyPoolSize;
+        pool.willIncrease = t.enemyPoolsGrow;
+        spawner.objectPools.emplace_back(&pool);
+        r.enemyPools.push_back(&pool);
+    }
+    BossPooler& bosses = child(w, root, "BossPool", offstage).add<BossPooler>();
+    bosses.pooledObject = enemyTemplate(t.boss, true);
+    bosses.pooledAmount = t.bossPoolSize;
+    bosses.willIncrease = t.bossPoolGrows;
+    r.bossPool = &bosses;
+
+    EssencePool& essence = child(w, root, "EssencePool", offstage).add<EssencePool>();
+    essence.pooledObject = essenceTemplate(t.essenceSpeed);
+    essence.pooledAmount = t.essencePoolSize;
+    r.essencePool = &essence;
+    LootPool& loot = child(w, root, "LootPool", offstage).add<LootPool>();
+    loot.pooledObject = t.loot ? *t.loot : lootTemplate();
+    loot.pooledAmount = t.lootPoolSize;
+    r.lootPool = &loot;
+
+    engine::GameObject& drops = child(w, root, "Drops");
+    r.createEssence = &drops.add<CreateEssence>();
+    r.createEssence->essenceLocation = &child(w, drops, "EssencePoint", t.essencePoint);
+    r.createLoot = &drops.add<CreateLoot>();
+    r.createLoot->lootLocation = &child(w, drops, "LootPoint", t.lootPoint);
+
+    engine::GameObject& particles = child(w, root, "Particles");
+    ParticleManager& pm = particles.add<ParticleManager>();
+    pm.essBurst = &child(w, particles, "EssBurst").add<engine::ParticleEffect>();
+    pm.goldBurst = &child(w, particles, "GoldBurst").add<engine::ParticleEffect>();
+    pm.smokeBurst = &child(w, particles, "SmokeBurst").add<engine::ParticleEffect>();
+    r.particles = &pm;
+
+    engine::GameObject& destroyer = child(w, root, "Destroyer", {t.destroyerX, t.spawnPoint.y});
+    destroyer.tag = "Destroyer";
+    destroyer.add<engine::BoxCollider>(engine::Vec2{0.5f, 6.0f});
+    r.destroyer = &destroyer;
+    return r;
+}
+
+} // namespace prefabs

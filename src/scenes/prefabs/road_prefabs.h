@@ -1,0 +1,226 @@
+// Reusable builders for the pieces of the road and the managers every scene shares. Each takes a
+// tuning struct with the scene values in one place and returns the behaviours it made, so a scene
+// builder can wire them to its own pieces.
+//
+// Building a scene that holds the party and the managers (town, first stage), in this order:
+//   auto managers = prefabs::buildManagers(world, managerTuning, peers);  // save manager made first
+//   auto party = prefabs::buildParty(world, partyTuning);                  // five members, strike circle
+//   prefabs::wire(managers, party);                                        // managers <-> party
+// A road stage adds its spawner, pools and drops (and may be built alone in later stages, since the
+// managers and the party survive scene loads):
+//   auto road = prefabs::buildRoad(world, roadTuning);
+// Creation order matters: behaviours start in the order they were created, and the save manager's
+// load sweep must run before the members start and re-apply their weapon tiers. buildManagers makes
+// the save manager first of all.
+//
+// Objects and tags:
+//   - each party member is its own top-level object (kept across loads by the member), with a
+//     trigger box tagged "Mob" reaching forward to the party's front line; member 1 carries the strike
+//     circle (MobAttack, MobPartyAttack), the essence pick-up tagged "MobEssence" (with EssenceSound),
+//     the essence collection point tagged "EndPoint" and the loot pick-up tagged "MobLoot";
+//   - enemies and bosses (tags "Enemy" / "Boss") sit on the strike layer `enemyLayer`, with a health
+//     display in the world (group, bar, "250/250" text) and floating number templates;
+//   - the road holds the spawner with its enemy pools and the boss pool, the essence and loot pools,
+//     the drop points and the "Destroyer" at the left edge, where dead bodies go back to their pool.
+// Art ids: "member1".."member5", "enemy:N", "boss:N", "essence", "chest", "loot".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+class CurrencyManager;
+class DamageManager;
+class KillCountManager;
+class StageManager;
+class GameStatsManager;
+class MemberStats;
+class MixLevels;
+class SaveLoadManager;
+class AutoAttack;
+class SceneChange;
+class LeaderManager;
+class ArmorerManager;
+class RelicUpgrades;
+class AcheivementManager;
+class RatingManager;
+class SeasonalManager;
+class Mob;
+class Mob2;
+class Mob3New;
+class Mob4;
+class Mob5;
+class PartyMember;
+class MobAttack;
+class MobPartyAttack;
+class SpawnEnemies;
+class ObjectPool;
+class BossPooler;
+class EssencePool;
+class LootPool;
+class CreateEssence;
+class CreateLoot;
+class ParticleManager;
+
+namespace prefabs {
+
+// The strike circle searches this physics layer; enemies and bosses live on it.
+inline constexpr int kEnemyLayer = 8;
+
+// ---- the party ------------------------------------------------------------------------------------
+struct MemberTuning {
+    float mobDmg = 10.0f;
+    // Per tier 1..18: weapon damage, gold bonus %, essence bonus %.
+    std::array<int32_t, 18> wpDmg{};
+    std::array<float, 18> wpGold{};
+    std::array<float, 18> wpEss{};
+};
+
+// The tier values every scene shows: the same everywhere a member appears.
+std::array<MemberTuning, 5> defaultMemberTuning();
+
+struct PartyTuning {
+    // Member 1 stands here; the others line up behind it, `spacing` apart.
+    engine::Vec2 front{-1.0f, -2.0f};
+    float spacing = 0.6f;
+    // Where every member's trigger box ends on the right: the enemy stops here.
+    float frontLine = -0.5f;
+    float attackRange = 0.6f;
+    // Centre of the strike circle from member 1.
+    engine::Vec2 attackOffset{0.9f, 0.0f};
+    // Essence collection point and pick-up, from member 1.
+    engine::Vec2 essenceEndOffset{-1.0f, 1.5f};
+    // The loot pick-up, from member 1.
+    engine::Vec2 lootPickupOffset{0.2f, -0.3f};
+    std::array<MemberTuning, 5> members = defaultMemberTuning();
+};
+
+struct Party {
+    Mob* mob = nullptr;
+    Mob2* mob2 = nullptr;
+    Mob3New* mob3New = nullptr;
+    Mob4* mob4 = nullptr;
+    Mob5* mob5 = nullptr;
+    std::array<PartyMember*, 5> members{};
+    MobAttack* mobAttack = nullptr;
+    MobPartyAttack* partyAttack = nullptr;
+    engine::GameObject* endPoint = nullptr;
+    engine::GameObject* essencePickup = nullptr;
+    engine::GameObject* lootPickup = nullptr;
+};
+
+Party buildParty(engine::World& world, const PartyTuning& tuning = {});
+
+// ---- the managers and the road display --------------------------------------------------------------
+struct ManagerTuning {
+    int32_t goldPerKill = 10;
+    int32_t essPerKill = 5;
+    // The double kill rolls from here to the slaying level.
+    int32_t minRange = 1;
+    // Starting values of the scene objects (used when no save file exists yet).
+    int32_t stageNum = 0;
+    double startGold = 0, startEssence = 0, startRelic = 0;
+};
+
+// Peers of the managers that other parts of the game build; any may be left null.
+struct ManagerPeers {
+    SceneChange* SC = nullptr;
+    LeaderManager* LM = nullptr;
+    ArmorerManager* armorer = nullptr;
+    RelicUpgrades* relicUpgrades = nullptr;
+    AcheivementManager* achievements = nullptr;
+    RatingManager* rating = nullptr;
+    SeasonalManager* seasonal = nullptr;
+};
+
+struct Hud {
+    engine::GameObject* canvas = nullptr;
+    engine::Text *gold = nullptr, *essence = nullptr, *relic = nullptr, *relicToAdd = nullptr, *goldGain = nullptr,
+                 *essGain = nullptr, *relicGain = nullptr, *killCount = nullptr, *stage = nullptr;
+    engine::GameObject* statsPanel = nullptr;
+    engine::GameObject *autoAttackOn = nullptr, *autoAttackOff = nullptr;
+};
+
+struct Managers {
+    // The top object; it survives scene loads with everything below it.
+    engine::GameObject* root = nullptr;
+    SaveLoadManager* saveLoad = nullptr;
+    CurrencyManager* CM = nullptr;
+    DamageManager* DM = nullptr;
+    KillCountManager* KCM = nullptr;
+    StageManager* SM = nullptr;
+    GameStatsManager* GSM = nullptr;
+    std::array<MemberStats*, 5> stats{};
+    MixLevels* sfx = nullptr;
+    AutoAttack* autoAttack = nullptr;
+    ManagerPeers peers;
+    Hud hud;
+};
+
+Managers buildManagers(engine::World& world, const ManagerTuning& tuning = {}, const ManagerPeers& peers = {});
+
+// Connects the managers and the party both ways (members' cards, damage sum, bonuses, save steps).
+void wire(Managers& managers, const Party& party);
+
+// ---- a road stage ---------------------------------------------------------------------------------
+struct EnemyTuning {
+    std::string art = "enemy:1";
+    float maxHealth = 100.0f;
+    float maxSpeed = 2.0f;
+    float animWaitTime = 1.0f;
+    int32_t kill = 1;
+    engine::Vec2 size{0.6f, 1.2f};
+};
+
+// A regular enemy (tag "Enemy") or a boss (tag "Boss") on the strike layer.
+engine::Template enemyTemplate(const EnemyTuning& tuning, bool boss = false);
+// A floating damage number; critical ones are larger.
+engine::Template floatingTextTemplate(bool critical);
+// The boss loot thrown onto the road.
+engine::Template lootTemplate();
+engine::Template essenceTemplate(float speed);
+
+struct RoadTuning {
+    float spawnTime = 2.0f;
+    engine::Vec2 spawnPoint{4.0f, -2.0f};
+    engine::Vec2 bossSpawnPoint{4.5f, -1.8f};
+    // One pool per kind of regular enemy.
+    std::vector<EnemyTuning> enemies{EnemyTuning{}, EnemyTuning{"enemy:2", 120.0f, 1.8f, 1.0f, 1}};
+    EnemyTuning boss{"boss:1", 1000.0f, 1.2f, 1.5f, 1, {1.0f, 1.8f}};
+    int32_t enemyPoolSize = 10;
+    int32_t bossPoolSize = 1;
+    bool enemyPoolsGrow = true;
+    bool bossPoolGrows = false;
+    int32_t firstEnemySelector = 0;
+    int32_t essencePoolSize = 10;
+    float essenceSpeed = 6.0f;
+    // Where the drops appear: near the fighting point.
+    engine::Vec2 essencePoint{-0.2f, -1.6f};
+    engine::Vec2 lootPoint{0.2f, -1.6f};
+    int32_t lootPoolSize = 1;
+    // The loot template; the plain thrown loot when none is given.
+    std::optional<engine::Template> loot;
+    float destroyerX = -5.0f;
+};
+
+struct Road {
+    SpawnEnemies* spawner = nullptr;
+    std::vector<ObjectPool*> enemyPools;
+    BossPooler* bossPool = nullptr;
+    EssencePool* essencePool = nullptr;
+    LootPool* lootPool = nullptr;
+    CreateEssence* createEssence = nullptr;
+    CreateLoot* createLoot = nullptr;
+    ParticleManager* particles = nullptr;
+    engine::GameObject* destroyer = nullptr;
+};
+
+Road buildRoad(engine::World& world, const RoadTuning& tuning = {});
+
+} // namespace prefabs

@@ -7,6 +7,7 @@
 
 #include "engine/animator.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 
 class KillCountManager;
 class CurrencyManager;
@@ -51,4 +52,17 @@ class NextScene : public engine::Behaviour {
 
     void onStart() override;
     void onContactBegin(engine::GameObject& other) override;
+
+    // True once this exit has started to load the next stage.
+    bool leaving() const { return leaving_; }
+
+  private:
+    engine::Routine LoadScene();
+    engine::Routine LoadSkipScene();
+    // Draws r from 0 to 100; true when r is within member 2's skip chance.
+    bool roll();
+    void skip();
+    // Step 2 of both routines, up to the load.
+    void leaveStage(bool wholeParty);
+    bool leaving_ = false;
 };

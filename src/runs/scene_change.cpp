@@ -1,29 +1,431 @@
-// Placeholder bodies: this class's behaviour is being written.
 #include "runs/scene_change.h"
 
-int SceneChange::activeHuntingMode() const { return 0;}
-void SceneChange::PlayGame() {}
-void SceneChange::ReturntoTown() {}
-void SceneChange::OpenRTTMenu() {}
-void SceneChange::CloseRTTMenu() {}
-void SceneChange::OpenLeaderSelection() {}
-void SceneChange::CloseLeaderSelection() {}
-void SceneChange::EndoftheRoadOpen() {}
-void SceneChange::EndoftheRoadClose() {}
-void SceneChange::StartOver() {}
-void SceneChange::PlayWinterTerrorland() {}
-void SceneChange::WinterTerrorlandPlayOpen() {}
-void SceneChange::WinterTerrorlandPlayClose() {}
-void SceneChange::DebugWaveScore() {}
-void SceneChange::DebugBOMScore() {}
+#include <array>
+
+#include "engine/world.h"
+#include "meta/mix_levels.h"
+#include "persistence/game/scene_store.h"
+#include "runs/difficulty_mode.h"
+#include "runs/dread_bar.h"
+#include "runs/next_scene.h"
+#include "runs/party.h"
+#include "runs/seasonal_manager.h"
+#include "runs/wave_start_manager.h"
+#include "shared/scene_refs.h"
+#include "town/armorer_manager.h"
+#include "town/leader_manager.h"
+#include "town/relic_upgrades.h"
+#include "town/rescue_manager.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 1.5f;
+
+// What the hunting-mode panel shows for mode N: enemy health, gold, essence, and the gauntlet's two
+// information lines.
+struct ModeTexts {
+    const char* enemyHealth;
+    const char* gold;
+    const char* ess;
+    const char* goldInfo;
+    const char* essInfo;
+};
+constexpr std::array<ModeTexts, 5> kModeTexts = {{
+    {"Enemy Health  x200%", "Gold Earned  x150%", "Ess Earned  x150%", "Gold earned is 150X the defeated count.",
+     "Ess earned is 75X the defeated count."},
+    {"Enemy Health  x400%", "Gold Earned  x300%", "Ess Earned  x300%", "Gold earned is 300X the defeated count.",
+     "Ess earned is 150X the defeated count."},
+    {"Enemy Health  x600%", "Gold Earned  x450%", "Ess Earned  x450%", "Gold earned is 450X the defeated count.",
+     "Ess earned is 225X the defeated count."},
+    {"Enemy Health  x800%", "Gold Earned  x600%", "Ess Earned  x600%", "Gold earned is 600X the defeated count.",
+     "Ess earned is 300X the defeated count."},
+    {"Enemy Health  x1000%", "Gold Earned  x750%", "Ess Earned  x750%", "Gold earned is 750X the defeated count.",
+     "Ess earned is 375X the defeated count."},
+}};
+
+} // namespace
+
+int SceneChange::activeHuntingMode() const {
+    for (int n = 1; n <= 5; ++n)
+        if (huntingModeActive(n)) return n;
+    return 0;
+}
+
+bool& SceneChange::huntingModeActive(int n) {
+    std::array<bool*, 5> all = {&huntingMode1Active, &huntingMode2Active, &huntingMode3Active, &huntingMode4Active,
+                                &huntingMode5Active};
+    return *all[static_cast<size_t>(n - 1)];
+}
+
+int32_t& SceneChange::leaderScore(int n) {
+    std::array<int32_t*, 5> all = {&mob1Score, &mob2Score, &mob3Score, &mob4Score, &mob5Score};
+    return *all[static_cast<size_t>(n - 1)];
+}
+
+void SceneChange::onStart() {
+    RTTBGOpened = false;
+    mobScoreCounter = false;
+    party::findPeers(*this);
+    BOMRewardOpened = false;
+    BOMTimerActive = true;
+    if (RM && RM->prisoner4Rescued && sceneName == "InTown") shared::trigger(wizard, "Open");
+    if (sceneName.empty()) sceneName = "InTown";
+    if (sfx) sfx->PlayTownMusic();
+}
+
+// The gauntlet's cooldown runs here; it comes with the gauntlet's own work.
+void SceneChange::onUpdate() {}
+
+void SceneChange::onContactBegin(engine::GameObject& other) {
+    if (other.tag == "Mob") startTransition(LoadScene());
+}
+
+bool SceneChange::transitionRunning() const { return transitioning_; }
+
+void SceneChange::startTransition(engine::Routine r) {
+    // One scene change at a time: a second press during the fade would count and pay the run twice.
+    if (transitioning_) return;
+    transitioning_ = true;
+    startRoutine(std::move(r));
+}
+
+// ---- starting a run ----
+
+void SceneChange::PlayGame() {
+    if (transitioning_) return;
+    if (sfx) sfx->ButtonPlayClickSound();
+    startTransition(LoadScene());
+}
+
+engine::Routine SceneChange::LoadScene() {
+    BOMRewardOpened = false;
+    if (!mobScoreCounter && LM) {
+        if (int n = LM->leader(); n > 0) {
+            leaderScore(n) += 1;
+            if (GSM) shared::setText(party::leaderScoreLabel(*GSM, n), std::to_string(leaderScore(n)));
+            mobScoreCounter = true;
+        }
+    }
+    if (DM) party::updateTotalDamage(*DM);
+    shared::trigger(transition, "end");
+    co_await engine::Seconds{kFadeSeconds};
+
+    // A run interrupted on the road resumes in its stage.
+    std::string target = (sceneName == "InTown" || sceneName == "BridgeofMalevolence") ? nextLevel : sceneName;
+    if (!world().hasScene(target)) target = nextLevel; // a save naming a stage this road no longer has
+    world().loadScene(target);
+    if (WSM && WSM->portalToggle && SM) party::stageNum(*SM) = party::highestStage(*SM) - 1;
+    roadColumn();
+    stopPartyFighting();
+    transitioning_ = false;
+    SaveSceneData();
+}
+
+// ---- the leader selection ----
+
+void SceneChange::OpenLeaderSelection() {
+    if (sfx) sfx->ButtonClickSound();
+    if (LM && LM->anyLeader()) {
+        PlayGame();
+        return;
+    }
+    if (WTLPlay) {
+        PlayWinterTerrorland();
+        return;
+    }
+    shared::trigger(leaderSelection, "LeaderOpen");
+    if (LM) LM->RequestOpen();
+}
+
+void SceneChange::CloseLeaderSelection() {
+    if (sfx) sfx->ButtonClickSound();
+    shared::trigger(leaderSelection, "LeaderClose");
+    if (LM) {
+        LM->clearChoice();
+        LM->SaveLeaderData();
+    }
+}
+
+// ---- the return to town ----
+
+void SceneChange::OpenRTTMenu() {
+    if (CM) party::relicToAddCalc(*CM);
+    if (RTTBGOpened) return;
+    if (sfx) sfx->ButtonClickSound();
+    shared::trigger(RTTMenu, "RTTMenuOpen");
+    RTTBGOpened = true;
+}
+
+void SceneChange::CloseRTTMenu() {
+    if (sfx) sfx->ButtonClickSound();
+    shared::trigger(RTTMenu, "RTTMenuClose");
+    RTTBGOpened = false;
+}
+
+void SceneChange::ReturntoTown() {
+    if (transitioning_) return;
+    if (sfx) sfx->LeaderSelectSound();
+    startTransition(BacktoTown());
+}
+
+void SceneChange::DreadReturntoTown() { startTransition(DreadBacktoTown()); }
+
+engine::Routine SceneChange::BacktoTown() {
+    shared::trigger(transition, "end");
+    co_await engine::Seconds{kFadeSeconds};
+    backInTown(true);
+}
+
+engine::Routine SceneChange::DreadBacktoTown() {
+    shared::trigger(transition, "end");
+    co_await engine::Seconds{kFadeSeconds};
+    backInTown(false);
+}
+
+void SceneChange::backInTown(bool byMenu) {
+    world().loadScene("InTown");
+    townColumn();
+    // The menu that led here closes with the road.
+    shared::trigger(RTTMenu, "RTTMenuClose");
+
+    WTLPlay = false;
+    WTLPlayWindowOpen = false;
+    if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(autoAttack, "close");
+
+    // The run pays its relics before the kill count is cleared.
+    if (CM) party::relicToAdd(*CM);
+    if (KCM) party::clearKillCount(*KCM);
+    if (DB) DB->reset();
+
+    if (mob) party::leaveRoad(*mob, /*clearEndOfTheRoad=*/byMenu);
+    mobScoreCounter = false;
+
+    if (SM) {
+        int32_t& stage = party::stageNum(*SM);
+        int32_t& best = party::highestStage(*SM);
+        if (best <= 0) best = stage;
+        if (stage > best) best = stage;
+        stage = 0;
+    }
+    if (byMenu) {
+        RTTScore += 1;
+        if (GSM) shared::setText(party::rttScoreLabel(*GSM), std::to_string(RTTScore));
+    }
+    if (SM) party::showStage(*SM, "0");
+    if (LM) LM->leaderSaved = false;
+
+    setPartyEnemyFound(false);
+    party::cancelAutoAttacks(world());
+
+    if (LM) LM->clearChoice();
+    if (SM) party::stageCounter(*SM) = 0;
+    RTTBGOpened = false;
+    if (sfx) {
+        sfx->StopGameMusic();
+        sfx->PlayTownMusic();
+    }
+    sceneName = "InTown";
+    transitioning_ = false;
+}
+
+// ---- the end of the road ----
+
+void SceneChange::EndoftheRoadOpen() { shared::trigger(endOfTheRoad, "Open"); }
+
+void SceneChange::EndoftheRoadClose() {
+    shared::trigger(endOfTheRoad, "Close");
+    if (HM) HM->DebugHuntingMode();
+}
+
+void SceneChange::StartOver() { startTransition(PlayAgain()); }
+
+engine::Routine SceneChange::PlayAgain() {
+    if (sfx) sfx->ButtonPlayClickSound();
+    shared::trigger(transition, "end");
+    co_await engine::Seconds{kFadeSeconds};
+    world().loadScene("OutoftheGates");
+    shared::trigger(endOfTheRoad, "Close");
+    if (mob) party::leaveEndOfTheRoad(*mob);
+    setPartyEnemyFound(false);
+    transitioning_ = false;
+}
+
+// ---- the winter scene ----
+
+void SceneChange::WinterTerrorlandPlayOpen() {
+    if (LM && LM->anyLeader()) {
+        PlayGame();
+        return;
+    }
+    if (WTLPlay) {
+        PlayWinterTerrorland();
+        return;
+    }
+    if (WTLPlayWindowOpen) return;
+    if (sfx) sfx->WTLBells();
+    shared::trigger(winterTerrorlandPlayAnim, "Open");
+    WTLPlayWindowOpen = true;
+}
+
+void SceneChange::WinterTerrorlandPlayClose() {
+    if (!WTLPlayWindowOpen) return;
+    if (sfx) sfx->ButtonClickSound();
+    shared::trigger(winterTerrorlandPlayAnim, "Close");
+    WTLPlayWindowOpen = false;
+}
+
+void SceneChange::PlayWinterTerrorland() {
+    if (transitioning_) return;
+    if (sfx) sfx->ButtonPlayClickSound();
+    startTransition(LoadWinterTerrorland());
+}
+
+engine::Routine SceneChange::LoadWinterTerrorland() {
+    if (DM) party::updateTotalDamage(*DM);
+    shared::trigger(transition, "end");
+    co_await engine::Seconds{kFadeSeconds};
+    world().loadScene("WinterTerrorland");
+    // The winter run pays at the best stage reached.
+    if (SM) party::stageNum(*SM) = party::highestStage(*SM);
+    seasonalColumn();
+    WTLPlay = true;
+    stopPartyFighting();
+    transitioning_ = false;
+    SaveSceneData();
+}
+
+// ---- the transitions table ----
+
+void SceneChange::roadColumn() {
+    shared::trigger(shops, "Closed");
+    shared::trigger(wizard, "Close");
+    shared::trigger(playButton2, "PlayOff2");
+    shared::trigger(backtoTownButton, "backtoTownOn");
+    shared::trigger(equipButton, "equipButtonOn");
+    shared::trigger(KCMbg, "KillCountOpen");
+    shared::trigger(SMbg, "WaveOpen");
+    if (DB) shared::trigger(DB->DBAnim, "Open");
+    if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(autoAttack, "open");
+    if (armorer) armorer->ArmorerIconClose();
+    if (seasonalManager) seasonalManager->WTLIconClose();
+    if (LM && !LM->leaderSaved) shared::trigger(leaderSelection, "LeaderClose");
+    if (sfx) {
+        sfx->StopTownMusic();
+        sfx->PlayGameMusic();
+    }
+}
+
+void SceneChange::seasonalColumn() {
+    shared::trigger(shops, "Closed");
+    shared::trigger(wizard, "Close");
+    shared::trigger(playButton2, "PlayOff2");
+    shared::trigger(backtoTownButton, "backtoTownOn");
+    shared::trigger(equipButton, "equipButtonOn");
+    shared::trigger(KCMbg, "KillCountOpen");
+    shared::trigger(SMbg, "WaveOpen");
+    if (DB) shared::trigger(DB->DBAnim, "Open");
+    if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(autoAttack, "open");
+    if (armorer) armorer->ArmorerIconClose();
+    if (seasonalManager) {
+        seasonalManager->WTLIconClose();
+        shared::setActive(seasonalManager->objMenu, !seasonalManager->allRewardsCollected());
+    }
+    if (WTLPlayWindowOpen) shared::trigger(winterTerrorlandPlayAnim, "Close");
+    if (LM) {
+        for (auto* crown : {&LM->mob1Crown, &LM->mob2Crown, &LM->mob3Crown, &LM->mob4Crown, &LM->mob5Crown})
+            shared::setActive(*crown, false);
+        for (auto* crown : {&LM->mob1EquippedCrown, &LM->mob2EquippedCrown, &LM->mob3EquippedCrown,
+                            &LM->mob4EquippedCrown, &LM->mob5EquippedCrown})
+            shared::setActive(*crown, false);
+    }
+    if (sfx) {
+        sfx->StopTownMusic();
+        sfx->PlayGameMusic();
+    }
+}
+
+void SceneChange::townColumn() {
+    shared::trigger(shops, "Open");
+    shared::trigger(wizard, "Open");
+    shared::trigger(playButton2, "PlayOn2");
+    shared::trigger(backtoTownButton, "backtoTownOff");
+    shared::trigger(equipButton, "equipButtonOff");
+    shared::trigger(KCMbg, "KillCountClose");
+    shared::trigger(SMbg, "WaveClose");
+    if (DB) shared::trigger(DB->DBAnim, "Close");
+    if (armorer) armorer->ArmorerIconOpen();
+    if (seasonalManager) {
+        seasonalManager->WTLIconOpen();
+        shared::setActive(seasonalManager->objMenu, false);
+    }
+}
+
+void SceneChange::stopPartyFighting() {
+    if (mob) party::setEnemyFound(*mob, false);
+    party::cancelAutoAttacks(world());
+}
+
+void SceneChange::setPartyEnemyFound(bool value) { party::setAnimatorEnemyFound(world(), value); }
+
+// ---- statistics and the scene record ----
+
+void SceneChange::AddWaveScore() {
+    if (waveCounter > 0) return;
+    waveScore += 1;
+    waveCounter += 1;
+    if (GSM) shared::setText(party::wavesLabel(*GSM), std::to_string(waveScore));
+}
+
+void SceneChange::DebugWaveScore() { waveScore += 800; }
+void SceneChange::DebugBOMScore() { BOMScore += 10; }
+
+void SceneChange::SaveSceneData() {
+    sceneName = world().activeSceneName();
+    SaveLoadScene::SaveScene(*this);
+}
+
+void SceneChange::LoadSceneData() {
+    auto record = SaveLoadScene::LoadScene(world());
+    if (!record) return;
+    sceneName = record->sceneName.value_or(std::string());
+    waveScore = record->waveScore;
+    for (int n = 1; n <= 5; ++n) leaderScore(n) = record->mobScore[n - 1];
+    RTTScore = record->RTTScore;
+    BOMTimer = record->BOMTimer;
+    BOMScore = record->BOMScore;
+    for (int n = 1; n <= 5; ++n) huntingModeActive(n) = record->huntingModeActive[n - 1];
+    huntingModeUnlocked = record->huntingModeUnlocked;
+    WTLPlay = record->WTLPlay;
+
+    party::findPeers(*this);
+    if (HM) {
+        if (huntingModeUnlocked) shared::setActive(HM->modeUnlocked, true);
+        std::array<engine::Ref<engine::GameObject>*, 5> normal = {&HM->mode1, &HM->mode2, &HM->mode3, &HM->mode4,
+                                                                   &HM->mode5};
+        std::array<engine::Ref<engine::GameObject>*, 5> pressed = {&HM->mode1Pressed, &HM->mode2Pressed,
+                                                                    &HM->mode3Pressed, &HM->mode4Pressed,
+                                                                    &HM->mode5Pressed};
+        for (int n = 1; n <= 5; ++n) {
+            if (!huntingModeActive(n)) continue;
+            auto i = static_cast<size_t>(n - 1);
+            shared::setActive(*normal[i], false);
+            shared::setActive(*pressed[i], true);
+            shared::setText(HM->enemyHealth, kModeTexts[i].enemyHealth);
+            shared::setText(HM->gold, kModeTexts[i].gold);
+            shared::setText(HM->ess, kModeTexts[i].ess);
+            shared::setText(HM->huntingModeGoldText, kModeTexts[i].goldInfo);
+            shared::setText(HM->huntingModeEssText, kModeTexts[i].essInfo);
+        }
+    }
+    if (GSM) {
+        shared::setText(party::wavesLabel(*GSM), std::to_string(waveScore));
+        for (int n = 1; n <= 5; ++n) shared::setText(party::leaderScoreLabel(*GSM, n), std::to_string(leaderScore(n)));
+        shared::setText(party::rttScoreLabel(*GSM), std::to_string(RTTScore));
+    }
+}
+
+// The gauntlet's handlers come with the gauntlet's own work.
 void SceneChange::BOMPlayOpen() {}
 void SceneChange::BOMPlayClose() {}
 void SceneChange::BOMOpen() {}
 void SceneChange::BOMClose() {}
-void SceneChange::DreadReturntoTown() {}
-void SceneChange::AddWaveScore() {}
-void SceneChange::SaveSceneData() {}
-void SceneChange::LoadSceneData() {}
-void SceneChange::onStart() {}
-void SceneChange::onUpdate() {}
-void SceneChange::onContactBegin(engine::GameObject&) {}

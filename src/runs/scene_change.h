@@ -9,6 +9,7 @@
 
 #include "engine/animator.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "engine/ui.h"
 
 class KillCountManager;
@@ -94,6 +95,11 @@ class SceneChange : public engine::Behaviour {
 
     // The first hunting mode set, 1 to 5, or 0 when none is.
     int activeHuntingMode() const;
+    // huntingModeNActive and mobNScore, for N from 1 to 5.
+    bool& huntingModeActive(int n);
+    bool huntingModeActive(int n) const { return const_cast<SceneChange*>(this)->huntingModeActive(n); }
+    int32_t& leaderScore(int n);
+    int32_t leaderScore(int n) const { return const_cast<SceneChange*>(this)->leaderScore(n); }
 
     // Button handlers.
     void PlayGame();
@@ -125,4 +131,25 @@ class SceneChange : public engine::Behaviour {
     void onStart() override;
     void onUpdate() override;
     void onContactBegin(engine::GameObject& other) override;
+
+    // True from the start of a scene change until its scene is loaded.
+    bool transitionRunning() const;
+
+  private:
+    void startTransition(engine::Routine r);
+    bool transitioning_ = false;
+    engine::Routine LoadScene();
+    engine::Routine BacktoTown();
+    engine::Routine DreadBacktoTown();
+    engine::Routine PlayAgain();
+    engine::Routine LoadWinterTerrorland();
+    // The second step of both ways back to town; `byMenu` is the return through the menu.
+    void backInTown(bool byMenu);
+    // The columns of the transitions table.
+    void roadColumn();
+    void seasonalColumn();
+    void townColumn();
+    // Member 1 forgets its enemy, and no member keeps a pending automatic strike.
+    void stopPartyFighting();
+    void setPartyEnemyFound(bool value);
 };

@@ -1,7 +1,29 @@
-// Placeholder bodies: this class's behaviour is being written.
 #include "runs/wave_start_manager.h"
 
-void WaveStartManager::OnOff() {}
-void WaveStartManager::OpenPortalMenu() {}
-void WaveStartManager::ClosePortalMenu() {}
-void WaveStartManager::onStart() {}
+#include "meta/mix_levels.h"
+#include "shared/scene_refs.h"
+
+namespace {
+void showSwitch(WaveStartManager& w) {
+    shared::setActive(w.portalOn, w.portalToggle);
+    shared::setActive(w.portalOff, !w.portalToggle);
+}
+} // namespace
+
+void WaveStartManager::onStart() { showSwitch(*this); }
+
+void WaveStartManager::OnOff() {
+    if (sfx) sfx->PortalSound();
+    portalToggle = !portalToggle;
+    showSwitch(*this);
+}
+
+void WaveStartManager::OpenPortalMenu() {
+    if (sfx) sfx->WizardSound();
+    shared::trigger(waveBGAnim, "Open");
+}
+
+void WaveStartManager::ClosePortalMenu() {
+    if (sfx) sfx->ButtonClickSound();
+    shared::trigger(waveBGAnim, "Close");
+}

@@ -1,20 +1,102 @@
-// Placeholder bodies: this class's behaviour is being written.
 #include "town/leader_manager.h"
 
-void LeaderManager::Mob1Selection() {}
-void LeaderManager::Mob2Selection() {}
-void LeaderManager::Mob3Selection() {}
-void LeaderManager::Mob4Selection() {}
-void LeaderManager::Mob5Selection() {}
-void LeaderManager::Mob1InfoOpen() {}
-void LeaderManager::Mob2InfoOpen() {}
-void LeaderManager::Mob3InfoOpen() {}
-void LeaderManager::Mob4InfoOpen() {}
-void LeaderManager::Mob5InfoOpen() {}
-void LeaderManager::CloseInfo() {}
-void LeaderManager::RequestOpen() {}
-void LeaderManager::RequestClose() {}
-void LeaderManager::SaveLeaderData() {}
-void LeaderManager::LoadLeaderData() {}
-void LeaderManager::onStart() {}
-void SaveLoadLeaderManager::SaveLeaders(LeaderManager&) {}
+#include "meta/mix_levels.h"
+#include "shared/scene_refs.h"
+
+bool& LeaderManager::buff(int n) {
+    switch (n) {
+    case 1: return mob1Buff;
+    case 2: return mob2Buff;
+    case 3: return mob3Buff;
+    case 4: return mob4Buff;
+    default: return mob5Buff;
+    }
+}
+
+int LeaderManager::leader() const {
+    for (int n = 1; n <= 5; ++n)
+        if (buff(n)) return n;
+    return 0;
+}
+
+engine::Ref<engine::GameObject>& LeaderManager::crown(int n) {
+    engine::Ref<engine::GameObject>* all[] = {&mob1Crown, &mob2Crown, &mob3Crown, &mob4Crown, &mob5Crown};
+    return *all[n - 1];
+}
+
+engine::Ref<engine::GameObject>& LeaderManager::equippedCrown(int n) {
+    engine::Ref<engine::GameObject>* all[] = {&mob1EquippedCrown, &mob2EquippedCrown, &mob3EquippedCrown,
+                                              &mob4EquippedCrown, &mob5EquippedCrown};
+    return *all[n - 1];
+}
+
+engine::Ref<engine::GameObject>& LeaderManager::info(int n) {
+    engine::Ref<engine::GameObject>* all[] = {&mob1Info, &mob2Info, &mob3Info, &mob4Info, &mob5Info};
+    return *all[n - 1];
+}
+
+void LeaderManager::select(int n) {
+    if (sfx) sfx->LeaderSelectSound();
+    for (int k = 1; k <= 5; ++k) shared::setActive(crown(k), k == n);
+    for (int k = 1; k <= 5; ++k) shared::setActive(equippedCrown(k), k == n);
+    shared::setActive(playButton, true);
+    for (int k = 1; k <= 5; ++k) buff(k) = (k == n);
+    SaveLeaderData();
+}
+
+void LeaderManager::Mob1Selection() { select(1); }
+void LeaderManager::Mob2Selection() { select(2); }
+void LeaderManager::Mob3Selection() { select(3); }
+void LeaderManager::Mob4Selection() { select(4); }
+void LeaderManager::Mob5Selection() { select(5); }
+
+void LeaderManager::openInfo(int n) {
+    if (sfx) sfx->PageButtonClickSound();
+    shared::setActive(info(n), true);
+}
+
+void LeaderManager::Mob1InfoOpen() { openInfo(1); }
+void LeaderManager::Mob2InfoOpen() { openInfo(2); }
+void LeaderManager::Mob3InfoOpen() { openInfo(3); }
+void LeaderManager::Mob4InfoOpen() { openInfo(4); }
+void LeaderManager::Mob5InfoOpen() { openInfo(5); }
+
+void LeaderManager::CloseInfo() {
+    if (sfx) sfx->PageButtonClickSound();
+    for (int k = 1; k <= 5; ++k) shared::setActive(info(k), false);
+    SaveLeaderData();
+}
+
+void LeaderManager::RequestOpen() { shared::trigger(requestDisplay, "Open"); }
+
+void LeaderManager::RequestClose() {
+    if (sfx) sfx->PageButtonClickSound();
+    shared::trigger(requestDisplay, "Close");
+}
+
+void LeaderManager::clearChoice() {
+    for (int k = 1; k <= 5; ++k) shared::setActive(crown(k), false);
+    shared::setActive(playButton, false);
+    for (int k = 1; k <= 5; ++k) shared::setActive(info(k), false);
+    for (int k = 1; k <= 5; ++k) buff(k) = false;
+}
+
+void LeaderManager::SaveLeaderData() { SaveLoadLeaderManager::SaveLeaders(*this); }
+
+void LeaderManager::LoadLeaderData() {
+    auto record = SaveLoadLeaderManager::LoadLeaders(world());
+    if (!record) return;
+    for (int k = 1; k <= 5; ++k) buff(k) = record->mobBuff[k - 1];
+    leaderSaved = record->leaderSaved;
+    for (int n = 1; n <= 5; ++n) {
+        if (!buff(n)) continue;
+        for (int k = 1; k <= 5; ++k) shared::setActive(equippedCrown(k), k == n);
+        leaderSaved = true;
+    }
+}
+
+void LeaderManager::onStart() {
+    for (int k = 1; k <= 5; ++k) shared::setActive(crown(k), false);
+    shared::setActive(playButton, false);
+    for (int k = 1; k <= 5; ++k) shared::setActive(info(k), false);
+}

@@ -2,13 +2,11 @@
 // display, and the leaders file.
 #pragma once
 
-#include <optional>
-
 #include "engine/animator.h"
 #include "engine/object.h"
+#include "persistence/game/leader_store.h"
 
 class MixLevels;
-struct SaveLeaders;
 
 class LeaderManager : public engine::Behaviour {
   public:
@@ -25,6 +23,13 @@ class LeaderManager : public engine::Behaviour {
 
     // True when any member leads.
     bool anyLeader() const { return mob1Buff || mob2Buff || mob3Buff || mob4Buff || mob5Buff; }
+    // mobNBuff, for N from 1 to 5.
+    bool& buff(int n);
+    bool buff(int n) const { return const_cast<LeaderManager*>(this)->buff(n); }
+    // The first member that leads, 1 to 5, or 0 when none does.
+    int leader() const;
+    // Clears the choice and hides the selection markers, the play button and the info pages.
+    void clearChoice();
 
     void Mob1Selection();
     void Mob2Selection();
@@ -43,10 +48,11 @@ class LeaderManager : public engine::Behaviour {
     void LoadLeaderData();
 
     void onStart() override;
-};
 
-// The leaders file.
-struct SaveLoadLeaderManager {
-    static void SaveLeaders(LeaderManager& LM);
-    static std::optional<::SaveLeaders> LoadLeaders(engine::World& world);
+  private:
+    void select(int n);
+    void openInfo(int n);
+    engine::Ref<engine::GameObject>& crown(int n);
+    engine::Ref<engine::GameObject>& equippedCrown(int n);
+    engine::Ref<engine::GameObject>& info(int n);
 };

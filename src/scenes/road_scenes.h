@@ -1,0 +1,42 @@
+// Every gameplay scene: the stages of the road in order, the boss gauntlet and the winter scene.
+// Each holds its scenery, a spawner with its pools and drops, and exactly one stage exit; some hold
+// a prisoner, and the last stage the end of the road.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace scenes {
+
+// One gameplay scene's values, in one place.
+struct StageSpec {
+    std::string name;
+    std::string theme;
+    // The scene the exit leads to.
+    std::string next;
+    // How far down the road the exit lies, in world units (the party walks 1.5 a second).
+    float exitDistance = 30.0f;
+    // The prisoner waiting on this stage (1 to 4), or 0, and how far away.
+    int prisoner = 0;
+    float prisonerDistance = 0.0f;
+    // The end of the road stands here, this far away (0: not on this stage).
+    float endOfTheRoad = 0.0f;
+    // The enemies' base health and walking speed, and the boss's base health.
+    float enemyHealth = 10.0f;
+    float enemySpeed = 1.5f;
+    float bossHealth = 120.0f;
+    // Which look the enemies and the boss have (1 to 6).
+    int kind = 1;
+    float spawnSeconds = 2.0f;
+};
+
+// The road from the town's gate to the throne room, in order.
+const std::vector<StageSpec>& theRoad();
+const StageSpec& bridgeOfMalevolence();
+const StageSpec& winterTerrorland();
+
+void buildStage(engine::World& w, const StageSpec& stage);
+
+} // namespace scenes

@@ -1,0 +1,77 @@
+#include "scenes/ui_kit.h"
+
+namespace scenes::ui {
+
+engine::GameObject& canvas(engine::World& w, std::string name, int order, engine::GameObject* parent) {
+    auto& c = w.create(std::move(name), parent);
+    c.add<engine::Canvas>().order = order;
+    c.localPosition = {engine::kCanvasWidth / 2, engine::kCanvasHeight / 2};
+    c.size = {engine::kCanvasWidth, engine::kCanvasHeight};
+    return c;
+}
+
+namespace {
+// Children of a canvas are placed in canvas pixels; the canvas object itself sits at the centre.
+engine::Vec2 local(engine::GameObject& parent, engine::Vec2 pos) {
+    if (parent.get<engine::Canvas>()) return pos - parent.localPosition;
+    return pos - parent.position();
+}
+} // namespace
+
+engine::GameObject& box(engine::World& w, engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                        engine::Vec2 size, engine::Color color, std::string art) {
+    auto& o = w.create(std::move(name), &parent);
+    o.localPosition = local(parent, pos);
+    o.size = size;
+    o.add<engine::Image>(color, std::move(art));
+    return o;
+}
+
+engine::Text& label(engine::World& w, engine::GameObject& parent, std::string name, std::string text,
+                    engine::Vec2 pos, engine::Vec2 size, float fontSize, engine::Color color) {
+    auto& o = w.create(std::move(name), &parent);
+    o.localPosition = local(parent, pos);
+    o.size = size;
+    auto& t = o.add<engine::Text>(std::move(text), fontSize);
+    t.color = color;
+    return t;
+}
+
+engine::Button& button(engine::World& w, engine::GameObject& parent, std::string name, std::string handler,
+                       std::function<void()> onClick, engine::Vec2 pos, engine::Vec2 size, engine::Color color,
+                       std::string caption) {
+    auto& o = box(w, parent, std::move(name), pos, size, color);
+    o.get<engine::Image>()->cornerRadius = 12.0f;
+    auto& b = o.add<engine::Button>(std::move(handler), std::move(onClick));
+    if (!caption.empty()) label(w, o, "Label", std::move(caption), pos, size, size.y * 0.4f);
+    return b;
+}
+
+std::shared_ptr<const engine::AnimatorController> panelController(const PanelMotion& m) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->initial = m.startOpen ? "Opened" : "Hidden";
+    c->states.push_back({"Opened", engine::Pose{{0, 0}, 1.0f, 1.0f}, m.blend, {}, 0.0f});
+    c->states.push_back({"Hidden", engine::Pose{m.closedOffset, 0.0f, 1.0f}, m.blend, {}, 0.0f});
+    c->transitions.push_back({"", "Opened", m.open, {}, true});
+    c->transitions.push_back({"", "Hidden", m.close, {}, true});
+    for (const auto& t : m.alsoOpen) c->transitions.push_back({"", "Opened", t, {}, true});
+    for (const auto& t : m.alsoClose) c->transitions.push_back({"", "Hidden", t, {}, true});
+    return c;
+}
+
+engine::Animator& animatePanel(engine::GameObject& o, const PanelMotion& m) {
+    auto& a = o.add<engine::Animator>(panelController(m));
+    a.jumpTo(a.controller->initial);
+    return a;
+}
+
+std::shared_ptr<const engine::AnimatorController> fadeController(const std::string& trigger) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->initial = "Clear";
+    c->states.push_back({"Clear", engine::Pose{{0, 0}, 0.0f, 1.0f}, 0.5f, {}, 0.0f});
+    c->states.push_back({"Black", engine::Pose{{0, 0}, 1.0f, 1.0f}, 1.2f, "Clear", 1.7f});
+    c->transitions.push_back({"", "Black", trigger, {}, true});
+    return c;
+}
+
+} // namespace scenes::ui

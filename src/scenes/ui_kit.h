@@ -1,0 +1,49 @@
+// Small builders for the interface: canvases, panels, labels, buttons, and the animator controllers
+// that open and close panels and fade the screen. Positions are canvas pixels of rectangle centres
+// (x right, y down) on the 720x1280 portrait canvas.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/math.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace scenes::ui {
+
+engine::GameObject& canvas(engine::World& w, std::string name, int order, engine::GameObject* parent = nullptr);
+// A filled rectangle (an Image) under `parent`.
+engine::GameObject& box(engine::World& w, engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                        engine::Vec2 size, engine::Color color, std::string art = {});
+// A text label; labels let taps through.
+engine::Text& label(engine::World& w, engine::GameObject& parent, std::string name, std::string text,
+                    engine::Vec2 pos, engine::Vec2 size, float fontSize = 32.0f,
+                    engine::Color color = engine::Color::rgb(255, 255, 255));
+// A button bound to the game operation `handler`, with a caption.
+engine::Button& button(engine::World& w, engine::GameObject& parent, std::string name, std::string handler,
+                       std::function<void()> onClick, engine::Vec2 pos, engine::Vec2 size, engine::Color color,
+                       std::string caption);
+
+// A panel that opens on trigger `open` and closes on `close`: open it sits where it was placed at
+// full opacity; closed it lies `closedOffset` away, fully transparent (so it takes no taps).
+struct PanelMotion {
+    std::string open;
+    std::string close;
+    engine::Vec2 closedOffset{0, 0};
+    bool startOpen = false;
+    float blend = 0.25f;
+    // More triggers that open or close the same panel ("Closed" besides "Close").
+    std::vector<std::string> alsoOpen{}, alsoClose{};
+};
+std::shared_ptr<const engine::AnimatorController> panelController(const PanelMotion& m);
+// Adds the panel's animator to the object and puts it in its starting pose at once.
+engine::Animator& animatePanel(engine::GameObject& o, const PanelMotion& m);
+
+// The screen fade: clear; "end" fades to black, which holds past the 1.5-second scene change and
+// then fades back in by itself. "start" is the same for the wave-skip flash.
+std::shared_ptr<const engine::AnimatorController> fadeController(const std::string& trigger = "end");
+
+} // namespace scenes::ui

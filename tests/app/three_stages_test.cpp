@@ -1,0 +1,80 @@
+// A whole session from a committed script: the splash screens, the town, three stages of the road
+// and back, with the run's relics paid; replayed, it gives the same dump byte for byte.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int run(const std::string& args) {
+    std::string cmd = std::string("'") + RELIC_BINARY + "' " + args + " >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string session(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("relic-script-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string script = std::string(RELIC_SOURCE_DIR) + "/tests/app/scripts/three_stages.txt";
+    int code = run("--headless --data-dir '" + dir.string() + "' --script '" + script + "' --dump-state '" +
+                   (dir / "dump.json").string() + "'");
+    EXPECT_EQ(code, 0);
+    std::string dump = slurp(dir / "dump.json");
+    std::filesystem::remove_all(dir);
+    return dump;
+}
+
+std::string field(const std::string& dump, const std::string& manager, const std::string& name) {
+    size_t at = dump.find("\"" + manager + "\": {");
+    if (at == std::string::npos) return "";
+    size_t f = dump.find("\"" + name + "\": ", at);
+    if (f == std::string::npos) return "";
+    f += name.size() + 4;
+    return dump.substr(f, dump.find_first_of(",\n", f) - f);
+}
+
+TEST(ThreeStages, WalksTheRoadAndBackAndReplaysTheSame) {
+    std::string first = session("a");
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.find("\"scene\": \"InTown\""), std::string::npos);
+    EXPECT_GE(std::stoi(field(first, "SceneChange", "waveScore")), 3);
+    EXPECT_EQ(field(first, "SceneChange", "RTTScore"), "1");
+    EXPECT_EQ(field(first, "SceneChange", "mob5Score"), "1");
+    // Back in town: the run's kills were turned into relics and the kill count cleared.
+    EXPECT_GT(std::stod(field(first, "CurrencyManager", "currentRelic")), 0);
+    EXPECT_EQ(field(first, "CurrencyManager", "currentRelic"), field(first, "CurrencyManager", "relicScore"));
+    EXPECT_EQ(field(first, "KillCountManager", "killCount"), "0");
+    EXPECT_EQ(field(first, "StageManager", "stageNum"), "0");
+    EXPECT_GE(std::stoi(field(first, "StageManager", "highestStage")), 4);
+
+    EXPECT_EQ(first, session("b"));
+}
+
+TEST(ThreeStages, ABadScriptLineOrAMissingButtonStopsWithItsLine) {
+    auto dir = std::filesystem::temp_directory_path() / ("relic-badscript-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir / "bad.txt") << "# fine\n1 tap 10 10\n2 hop\n";
+        std::ofstream(dir / "absent.txt") << "1 press PlayGame\n";
+    }
+    std::string base = "--headless --data-dir '" + dir.string() + "' --script '";
+    EXPECT_EQ(run(base + (dir / "bad.txt").string() + "'"), 2);
+    // At one second the splash screen holds no buttons.
+    EXPECT_EQ(run(base + (dir / "absent.txt").string() + "'"), 1);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// A run through the real scenes: the splash screens, the town, the road's stages and back.
+#include <gtest/gtest.h>
+
+#include "../engine/fixture.h"
+#include "combat/mob.h"
+#include "combat/mob2.h"
+#include "economy/currency_manager.h"
+#include "economy/kill_count_manager.h"
+#include "economy/stage_manager.h"
+#include "engine/headless.h"
+#include "runs/next_scene.h"
+#include "runs/scene_change.h"
+#include "runs/wave_start_manager.h"
+#include "scenes/game_scenes.h"
+#include "town/leader_manager.h"
+#include "town/rescue_manager.h"
+
+namespace {
+
+struct Game {
+    engine::World world;
+    engine::HeadlessRunner run{world, 0.05f};
+    explicit Game(const std::filesystem::path& dir) : world(engine::Platform::headless(dir, 3)) {
+        scenes::registerGameScenes(world);
+    }
+    template <class T> T& the() {
+        T* t = world.findObjectOfType<T>();
+        EXPECT_NE(t, nullptr);
+        return *t;
+    }
+    void intoTown() {
+        world.loadScene("InTown");
+        run.run(0.5);
+    }
+    // Runs until the scene is active; false when it never comes.
+    bool until(const std::string& scene, double seconds = 10) {
+        return run.runUntil([&] { return world.activeSceneName() == scene; }, seconds);
+    }
+    // Presses a button and lets its panel settle.
+    bool press(const std::string& handler) {
+        bool ok = run.press(handler);
+        run.run(0.3);
+        return ok;
+    }
+    void play(int leader) {
+        ASSERT_TRUE(press("OpenLeaderSelection"));
+        ASSERT_TRUE(press("Mob" + std::to_string(leader) + "Selection"));
+        ASSERT_TRUE(run.press("PlayGame"));
+        ASSERT_TRUE(until("OutoftheGates"));
+        run.frames(2);
+    }
+};
+
+struct RunFlow : enginetest::WorldFixture {
+    Game game{dir};
+};
+
+TEST_F(RunFlow, StartUpShowsBothSplashScreensAndLandsInTown) {
+    game.world.loadScene(scenes::kStartScene);
+    game.run.run(5.4);
+    EXPECT_EQ(game.world.activeSceneName(), "SplashScreen");
+    game.run.run(0.2);
+    EXPECT_EQ(game.world.activeSceneName(), "GameSplashScreen");
+    EXPECT_FALSE(game.world.findButton("OpenLeaderSelection")); // no way to skip ahead
+    game.run.run(10.8);
+    EXPECT_EQ(game.world.activeSceneName(), "GameSplashScreen");
+    game.run.run(0.3);
+    EXPECT_EQ(game.world.activeSceneName(), "InTown");
+}
+
+TEST_F(RunFlow, PlayFadesIntoTheFirstStageAtStageOneAndEachExitCountsOnce) {
+    game.intoTown();
+    ASSERT_TRUE(game.press("OpenLeaderSelection"));
+    ASSERT_TRUE(game.press("Mob1Selection"));
+    ASSERT_TRUE(game.run.press("PlayGame"));
+    EXPECT_EQ(game.the<SceneChange>().transition->lastTrigger(), "end");
+    game.run.run(1.3);
+    EXPECT_EQ(game.world.activeSceneName(), "InTown");
+    ASSERT_TRUE(game.until("OutoftheGates", 0.5));
+    game.run.frames(2);
+    EXPECT_EQ(game.the<StageManager>().stageNum, 1);
+    EXPECT_EQ(game.the<SceneChange>().sceneName, "OutoftheGates");
+
+    // The party touches the exit twice: one stage, one completed wave, the next scene.
+    auto& exit = game.the<NextScene>();
+    auto& mob = game.the<Mob>();
+    exit.onContactBegin(mob.gameObject());
+    exit.onContactBegin(mob.gameObject());
+    ASSERT_TRUE(game.until("FartherDowntheRoad", 2));
+    game.run.frames(2);
+    EXPECT_EQ(game.the<StageManager>().stageNum, 2);
+    EXPECT_EQ(game.the<StageManager>().highestStage, 2);
+    EXPECT_EQ(game.the<SceneChange>().waveScore, 1);
+}
+
+TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
+    struct Case {
+        bool byMenu;
+        int32_t rttScore;
+    };
+    for (Case c : {Case{true, 1}, Case{false, 0}}) {
+        SCOPED_TRACE(c.byMenu ? "menu" : "dread");
+        Game g(enginetest::freshDir(c.byMenu ? "menu" : "dread"));
+        g.intoTown();
+        g.play(5);
+        auto& kcm = g.the<KillCountManager>();
+        auto& cm = g.the<CurrencyManager>();
+        kcm.killCount = 40;
+        double before = cm.currentRelic;
+        int32_t expected = CurrencyManager::runRelics(40, 0, std::nullopt);
+        if (c.byMenu) {
+            ASSERT_TRUE(g.press("OpenRTTMenu"));
+            ASSERT_TRUE(g.run.press("ReturntoTown"));
+        } else {
+            g.the<SceneChange>().DreadReturntoTown();
+        }
+        ASSERT_TRUE(g.until("InTown", 2));
+        EXPECT_DOUBLE_EQ(cm.currentRelic, before + expected);
+        EXPECT_GT(expected, 0);
+        EXPECT_EQ(kcm.killCount, 0);
+        EXPECT_EQ(g.the<StageManager>().stageNum, 0);
+        EXPECT_EQ(g.the<SceneChange>().RTTScore, c.rttScore);
+        EXPECT_FALSE(g.the<LeaderManager>().anyLeader());
+        g.run.run(0.5);
+        EXPECT_TRUE(g.world.findButton("OpenLeaderSelection"));
+        EXPECT_FALSE(g.world.findButton("ReturntoTown")); // the menu closed with the road
+    }
+}
+
+TEST_F(RunFlow, TheSameLeaderCountsOnceOverTwoRunStarts) {
+    game.intoTown();
+    game.play(3);
+    game.the<SceneChange>().PlayGame(); // a second start without going back to town
+    game.run.run(2);
+    EXPECT_EQ(game.the<SceneChange>().mob3Score, 1);
+}
+
+TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStage) {
+    for (int best : {30, 0}) {
+        Game g(enginetest::freshDir("portal" + std::to_string(best)));
+        g.intoTown();
+        g.the<StageManager>().highestStage = best;
+        ASSERT_TRUE(g.press("OpenPortalMenu"));
+        ASSERT_TRUE(g.press("OnOff"));
+        ASSERT_TRUE(g.press("ClosePortalMenu"));
+        EXPECT_TRUE(g.the<WaveStartManager>().portalToggle);
+        g.play(1);
+        EXPECT_EQ(g.the<StageManager>().stageNum, best == 30 ? 29 : 1);
+    }
+}
+
+TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumber) {
+    game.intoTown();
+    game.play(1);
+    game.world.loadScene("ThroneRoom");
+    ASSERT_TRUE(game.until("ThroneRoom", 1));
+    game.run.frames(2);
+    game.the<StageManager>().stageNum = 20;
+    auto& mob = game.the<Mob>();
+    mob.endOfTheRoadCheck = true;
+    game.the<SceneChange>().StartOver();
+    ASSERT_TRUE(game.until("OutoftheGates", 2));
+    game.run.frames(2);
+    EXPECT_EQ(game.the<StageManager>().stageNum, 20);
+    EXPECT_FALSE(mob.endOfTheRoadCheck);
+    game.the<NextScene>().onContactBegin(mob.gameObject());
+    ASSERT_TRUE(game.until("FartherDowntheRoad", 2));
+    game.run.frames(2);
+    EXPECT_EQ(game.the<StageManager>().stageNum, 21);
+}
+
+TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {
+    {
+        Game g(dir);
+        g.intoTown();
+        g.play(2);
+        g.the<NextScene>().onContactBegin(g.the<Mob>().gameObject());
+        ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+        g.run.frames(2);
+        g.world.notifyQuit();
+    }
+    Game g(dir);
+    g.intoTown();
+    EXPECT_EQ(g.the<SceneChange>().sceneName, "FartherDowntheRoad");
+    EXPECT_EQ(g.the<StageManager>().stageNum, 2);
+    EXPECT_TRUE(g.the<LeaderManager>().mob2Buff);
+    EXPECT_TRUE(g.the<LeaderManager>().leaderSaved);
+    // The leader came back with the save: play starts the run at once, in the stage it left.
+    ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
+    ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+}
+
+TEST_F(RunFlow, TheWaveSkipWaitsForItsStagesCondition) {
+    struct Case {
+        const char* scene;
+        bool prisoner2;
+        bool skips;
+    };
+    const Case cases[] = {
+        {"BridgeofMalevolence", true, false},
+        {"EdgeoftheForest", false, false},
+        {"EdgeoftheForest", true, true},
+        {"DeepWoods", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.prisoner2 ? " freed" : ""));
+        Game g(enginetest::freshDir("skip"));
+        g.intoTown();
+        g.play(2);
+        g.world.loadScene(c.scene);
+        ASSERT_TRUE(g.until(c.scene, 1));
+        g.run.frames(2);
+        g.the<RescueManager>().prisoner2Rescued = c.prisoner2;
+        g.the<Mob2>().waveSkipChance = 100;
+        auto& kcm = g.the<KillCountManager>();
+        int32_t before = kcm.killCount;
+        g.the<NextScene>().WaveSkipCalc();
+        EXPECT_EQ(kcm.killCount - before, c.skips ? 29 : 0);
+    }
+}
+
+} // namespace

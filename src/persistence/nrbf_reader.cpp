@@ -624,7 +624,7 @@ class StreamReader {
             if (f.wantString && !it->second.isString)
                 fail(f.offset, "reference to id " + std::to_string(f.id) + " where a string belongs");
         }
-        checkGraph(rootId_);
+        checkGraph();
         for (const Fixup& f : fixups_) {
             const Entry& e = entries_.find(f.id)->second;
             if (e.isString)
@@ -640,12 +640,14 @@ class StreamReader {
         return ArrayPtr(r.array);
     }
 
-    // Walks the graph from the root without recursion: a reference back to an object still being
-    // walked is a cycle, and no path may be longer than the nesting bound (heights are kept per id,
-    // so an object shared by many others is walked once).
-    void checkGraph(int32_t rootId) {
+    // Walks the whole graph without recursion, every record as a start (one not reachable from the
+    // root could still close a cycle, and resolving it would leave objects owning each other): a
+    // reference back to an object still being walked is a cycle, and no path may be longer than the
+    // nesting bound. Heights are kept per id, so an object shared by many others is walked once.
+    void checkGraph() {
         constexpr size_t open = SIZE_MAX;
         std::unordered_map<int32_t, size_t> height; // absent: unseen; `open`: being walked
+        height.reserve(entries_.size());
         struct Frame {
             int32_t id;
             const Entry* entry;
@@ -653,30 +655,33 @@ class StreamReader {
             size_t height;
         };
         std::vector<Frame> stack;
-        stack.push_back({rootId, &entries_.find(rootId)->second, 0, 1});
-        height[rootId] = open;
-        while (!stack.empty()) {
-            Frame& f = stack.back();
-            if (f.next == f.entry->children.size()) {
-                size_t h = f.height;
-                height[f.id] = h;
-                stack.pop_back();
-                if (!stack.empty() && h + 1 > stack.back().height) stack.back().height = h + 1;
-                continue;
+        for (const auto& [startId, startEntry] : entries_) {
+            if (height.count(startId)) continue;
+            stack.push_back({startId, &startEntry, 0, 1});
+            height[startId] = open;
+            while (!stack.empty()) {
+                Frame& f = stack.back();
+                if (f.next == f.entry->children.size()) {
+                    size_t h = f.height;
+                    height[f.id] = h;
+                    stack.pop_back();
+                    if (!stack.empty() && h + 1 > stack.back().height) stack.back().height = h + 1;
+                    continue;
+                }
+                int32_t child = f.entry->children[f.next++];
+                const Entry& ce = entries_.find(child)->second;
+                auto seen = height.find(child);
+                if (seen != height.end()) {
+                    if (seen->second == open)
+                        fail(ce.offset, "reference cycle through id " + std::to_string(child));
+                    if (seen->second + 1 > f.height) f.height = seen->second + 1;
+                } else {
+                    height[child] = open;
+                    stack.push_back({child, &ce, 0, 1});
+                }
+                if (stack.size() > kMaxNesting || stack.back().height > kMaxNesting)
+                    fail(ce.offset, "objects nest too deep");
             }
-            int32_t child = f.entry->children[f.next++];
-            const Entry& ce = entries_.find(child)->second;
-            auto seen = height.find(child);
-            if (seen != height.end()) {
-                if (seen->second == open)
-                    fail(ce.offset, "reference cycle through id " + std::to_string(child));
-                if (seen->second + 1 > f.height) f.height = seen->second + 1;
-            } else {
-                height[child] = open;
-                stack.push_back({child, &ce, 0, 1});
-            }
-            if (stack.size() > kMaxNesting || stack.back().height > kMaxNesting)
-                fail(ce.offset, "objects nest too deep");
         }
     }
 

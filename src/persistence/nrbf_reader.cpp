@@ -108,6 +108,16 @@ void appendUtf8(std::string& out, const uint8_t* p, size_t n) {
 
 } // namespace
 
+void appendStreamText(std::string& out, std::span<const uint8_t> b) {
+    bool ascii = true;
+    for (size_t i = 0; i < b.size() && ascii; ++i)
+        ascii = b[i] < 0x80;
+    if (ascii)
+        out.append(reinterpret_cast<const char*>(b.data()), b.size());
+    else
+        appendUtf8(out, b.data(), b.size());
+}
+
 // The reader of one stream. Records are read in order; references are noted where they stand and
 // filled in once the whole stream is read, after the object graph has been checked for cycles.
 class StreamReader {
@@ -198,7 +208,8 @@ class StreamReader {
         slotBudget_ -= n;
     }
 
-    std::string lengthPrefixed(const char* what) {
+    // The bytes of a length-prefixed string, after checking its length against the bytes left.
+    std::span<const uint8_t> lengthPrefixedBytes(const char* what) {
         size_t at = pos_;
         uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
@@ -211,16 +222,16 @@ class StreamReader {
         if (len > size_ - pos_)
             fail(at,
                  std::string("length ") + std::to_string(len) + " of " + what + " exceeds the bytes left");
-        std::string s;
-        const uint8_t* b = p_ + pos_;
-        bool ascii = true;
-        for (size_t i = 0; i < len && ascii; ++i)
-            ascii = b[i] < 0x80;
-        if (ascii)
-            s.assign(reinterpret_cast<const char*>(b), len);
-        else
-            appendUtf8(s, b, len);
+        std::span<const uint8_t> bytes(p_ + pos_, len);
         pos_ += len;
+        return bytes;
+    }
+
+    static void appendText(std::string& out, std::span<const uint8_t> b) { appendStreamText(out, b); }
+
+    std::string lengthPrefixed(const char* what) {
+        std::string s;
+        appendText(s, lengthPrefixedBytes(what));
         return s;
     }
 
@@ -234,6 +245,7 @@ class StreamReader {
 
     void readHeader() {
         if (size_ == 0) fail(0, "empty file");
+        if (size_ > UINT32_MAX) fail(0, "file too large for a save");
         if (p_[0] != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
             fail(0, std::string("not a save stream: it begins with ") + recordName(p_[0]));
         pos_ = 1;
@@ -260,11 +272,10 @@ class StreamReader {
         return it->second;
     }
 
-    MemberType readMemberTypeInfo(BinaryType b) {
-        MemberType m;
-        m.binary = b;
+    // Reads the extra type information that follows the binary types, into `m` whose binary type is set.
+    void readMemberTypeInfo(MemberType& m) {
         size_t at = pos_;
-        switch (b) {
+        switch (m.binary) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray: {
             uint8_t t = fixed<uint8_t>("member types");
@@ -282,7 +293,6 @@ class StreamReader {
         default:
             break;
         }
-        return m;
     }
 
     BinaryType binaryType(const char* what) {
@@ -309,19 +319,23 @@ class StreamReader {
             auto ci = std::make_shared<ClassInfo>();
             ci->name = lengthPrefixed("a class name");
             size_t members = count("member count", 1);
-            ci->memberNames.reserve(members);
-            for (size_t i = 0; i < members; ++i)
-                ci->memberNames.push_back(lengthPrefixed("a member name"));
+            ci->nameEnds.reserve(members);
+            ci->names.reserve(members * 12);
+            for (size_t i = 0; i < members; ++i) {
+                appendText(ci->names, lengthPrefixedBytes("a member name"));
+                ci->nameEnds.push_back(static_cast<uint32_t>(ci->names.size()));
+            }
             bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
                          type == RecordType::ClassWithMembersAndTypes;
             if (typed) {
                 need(members, "member types");
-                ci->memberTypes.resize(members);
+                size_t binaryAt = pos_;
                 for (size_t i = 0; i < members; ++i)
-                    ci->memberTypes[i].binary = binaryType("member types");
+                    binaryType("member types");
+                ci->memberTypes.resize(members);
                 for (size_t i = 0; i < members; ++i) {
-                    MemberType m = readMemberTypeInfo(ci->memberTypes[i].binary);
-                    ci->memberTypes[i] = std::move(m);
+                    ci->memberTypes[i].binary = static_cast<BinaryType>(p_[binaryAt + i]);
+                    readMemberTypeInfo(ci->memberTypes[i]);
                 }
             }
             if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
@@ -330,7 +344,7 @@ class StreamReader {
             }
             info = std::move(ci);
         }
-        size_t n = info->memberNames.size();
+        size_t n = info->memberCount();
         takeSlots(n, at);
         auto obj = std::make_shared<Object>(info, std::vector<Value>(n));
         Entry& e = entries_[id];
@@ -399,7 +413,8 @@ class StreamReader {
             bool offsets = kind >= 3;
             for (size_t i = 0; i < rank; ++i)
                 arr->lowerBounds.push_back(offsets ? i32("array bounds") : 0);
-            arr->elementType = readMemberTypeInfo(binaryType("an array record"));
+            arr->elementType.binary = binaryType("an array record");
+            readMemberTypeInfo(arr->elementType);
         } else {
             total = count("array length", 0);
             arr->lengths.push_back(static_cast<int32_t>(total));
@@ -522,6 +537,27 @@ class StreamReader {
         }
     }
 
+    // The four kinds the save records use are placed straight into the slot.
+    void primitiveInto(Value& slot, PrimitiveType t) {
+        const char* what = "a primitive value";
+        switch (t) {
+        case PrimitiveType::Boolean:
+            slot.emplace<bool>(fixed<uint8_t>(what) != 0);
+            return;
+        case PrimitiveType::Int32:
+            slot.emplace<int32_t>(fixed<int32_t>(what));
+            return;
+        case PrimitiveType::Single:
+            slot.emplace<float>(fixed<float>(what));
+            return;
+        case PrimitiveType::Double:
+            slot.emplace<double>(fixed<double>(what));
+            return;
+        default:
+            slot = primitive(t);
+        }
+    }
+
     Value primitive(PrimitiveType t) {
         const char* what = "a primitive value";
         auto other = [&](uint64_t bits) { return Value(OtherPrimitive{t, bits, {}}); };
@@ -588,7 +624,7 @@ class StreamReader {
             if (f.wantString && !it->second.isString)
                 fail(f.offset, "reference to id " + std::to_string(f.id) + " where a string belongs");
         }
-        checkGraph(rootId_);
+        checkGraph();
         for (const Fixup& f : fixups_) {
             const Entry& e = entries_.find(f.id)->second;
             if (e.isString)
@@ -604,12 +640,14 @@ class StreamReader {
         return ArrayPtr(r.array);
     }
 
-    // Walks the graph from the root without recursion: a reference back to an object still being
-    // walked is a cycle, and no path may be longer than the nesting bound (heights are kept per id,
-    // so an object shared by many others is walked once).
-    void checkGraph(int32_t rootId) {
+    // Walks the whole graph without recursion, every record as a start (one not reachable from the
+    // root could still close a cycle, and resolving it would leave objects owning each other): a
+    // reference back to an object still being walked is a cycle, and no path may be longer than the
+    // nesting bound. Heights are kept per id, so an object shared by many others is walked once.
+    void checkGraph() {
         constexpr size_t open = SIZE_MAX;
         std::unordered_map<int32_t, size_t> height; // absent: unseen; `open`: being walked
+        height.reserve(entries_.size());
         struct Frame {
             int32_t id;
             const Entry* entry;
@@ -617,30 +655,33 @@ class StreamReader {
             size_t height;
         };
         std::vector<Frame> stack;
-        stack.push_back({rootId, &entries_.find(rootId)->second, 0, 1});
-        height[rootId] = open;
-        while (!stack.empty()) {
-            Frame& f = stack.back();
-            if (f.next == f.entry->children.size()) {
-                size_t h = f.height;
-                height[f.id] = h;
-                stack.pop_back();
-                if (!stack.empty() && h + 1 > stack.back().height) stack.back().height = h + 1;
-                continue;
+        for (const auto& [startId, startEntry] : entries_) {
+            if (height.count(startId)) continue;
+            stack.push_back({startId, &startEntry, 0, 1});
+            height[startId] = open;
+            while (!stack.empty()) {
+                Frame& f = stack.back();
+                if (f.next == f.entry->children.size()) {
+                    size_t h = f.height;
+                    height[f.id] = h;
+                    stack.pop_back();
+                    if (!stack.empty() && h + 1 > stack.back().height) stack.back().height = h + 1;
+                    continue;
+                }
+                int32_t child = f.entry->children[f.next++];
+                const Entry& ce = entries_.find(child)->second;
+                auto seen = height.find(child);
+                if (seen != height.end()) {
+                    if (seen->second == open)
+                        fail(ce.offset, "reference cycle through id " + std::to_string(child));
+                    if (seen->second + 1 > f.height) f.height = seen->second + 1;
+                } else {
+                    height[child] = open;
+                    stack.push_back({child, &ce, 0, 1});
+                }
+                if (stack.size() > kMaxNesting || stack.back().height > kMaxNesting)
+                    fail(ce.offset, "objects nest too deep");
             }
-            int32_t child = f.entry->children[f.next++];
-            const Entry& ce = entries_.find(child)->second;
-            auto seen = height.find(child);
-            if (seen != height.end()) {
-                if (seen->second == open)
-                    fail(ce.offset, "reference cycle through id " + std::to_string(child));
-                if (seen->second + 1 > f.height) f.height = seen->second + 1;
-            } else {
-                height[child] = open;
-                stack.push_back({child, &ce, 0, 1});
-            }
-            if (stack.size() > kMaxNesting || stack.back().height > kMaxNesting)
-                fail(ce.offset, "objects nest too deep");
         }
     }
 

@@ -39,6 +39,10 @@ class ReadResult {
 // bound keeps both reading and later walking of the result off deep recursion.
 inline constexpr size_t kMaxNesting = 64;
 
+// Appends stream text as the reader decodes it: UTF-8, each invalid sequence becoming U+FFFD as
+// the .NET decoder does.
+void appendStreamText(std::string& out, std::span<const uint8_t> bytes);
+
 // Reads exactly one stream: the header, records up to the message end, nothing after it.
 ReadResult readStream(std::span<const uint8_t> bytes);
 

@@ -7,10 +7,16 @@
 namespace persistence {
 namespace {
 
+// Grows the vector and copies into it (vector::insert of a few bytes trips a false array-bounds
+// warning in GCC 12 at -O3).
+void append(std::vector<uint8_t>& out, const void* p, size_t n) {
+    size_t at = out.size();
+    out.resize(at + n);
+    std::memcpy(out.data() + at, p, n);
+}
+
 void putInt32(std::vector<uint8_t>& out, int32_t v) {
-    uint8_t b[4];
-    std::memcpy(b, &v, 4);
-    out.insert(out.end(), b, b + 4);
+    append(out, &v, sizeof v);
 }
 
 void putLengthPrefixed(std::vector<uint8_t>& out, std::string_view s) {
@@ -20,7 +26,7 @@ void putLengthPrefixed(std::vector<uint8_t>& out, std::string_view s) {
         n >>= 7;
     }
     out.push_back(static_cast<uint8_t>(n));
-    out.insert(out.end(), s.begin(), s.end());
+    append(out, s.data(), s.size());
 }
 
 PrimitiveType primitiveOf(FieldType t) {
@@ -88,8 +94,7 @@ std::vector<uint8_t> flatPrefix(std::string_view className, std::span<const Flat
 }
 
 void FlatValueWriter::raw(const void* p, size_t n) {
-    const auto* b = static_cast<const uint8_t*>(p);
-    out_.insert(out_.end(), b, b + n);
+    append(out_, p, n);
 }
 
 void FlatValueWriter::string(const std::optional<std::string>& v) {

@@ -3,9 +3,8 @@
 namespace persistence {
 
 const Value* Object::find(std::string_view name) const {
-    const auto& names = info_->memberNames;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return &values_[i];
+    for (size_t i = 0; i < values_.size(); ++i)
+        if (info_->memberName(i) == name) return &values_[i];
     return nullptr;
 }
 

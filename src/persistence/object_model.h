@@ -40,12 +40,23 @@ struct MemberType {
     int32_t libraryId = 0;     // for Class
 };
 
-// The metadata a class record carries; objects of the same class share it.
+// The metadata a class record carries; objects of the same class share it. Member names are kept
+// end to end in one string, which makes reading a record of ninety members far cheaper.
 struct ClassInfo {
     std::string name;
-    std::string library; // empty for system classes
-    std::vector<std::string> memberNames;
+    std::string library;                 // empty for system classes
+    std::string names;                   // every member name, end to end
+    std::vector<uint32_t> nameEnds;      // where each member's name ends in `names`
     std::vector<MemberType> memberTypes; // empty when the record carried no types
+    size_t memberCount() const { return nameEnds.size(); }
+    std::string_view memberName(size_t i) const {
+        uint32_t begin = i == 0 ? 0 : nameEnds[i - 1];
+        return std::string_view(names).substr(begin, nameEnds[i] - begin);
+    }
+    void addMember(std::string_view memberName) {
+        names += memberName;
+        nameEnds.push_back(static_cast<uint32_t>(names.size()));
+    }
 };
 
 class Object {
@@ -56,7 +67,7 @@ class Object {
     const std::string& libraryName() const { return info_->library; }
     const ClassInfo& info() const { return *info_; }
     size_t size() const { return values_.size(); }
-    const std::string& memberName(size_t i) const { return info_->memberNames[i]; }
+    std::string_view memberName(size_t i) const { return info_->memberName(i); }
     const Value& value(size_t i) const { return values_[i]; }
     // The first member of that name, or null when there is none.
     const Value* find(std::string_view name) const;

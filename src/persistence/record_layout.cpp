@@ -74,7 +74,108 @@ std::vector<uint8_t> RecordLayout::encode(const void* record) const {
 }
 
 DecodeOutcome RecordLayout::decode(std::span<const uint8_t> bytes, void* record) const {
+    if (decodeExact(bytes, record)) return {};
+    return decodeGeneral(bytes, record);
+}
+
+DecodeOutcome RecordLayout::decodeGeneral(std::span<const uint8_t> bytes, void* record) const {
     return decode(readStream(bytes), record);
+}
+
+// Every file this game writes, and every file .NET wrote for the same class, begins with exactly our
+// prefix: header, library and class record with the members' names and types in layout order. Such a
+// stream is read straight through; the first thing out of that shape (a string shared by reference,
+// another record, bytes after the end) hands the whole stream to the general reader instead, which
+// gives the same record or the precise error.
+bool RecordLayout::decodeExact(std::span<const uint8_t> bytes, void* record) const {
+    if (bytes.size() < prefix_.size() || std::memcmp(bytes.data(), prefix_.data(), prefix_.size()) != 0)
+        return false;
+    const uint8_t* p = bytes.data();
+    const size_t size = bytes.size();
+    // First pass: check the shape and find the strings; nothing is written to the record yet.
+    struct Text {
+        size_t at, len;
+    };
+    Text texts[4];
+    size_t textCount = 0;
+    int32_t lastId = 1;
+    size_t pos = prefix_.size();
+    for (const auto& m : members_) {
+        size_t width = 0;
+        switch (m.type) {
+        case FieldType::Bool:
+            width = 1;
+            break;
+        case FieldType::Int32:
+        case FieldType::Single:
+            width = 4;
+            break;
+        case FieldType::Double:
+            width = 8;
+            break;
+        case FieldType::String: {
+            if (pos >= size) return false;
+            if (p[pos] == 10) { // null
+                ++pos;
+                continue;
+            }
+            if (p[pos] != 6 || size - pos < 6 || textCount == std::size(texts)) return false;
+            int32_t id;
+            std::memcpy(&id, p + pos + 1, 4);
+            if (id <= lastId) return false; // ids as a serializer hands them out: fresh and rising
+            lastId = id;
+            pos += 5;
+            uint32_t len = 0;
+            for (int shift = 0;; shift += 7) {
+                if (pos >= size || shift > 28) return false;
+                uint8_t b = p[pos++];
+                if (shift == 28 && b > 0x07) return false;
+                len |= static_cast<uint32_t>(b & 0x7F) << shift;
+                if (!(b & 0x80)) break;
+            }
+            if (len > size - pos) return false;
+            texts[textCount++] = {pos, len};
+            pos += len;
+            continue;
+        }
+        }
+        if (size - pos < width) return false;
+        pos += width;
+    }
+    if (pos + 1 != size || p[pos] != 11) return false;
+    // Second pass: fill the record.
+    pos = prefix_.size();
+    size_t text = 0;
+    for (const auto& m : members_) {
+        switch (m.type) {
+        case FieldType::Bool:
+            at<bool>(record, m.offset) = p[pos++] != 0;
+            break;
+        case FieldType::Int32:
+            std::memcpy(&at<int32_t>(record, m.offset), p + pos, 4), pos += 4;
+            break;
+        case FieldType::Single:
+            std::memcpy(&at<float>(record, m.offset), p + pos, 4), pos += 4;
+            break;
+        case FieldType::Double:
+            std::memcpy(&at<double>(record, m.offset), p + pos, 8), pos += 8;
+            break;
+        case FieldType::String: {
+            auto& s = at<std::optional<std::string>>(record, m.offset);
+            if (p[pos] == 10) {
+                s.reset();
+                ++pos;
+                break;
+            }
+            const Text& t = texts[text++];
+            s.emplace();
+            appendStreamText(*s, bytes.subspan(t.at, t.len));
+            pos = t.at + t.len;
+            break;
+        }
+        }
+    }
+    return true;
 }
 
 DecodeOutcome RecordLayout::decode(const ReadResult& stream, void* record) const {

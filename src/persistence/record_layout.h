@@ -43,11 +43,14 @@ class RecordLayout {
     // Fills the members found in the stream; members it lacks keep their value in `record`.
     DecodeOutcome decode(std::span<const uint8_t> bytes, void* record) const;
     DecodeOutcome decode(const ReadResult& stream, void* record) const;
+    // Always through the general reader; `decode` gives the same outcome, faster for the files we write.
+    DecodeOutcome decodeGeneral(std::span<const uint8_t> bytes, void* record) const;
 
     std::vector<FieldValue> values(const void* record) const;
     void assign(void* record, std::span<const FieldValue> values) const;
 
   private:
+    bool decodeExact(std::span<const uint8_t> bytes, void* record) const;
     std::string className_;
     std::vector<LayoutMember> members_;
     std::vector<uint8_t> prefix_;

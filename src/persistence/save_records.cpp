@@ -206,8 +206,17 @@ DecodeOutcome decodeValues(std::span<const uint8_t> bytes, std::vector<FieldValu
     return o;
 }
 
+template <class R>
+DecodeOutcome decodeValuesGeneral(std::span<const uint8_t> bytes, std::vector<FieldValue>& values) {
+    R record{};
+    DecodeOutcome o = RecordTraits<R>::layout().decodeGeneral(bytes, &record);
+    if (o.ok()) values = RecordTraits<R>::layout().values(&record);
+    return o;
+}
+
 template <class R> SaveFileInfo entry() {
-    return {RecordTraits<R>::fileName, RecordTraits<R>::layout(), &encodeValues<R>, &decodeValues<R>};
+    return {RecordTraits<R>::fileName, RecordTraits<R>::layout(), &encodeValues<R>, &decodeValues<R>,
+            &decodeValuesGeneral<R>};
 }
 
 } // namespace

@@ -249,6 +249,8 @@ struct SaveFileInfo {
     std::vector<uint8_t> (*encode)(std::span<const FieldValue> values);
     // Decodes a stream into the record and gives its values in layout order.
     DecodeOutcome (*decode)(std::span<const uint8_t> bytes, std::vector<FieldValue>& values);
+    // The same through the general reader alone, to hold the fast path to the same answers.
+    DecodeOutcome (*decodeGeneral)(std::span<const uint8_t> bytes, std::vector<FieldValue>& values);
 };
 
 // The 22 save files, in the order of the save table.

@@ -17,8 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!root) return 0;
     const SaveFileInfo* f = findSaveFileByClass(root->className());
     if (!f) return 0;
-    std::vector<FieldValue> values;
-    if (!f->decode(bytes, values).ok()) return 0;
+    std::vector<FieldValue> values, general;
+    DecodeOutcome fast = f->decode(bytes, values);
+    DecodeOutcome slow = f->decodeGeneral(bytes, general);
+    // The straight-through path for our own layout agrees with the general reader, always.
+    if (fast.status != slow.status || fast.error.reason != slow.error.reason) std::abort();
+    if (!fast.ok()) return 0;
+    if (f->encode(values) != f->encode(general)) std::abort();
     // What decodes as a record must encode and decode again to the very same bytes.
     auto again = f->encode(values);
     std::vector<FieldValue> back;

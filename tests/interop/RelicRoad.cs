@@ -1,5 +1,5 @@
-// The reference peer for the save files: the 22 record classes declared as the game's original
-// code declared them, written and read with .NET's BinaryFormatter under Mono.
+// The reference peer for the save files: the 22 record classes declared field for field as the
+// files hold them, written and read with .NET's BinaryFormatter under Mono.
 //
 //   mono RelicRoad.exe write     lines "Class<TAB>file<TAB>name=value…" on stdin: serialize each
 //   mono RelicRoad.exe read      lines "file" on stdin: deserialize each, print "Class<TAB>name=value…"

@@ -104,6 +104,7 @@ std::optional<std::filesystem::path> compileCs(const std::string& csFile) {
     if (fs::exists(exe, ec) && fs::last_write_time(exe, ec) >= fs::last_write_time(src, ec)) return exe;
     // Several test processes may compile at once: each writes its own file and renames it into place.
     fs::path tmp = exe;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "." + std::string at -O3.
     tmp += ".";
     tmp += std::to_string(::getpid());
     tmp += ".exe";

@@ -59,7 +59,10 @@ std::string peerText(const FieldValue& v) {
         return buf;
     case FieldType::String: {
         const auto& s = std::get<std::optional<std::string>>(v);
-        return s ? "s" + hex(*s) : "-";
+        if (!s) return "-";
+        std::string text = "s"; // built by appending: GCC 12 warns falsely about "s" + std::string
+        text += hex(*s);
+        return text;
     }
     }
     return {};
@@ -198,10 +201,17 @@ class SaveInterop : public ::testing::Test {
             for (auto& values : sets) {
                 Case c{&f, std::move(values),
                        f.layout.className() + "-" + std::to_string(cases_.size()) + ".bin"};
-                input += f.layout.className() + "\t" + (dir_ / c.name).string();
-                for (size_t i = 0; i < c.values.size(); ++i)
-                    input += "\t" + f.layout.members()[i].name + "=" + peerText(c.values[i]);
-                input += "\n";
+                // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "\t" + std::string at -O3.
+                input += f.layout.className();
+                input += '\t';
+                input += (dir_ / c.name).string();
+                for (size_t i = 0; i < c.values.size(); ++i) {
+                    input += '\t';
+                    input += f.layout.members()[i].name;
+                    input += '=';
+                    input += peerText(c.values[i]);
+                }
+                input += '\n';
                 cases_.push_back(std::move(c));
             }
         }

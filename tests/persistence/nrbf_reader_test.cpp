@@ -150,6 +150,31 @@ std::vector<BadCase> badCases() {
         holder(2).i32(2).u8(9).i32(3).u8(5).i32(3).str("B").i32(1).str("a").u8(2).i32(2).u8(9).i32(1).end(),
         "reference cycle");
     add("self reference", holder(2).i32(2).u8(9).i32(1).end(), "reference cycle");
+    // Two objects owning each other, reached from nowhere: found by the fuzzer as a leak.
+    add("cycle away from the root",
+        good()
+            .intClass(1, "C", {"a"})
+            .i32(1)
+            .u8(5)
+            .i32(3)
+            .str("B")
+            .i32(1)
+            .str("a")
+            .u8(2)
+            .i32(2)
+            .u8(9)
+            .i32(4)
+            .u8(5)
+            .i32(4)
+            .str("B")
+            .i32(1)
+            .str("a")
+            .u8(2)
+            .i32(2)
+            .u8(9)
+            .i32(3)
+            .end(),
+        "reference cycle");
     add("reference to nothing", holder(2).i32(2).u8(9).i32(99).end(), "reference to missing id 99");
     add("huge length prefix", good().u8(5).i32(1).u8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07}),
         "exceeds the bytes left", 31);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "persistence/save_records.h"
+#include "stream_bytes.h"
 
 using namespace persistence;
 
@@ -178,6 +179,48 @@ TEST(SaveRecords, DecodingFindsMembersByNameAndType) {
     broken.pop_back();
     EXPECT_FALSE(decodeRecord<SaveData>(broken, &o));
     EXPECT_EQ(o.status, DecodeOutcome::Status::Unreadable);
+}
+
+// Files laid out exactly as we write them are read straight through; damaged copies of them must get
+// the very answer the general reader gives.
+TEST(SaveRecords, TheStraightThroughPathAgreesWithTheGeneralReader) {
+    SaveScene scene;
+    scene.sceneName = "Ünïcödé";
+    scene.BOMTimer = 2.5f;
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> seeds = {
+        {"SaveData", testing_streams::corpusFile("save_data.bin")},
+        {"SaveScene", testing_streams::corpusFile("save_scene.bin")},
+        {"SaveScene", testing_streams::corpusFile("save_scene_null.bin")},
+        {"SaveMob5Dmg", testing_streams::corpusFile("save_mob5.bin")},
+        {"SaveScene", encodeRecord(scene)},
+    };
+    for (const auto& [cls, bytes] : seeds) {
+        const SaveFileInfo* f = findSaveFileByClass(cls);
+        auto agree = [&](const std::vector<uint8_t>& b, const std::string& what) {
+            std::vector<FieldValue> fast, general;
+            DecodeOutcome a = f->decode(b, fast);
+            DecodeOutcome g = f->decodeGeneral(b, general);
+            ASSERT_EQ(a.status, g.status) << what;
+            EXPECT_EQ(a.error.reason, g.error.reason) << what;
+            if (a.ok()) {
+                EXPECT_EQ(f->encode(fast), f->encode(general)) << what;
+            }
+        };
+        ASSERT_FALSE(bytes.empty());
+        agree(bytes, cls);
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            for (int mask : {0x01, 0x80}) {
+                auto flipped = bytes;
+                flipped[i] = static_cast<uint8_t>(flipped[i] ^ mask);
+                agree(flipped, std::string(cls) + " flipped at " + std::to_string(i));
+            }
+            agree(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(i)),
+                  std::string(cls) + " cut at " + std::to_string(i));
+        }
+        auto longer = bytes;
+        longer.push_back(0);
+        agree(longer, std::string(cls) + " with a byte after the end");
+    }
 }
 
 } // namespace

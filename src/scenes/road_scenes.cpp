@@ -118,8 +118,7 @@ engine::Template essenceTemplate() {
                 o.tag = "Essence";
                 o.add<engine::Sprite>("essence", Vec2{0.3f, 0.3f}, Color::rgb(90, 200, 230), 8);
                 o.add<engine::CircleCollider>(0.15f);
-                auto& e = o.add<Essence>();
-                e.target = o.world().findWithTag("MobEssence");
+                o.add<Essence>();
             }};
 }
 

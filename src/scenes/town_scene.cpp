@@ -138,6 +138,10 @@ void buildParty(engine::World& w, engine::GameObject& game, Managers& m) {
     essence.tag = "MobEssence";
     essence.localPosition = {-2.2f, 0.4f};
     essence.add<engine::CircleCollider>(0.4f);
+    // The drops fly to the collection point, which stands on the pick-up.
+    auto& end = w.create("EssenceEnd", &party);
+    end.tag = "EndPoint";
+    end.localPosition = essence.localPosition;
     auto& loot = w.create("LootPoint", &party);
     loot.tag = "MobLoot";
     loot.localPosition = {-1.0f, kPartyY};

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "../engine/fixture.h"
+#include "combat/enemy.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/headless.h"
+#include "persistence/game/owner_stores.h"
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
@@ -50,6 +52,13 @@ struct Game {
         run.frames(2);
     }
 };
+
+// The regular enemy standing in front of the party, if any.
+Enemy* foughtEnemy(engine::World& w) {
+    for (Enemy* e : w.findObjectsOfType<Enemy>())
+        if (e->gameObject().tag == "Enemy" && e->playerFound && !e->isDead) return e;
+    return nullptr;
+}
 
 struct RunFlow : enginetest::WorldFixture {
     Game game{dir};
@@ -217,6 +226,27 @@ TEST_F(RunFlow, TheWaveSkipWaitsForItsStagesCondition) {
         g.the<NextScene>().WaveSkipCalc();
         EXPECT_EQ(kcm.killCount - before, c.skips ? 29 : 0);
     }
+}
+
+TEST_F(RunFlow, TheFirstKillsEssenceFliesToTheCollectionPointAndPays) {
+    game.intoTown();
+    game.play(1);
+    Enemy* enemy = nullptr;
+    ASSERT_TRUE(game.run.runUntil([&] { return (enemy = foughtEnemy(game.world)) != nullptr; }, 20));
+    for (int i = 0; i < 200 && !enemy->isDead; ++i) game.run.tap({360, 700});
+    ASSERT_TRUE(enemy->isDead);
+    auto& cm = game.the<CurrencyManager>();
+    EXPECT_EQ(cm.currentEssence, 0); // still on its way
+    ASSERT_TRUE(game.run.runUntil([&] { return cm.currentEssence > 0; }, 5));
+    // One pick-up: the stage's essence, shown, counted and saved.
+    EXPECT_EQ(cm.currentEssence, static_cast<double>(cm.essToAdd));
+    EXPECT_EQ(cm.essScore, static_cast<int32_t>(cm.essToAdd));
+    EXPECT_EQ(cm.essenceText->text, "5");
+    auto saved = SaveandLoad::LoadCurrency(game.world);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->currentEssence, cm.currentEssence);
+    game.run.run(2);
+    EXPECT_EQ(cm.currentEssence, static_cast<double>(cm.essToAdd)); // and only once
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Every gameplay scene: the stages of the road in order, the boss gauntlet and the winter scene.
-// Each holds its scenery, a spawner with its pools and drops, and exactly one stage exit; some hold
-// a prisoner, and the last stage the end of the road.
+// Each holds its scenery, a spawner with its pools and drops (the road prefab), and exactly one stage
+// exit; some hold a prisoner, and the last stage the end of the road.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ namespace scenes {
 // One gameplay scene's values, in one place.
 struct StageSpec {
     std::string name;
+    // The scenery's art theme.
     std::string theme;
     // The scene the exit leads to.
     std::string next;
@@ -27,8 +28,8 @@ struct StageSpec {
     float enemyHealth = 10.0f;
     float enemySpeed = 1.5f;
     float bossHealth = 120.0f;
-    // Which look the enemies and the boss have (1 to 6).
-    int kind = 1;
+    // Which look the enemies and the boss have: "enemy:N" and "boss:N", N from 1 to 6.
+    int look = 1;
     float spawnSeconds = 2.0f;
 };
 

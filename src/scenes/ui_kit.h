@@ -14,6 +14,18 @@
 
 namespace scenes::ui {
 
+// The interface's colours.
+namespace palette {
+inline constexpr engine::Color kPanel = engine::Color::rgb(40, 32, 52, 0.94f);
+inline constexpr engine::Color kGold = engine::Color::rgb(235, 190, 60);
+inline constexpr engine::Color kEss = engine::Color::rgb(90, 200, 230);
+inline constexpr engine::Color kRelic = engine::Color::rgb(200, 110, 230);
+inline constexpr engine::Color kButton = engine::Color::rgb(120, 70, 40);
+inline constexpr engine::Color kPlay = engine::Color::rgb(60, 150, 70);
+inline constexpr engine::Color kWhite = engine::Color::rgb(255, 255, 255);
+inline constexpr engine::Color kDim = engine::Color::rgb(20, 20, 28, 0.85f);
+} // namespace palette
+
 engine::GameObject& canvas(engine::World& w, std::string name, int order, engine::GameObject* parent = nullptr);
 // A filled rectangle (an Image) under `parent`.
 engine::GameObject& box(engine::World& w, engine::GameObject& parent, std::string name, engine::Vec2 pos,

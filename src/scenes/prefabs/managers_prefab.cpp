@@ -13,69 +13,138 @@
 #include "economy/stats_manager.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
-#include "meta/mix_levels.h"
-#include "persistence/game/save_load_manager.h"
 #include "meta/acheivement_manager.h"
+#include "meta/mix_levels.h"
 #include "meta/rating_manager.h"
+#include "persistence/game/save_load_manager.h"
+#include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "scenes/ui_kit.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
+#include "town/rescue_manager.h"
 
 namespace prefabs {
 
 namespace {
 
-engine::GameObject& uiChild(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec2 at,
-                            engine::Vec2 size = {200, 48}) {
-    engine::GameObject& o = w.create(name, &parent);
-    o.localPosition = at;
-    o.size = size;
-    return o;
+using engine::Color;
+using engine::Vec2;
+namespace palette = scenes::ui::palette;
+
+// A balance on the road display: its icon and its amount.
+engine::Text* amount(engine::World& w, engine::GameObject& hud, const char* name, const char* art,
+                     Color color, float x) {
+    auto& icon = scenes::ui::box(w, hud, std::string(name) + "Icon", {x - 70, 40}, {44, 44}, color, art);
+    icon.get<engine::Image>()->raycastTarget = false;
+    auto& t = scenes::ui::label(w, hud, name, "0", {x + 20, 40}, {140, 50}, 34);
+    t.align = engine::Align::Left;
+    return &t;
 }
 
-engine::Text* label(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec2 at,
-                    std::string text = "0", float fontSize = 32.0f) {
-    return &uiChild(w, parent, name, at).add<engine::Text>(std::move(text), fontSize);
+// A counter of the road display in its own box, which slides in on the road and out in town.
+engine::Text* counter(engine::World& w, engine::GameObject& hud, const char* name, const char* caption,
+                      float x, const char* open, const char* close, float closedDx, bool startOpen,
+                      engine::Animator*& panel) {
+    auto& box = scenes::ui::box(w, hud, name, {x, 130}, {200, 56}, palette::kDim);
+    box.get<engine::Image>()->raycastTarget = false;
+    panel = &scenes::ui::animatePanel(box, {open, close, {closedDx, 0}, startOpen});
+    scenes::ui::label(w, box, "Caption", caption, {x - 40, 130}, {90, 40}, 22);
+    return &scenes::ui::label(w, box, "Value", "0", {x + 40, 130}, {100, 44}, 30);
 }
 
-// A switch face: a button bound to the game operation it calls.
-engine::GameObject& face(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec2 at,
-                         std::string handler, std::function<void()> onClick) {
-    engine::GameObject& o = uiChild(w, parent, name, at, {120, 120});
-    o.add<engine::Image>(engine::Color::rgb(60, 60, 70));
-    o.add<engine::Button>(std::move(handler), std::move(onClick));
-    o.setActive(false);
-    return o;
+// The two faces of the automatic-strike switch: each button calls the operation that turns it over.
+engine::GameObject& face(engine::World& w, engine::GameObject& parent, const char* name, const char* handler,
+                         std::function<void()> onClick, Color color, const char* caption) {
+    auto& b = scenes::ui::button(w, parent, name, handler, std::move(onClick), {80, 340}, {120, 70}, color,
+                                 caption);
+    b.gameObject().setActive(false);
+    return b.gameObject();
+}
+
+void buildStatistics(engine::World& w, engine::GameObject& hud, GameStatsManager& gsm, Hud& h) {
+    auto& panel = scenes::ui::box(w, hud, "Statistics", {360, 640}, {640, 1000}, palette::kPanel);
+    gsm.BGAnim = &scenes::ui::animatePanel(panel, {"open", "close", {-800, 0}, false});
+    h.statsPanel = &panel;
+    struct Row {
+        const char* caption;
+        engine::Ref<engine::Text> GameStatsManager::*label;
+    };
+    static const Row kRows[] = {
+        {"Enemies defeated", &GameStatsManager::enemyKilledScore},
+        {"Bosses defeated", &GameStatsManager::bossDefeatedScore},
+        {"Stages completed", &GameStatsManager::wavesCompScore},
+        {"Highest stage", &GameStatsManager::highestWaveScore},
+        {"Weapons bought", &GameStatsManager::weaponsPurScore},
+        {"Upgrades bought", &GameStatsManager::mobUpgradesScore},
+        {"Relic upgrades", &GameStatsManager::relicsUpgradeScore},
+        {"Taps", &GameStatsManager::tapsScore},
+        {"Relic goblins", &GameStatsManager::relicGobScore},
+        {"Runs led by member 1", &GameStatsManager::mob1Score},
+        {"Runs led by member 2", &GameStatsManager::mob2Score},
+        {"Runs led by member 3", &GameStatsManager::mob3Score},
+        {"Runs led by member 4", &GameStatsManager::mob4Score},
+        {"Runs led by member 5", &GameStatsManager::mob5Score},
+        {"Returns to town", &GameStatsManager::RTTScoreText},
+        {"Relics earned", &GameStatsManager::relicScore},
+        {"Gold earned", &GameStatsManager::goldScore},
+        {"Essence earned", &GameStatsManager::essScore},
+        {"Gauntlet bosses", &GameStatsManager::BOMScore},
+    };
+    float y = 190;
+    for (const Row& r : kRows) {
+        std::string key = r.caption;
+        for (char& ch : key)
+            if (ch == ' ') ch = '_';
+        scenes::ui::label(w, panel, key, r.caption, {260, y}, {380, 40}, 24).align = engine::Align::Left;
+        gsm.*r.label =
+            &scenes::ui::label(w, panel, key + "_Value", "0", {560, y}, {160, 40}, 24, palette::kGold);
+        y += 42;
+    }
+    gsm.gameVersion = &scenes::ui::label(w, panel, "Version", "", {360, 1010}, {400, 30}, 20);
+    engine::Ref<GameStatsManager> ref(&gsm);
+    scenes::ui::button(
+        w, panel, "Close", "BGClose",
+        [ref] {
+            if (ref) ref->BGClose();
+        },
+        {360, 1080}, {200, 70}, palette::kButton, "Close");
 }
 
 void buildSounds(engine::World& w, engine::GameObject& parent, MixLevels& sfx) {
     MixLevels::Sound* music[] = {&sfx.music, &sfx.game};
-    MixLevels::Sound* effects[] = {&sfx.enemyHit,     &sfx.essSFX,       &sfx.weaponSlash,  &sfx.buttonClick,
-                                   &sfx.button2Click, &sfx.pageButtonClick, &sfx.buttonPlayClick, &sfx.smoke,
-                                   &sfx.achievement,  &sfx.leaderSelect, &sfx.weaponEqMenu, &sfx.swordEq,
-                                   &sfx.bossHorn,     &sfx.weaponPur,    &sfx.blacksmith,   &sfx.artificer,
-                                   &sfx.wizard,       &sfx.portal,       &sfx.chest,        &sfx.goblinActive,
-                                   &sfx.goblinCollected, &sfx.terrorBells};
+    MixLevels::Sound* effects[] = {
+        &sfx.enemyHit,        &sfx.essSFX,          &sfx.weaponSlash, &sfx.buttonClick, &sfx.button2Click,
+        &sfx.pageButtonClick, &sfx.buttonPlayClick, &sfx.smoke,       &sfx.achievement, &sfx.leaderSelect,
+        &sfx.weaponEqMenu,    &sfx.swordEq,         &sfx.bossHorn,    &sfx.weaponPur,   &sfx.blacksmith,
+        &sfx.artificer,       &sfx.wizard,          &sfx.portal,      &sfx.chest,       &sfx.goblinActive,
+        &sfx.goblinCollected, &sfx.terrorBells};
     for (MixLevels::Sound* s : music) {
         auto& src = w.create(s->clip, &parent).add<engine::AudioSource>(s->clip, "Music");
         src.loop = true;
         s->source = &src;
     }
-    for (MixLevels::Sound* s : effects) s->source = &w.create(s->clip, &parent).add<engine::AudioSource>(s->clip, "SFX");
+    for (MixLevels::Sound* s : effects)
+        s->source = &w.create(s->clip, &parent).add<engine::AudioSource>(s->clip, "SFX");
 }
 
 } // namespace
 
 Managers buildManagers(engine::World& w, const ManagerTuning& t, const ManagerPeers& peers) {
+    return buildManagers(w, t, [&peers](engine::GameObject&) { return peers; });
+}
+
+Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuilder& buildPeers) {
     Managers m;
-    m.peers = peers;
     engine::GameObject& root = w.create("Managers");
     m.root = &root;
     // First of all: its load sweep must run before anything it loads into starts.
     m.saveLoad = &w.create("SaveLoadManager", &root).add<SaveLoadManager>();
+    m.peers = buildPeers(root);
+    const ManagerPeers& peers = m.peers;
 
     CurrencyManager& cm = root.add<CurrencyManager>();
     m.CM = &cm;
@@ -93,20 +162,23 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const ManagerPe
     m.sfx = &audio.add<MixLevels>();
     buildSounds(w, audio, *m.sfx);
 
-    // The road display, the statistics panel and the member cards.
-    engine::GameObject& hud = w.create("HUD", &root);
-    hud.add<engine::Canvas>();
+    // The road display: balances, gains, kills and stage along the top, the switch of the automatic
+    // strike below them, the member cards along the bottom edge; the fight in between stays clear.
+    engine::GameObject& hud = scenes::ui::canvas(w, "HUD", 5, &root);
     m.hud.canvas = &hud;
     Hud& h = m.hud;
-    h.gold = label(w, hud, "Gold", {120, 60});
-    h.essence = label(w, hud, "Essence", {360, 60});
-    h.relic = label(w, hud, "Relic", {600, 60});
-    h.goldGain = label(w, hud, "GoldGain", {120, 100}, "", 24);
-    h.essGain = label(w, hud, "EssGain", {360, 100}, "", 24);
-    h.relicGain = label(w, hud, "RelicGain", {600, 100}, "", 24);
-    h.killCount = label(w, hud, "KillCount", {120, 150});
-    h.stage = label(w, hud, "Stage", {600, 150});
-    h.relicToAdd = label(w, hud, "RelicToAdd", {360, 150}, "", 24);
+    h.gold = amount(w, hud, "Gold", "loot", palette::kGold, 100);
+    h.essence = amount(w, hud, "Essence", "essence", palette::kEss, 330);
+    h.relic = amount(w, hud, "Relics", "chest", palette::kRelic, 560);
+    h.goldGain = &scenes::ui::label(w, hud, "GoldGain", "", {120, 84}, {160, 30}, 24, palette::kGold);
+    h.essGain = &scenes::ui::label(w, hud, "EssGain", "", {350, 84}, {160, 30}, 24, palette::kEss);
+    h.relicGain = &scenes::ui::label(w, hud, "RelicGain", "", {580, 84}, {160, 30}, 24, palette::kRelic);
+    h.killCount = counter(w, hud, "KillCount", "Kills", 120, "KillCountOpen", "KillCountClose", -260,
+                          t.roadDisplaysOpen, h.killCountPanel);
+    h.stage = counter(w, hud, "Stage", "Stage", 600, "WaveOpen", "WaveClose", 260, t.roadDisplaysOpen,
+                      h.stagePanel);
+    // The run's relics; a scene with a return-to-town menu shows them there.
+    h.relicToAdd = &scenes::ui::label(w, hud, "RelicToAdd", "", {360, 130}, {200, 40}, 24, palette::kRelic);
     cm.goldText = h.gold;
     cm.essenceText = h.essence;
     cm.relicText = h.relic;
@@ -120,34 +192,30 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const ManagerPe
     m.KCM->killCountText = h.killCount;
     m.SM->stageText = h.stage;
 
-    engine::GameObject& autoSwitch = w.create("AutoAttack", &root);
-    AutoAttack& aa = autoSwitch.add<AutoAttack>();
+    AutoAttack& aa = w.create("AutoAttack", &root).add<AutoAttack>();
     m.autoAttack = &aa;
-    h.autoAttackOn = &face(w, hud, "AttackOnFace", {640, 1180}, "AttackOff", [&aa] { aa.AttackOff(); });
-    h.autoAttackOff = &face(w, hud, "AttackOffFace", {640, 1180}, "AttackOn", [&aa] { aa.AttackOn(); });
+    engine::GameObject& autoBox = w.create("AutoAttackSwitch", &hud);
+    h.autoAttackPanel = &scenes::ui::animatePanel(autoBox, {"open", "close", {-200, 0}, t.roadDisplaysOpen});
+    engine::Ref<AutoAttack> aaRef(&aa);
+    h.autoAttackOn = &face(
+        w, autoBox, "On", "AttackOff",
+        [aaRef] {
+            if (aaRef) aaRef->AttackOff();
+        },
+        palette::kPlay, "Auto");
+    h.autoAttackOff = &face(
+        w, autoBox, "Off", "AttackOn",
+        [aaRef] {
+            if (aaRef) aaRef->AttackOn();
+        },
+        palette::kButton, "Manual");
     aa.attackOn = h.autoAttackOn;
     aa.attackOff = h.autoAttackOff;
     aa.RU = peers.relicUpgrades;
 
-    engine::GameObject& panel = uiChild(w, hud, "Statistics", {360, 640}, {640, 1000});
-    auto& group = panel.add<engine::CanvasGroup>();
-    group.alpha = 0.0f;
-    group.blocksRaycasts = false;
-    GameStatsManager& gsm = panel.add<GameStatsManager>();
+    GameStatsManager& gsm = w.create("GameStatsManager", &root).add<GameStatsManager>();
     m.GSM = &gsm;
-    gsm.BGAnim = &panel.add<engine::Animator>();
-    h.statsPanel = &panel;
-    engine::Ref<engine::Text>* rows[] = {
-        &gsm.enemyKilledScore, &gsm.bossDefeatedScore, &gsm.wavesCompScore, &gsm.highestWaveScore,
-        &gsm.weaponsPurScore,  &gsm.mobUpgradesScore,  &gsm.relicsUpgradeScore, &gsm.tapsScore,
-        &gsm.relicGobScore,    &gsm.mob1Score,         &gsm.mob2Score,      &gsm.mob3Score,
-        &gsm.mob4Score,        &gsm.mob5Score,         &gsm.RTTScoreText,   &gsm.relicScore,
-        &gsm.goldScore,        &gsm.essScore,          &gsm.BOMScore,       &gsm.gameVersion};
-    float y = -460;
-    for (auto* row : rows) {
-        *row = label(w, panel, "Row" + std::to_string(static_cast<int>(y)), {160, y}, "0", 24);
-        y += 46;
-    }
+    buildStatistics(w, hud, gsm, h);
     gsm.CM = &cm;
     gsm.KCM = m.KCM;
     gsm.SM = m.SM;
@@ -156,15 +224,19 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const ManagerPe
     gsm.ACM = peers.achievements;
     gsm.RU = peers.relicUpgrades;
 
-    MemberStats* cards[] = {&w.create("Card1", &hud).add<StatsManager>(), &w.create("Card2", &hud).add<StatsManager2>(),
-                            &w.create("Card3", &hud).add<StatsManager3>(), &w.create("Card4", &hud).add<StatsManager4>(),
-                            &w.create("Card5", &hud).add<StatsManager5>()};
+    MemberStats* cards[] = {
+        &w.create("Card1", &hud).add<StatsManager>(), &w.create("Card2", &hud).add<StatsManager2>(),
+        &w.create("Card3", &hud).add<StatsManager3>(), &w.create("Card4", &hud).add<StatsManager4>(),
+        &w.create("Card5", &hud).add<StatsManager5>()};
     for (size_t i = 0; i < 5; ++i) {
         MemberStats& card = *cards[i];
-        card.gameObject().localPosition = {72.0f + 144.0f * static_cast<float>(i), 1240.0f};
-        card.mobDmg = label(w, card.gameObject(), "mobDmg", {0, -30}, "0", 22);
-        card.essIncrease = label(w, card.gameObject(), "essIncrease", {0, 0}, "0%", 18);
-        card.goldIncrease = label(w, card.gameObject(), "goldIncrease", {0, 24}, "0%", 18);
+        const float x = 72.0f + 144.0f * static_cast<float>(i);
+        card.gameObject().localPosition = Vec2{x, 1244.0f} - hud.localPosition;
+        card.mobDmg = &scenes::ui::label(w, card.gameObject(), "mobDmg", "0", {x, 1222}, {140, 24}, 22);
+        card.essIncrease = &scenes::ui::label(w, card.gameObject(), "essIncrease", "0%", {x, 1246}, {140, 22},
+                                              18, palette::kEss);
+        card.goldIncrease = &scenes::ui::label(w, card.gameObject(), "goldIncrease", "0%", {x, 1266},
+                                               {140, 22}, 18, palette::kGold);
         m.stats[i] = &card;
     }
 
@@ -219,6 +291,8 @@ void wire(Managers& m, const Party& p) {
         member.sfx = m.sfx;
     }
     p.mob->dmgManager = m.DM;
+    p.mob->RM = peers.RM;
+    p.mob->HM = peers.HM;
     p.mob->seasonalManager = peers.seasonal;
     p.mob2->armorer = peers.armorer;
     MobAttack& attack = *p.mobAttack;

@@ -1,10 +1,10 @@
+#include "combat/essence.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
 #include "combat/mob_attack.h"
-#include "combat/essence.h"
 #include "engine/animator.h"
 #include "engine/physics.h"
 #include "engine/presentation.h"
@@ -30,7 +30,8 @@ std::array<MemberTuning, 5> defaultMemberTuning() {
 
 namespace {
 
-engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec2 at = {}) {
+engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name,
+                          engine::Vec2 at = {}) {
     engine::GameObject& o = w.create(name, &parent);
     o.localPosition = at;
     return o;
@@ -47,7 +48,8 @@ void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n,
 
     const float x = o.localPosition.x;
     o.tag = "Mob";
-    o.add<engine::Sprite>("member" + std::to_string(n), engine::Vec2{0.5f, 1.0f}, engine::Color{}, 10 - n);
+    o.add<engine::Sprite>("member" + std::to_string(n), t.memberSize,
+                          t.memberColors[static_cast<size_t>(n - 1)], 10 - n);
     m.mobAnim = &o.add<engine::Animator>();
     // The box reaches forward to the front line, so the whole party meets an enemy at once.
     const float back = x - 0.25f;

@@ -11,20 +11,23 @@
 #include "engine/presentation.h"
 #include "engine/ui.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "scenes/scenery.h"
 
 namespace prefabs {
 
 namespace {
-engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec2 at = {}) {
+engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name,
+                          engine::Vec2 at = {}) {
     engine::GameObject& o = w.create(name, &parent);
     o.localPosition = at;
     return o;
 }
 } // namespace
 
+// Sizes of text in the world are world units.
 engine::Template floatingTextTemplate(bool critical) {
     return {critical ? "CritFloatingText" : "FloatingText", [critical](engine::GameObject& o) {
-                auto& text = o.add<engine::Text>("0", critical ? 40.0f : 28.0f);
+                auto& text = o.add<engine::Text>("0", critical ? 0.42f : 0.3f);
                 text.color = critical ? engine::Color::rgb(255, 200, 40) : engine::Color{};
                 text.bold = critical;
                 auto& f = o.add<FloatingText>();
@@ -37,8 +40,8 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 engine::World& w = o.world();
                 o.tag = boss ? "Boss" : "Enemy";
                 o.layer = kEnemyLayer;
-                o.add<engine::Sprite>(t.art, t.size, engine::Color{}, 5);
-                o.add<engine::BoxCollider>(t.size);
+                o.add<engine::Sprite>(t.art, t.size, t.color, 5);
+                o.add<engine::BoxCollider>(t.size * t.boxScale);
                 o.add<engine::Animator>();
 
                 // The health display stands over the head, in the world.
@@ -51,7 +54,7 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 image.fill = engine::Fill::Horizontal;
                 image.raycastTarget = false;
                 engine::GameObject& label = child(w, canvas, "HealthText", {0.0f, 0.18f});
-                auto& text = label.add<engine::Text>("0/0", 16.0f);
+                auto& text = label.add<engine::Text>("0/0", 0.22f);
                 engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, t.size.y / 2.0f + 0.5f});
                 engine::GameObject& burstObject = child(w, o, "Burst");
                 auto& burst = burstObject.add<engine::ParticleEffect>();
@@ -80,25 +83,26 @@ engine::Template essenceTemplate(float speed) {
             }};
 }
 
-engine::Template lootTemplate() {
-    return {"Loot", [](engine::GameObject& o) {
+engine::Template lootTemplate(const LootTuning& t) {
+    return {"Loot", [t](engine::GameObject& o) {
                 o.tag = "Loot";
-                o.add<engine::Sprite>("loot", engine::Vec2{0.5f, 0.4f}, engine::Color{}, 6);
-                o.add<engine::BoxCollider>(engine::Vec2{0.5f, 0.4f});
-                auto& body = o.add<engine::Body>();
-                body.groundY = -2.4f;
+                o.add<engine::Sprite>(t.art, t.size, t.color, 6);
+                o.add<engine::BoxCollider>(t.size);
+                o.add<engine::Body>().groundY = t.groundY;
                 o.add<engine::Animator>();
                 Loot& loot = o.add<Loot>();
-                loot.xForce = 0.5f;
-                loot.yForce = 4.0f;
-                loot.speed = 1.5f;
+                loot.xForce = t.xForce;
+                loot.yForce = t.yForce;
+                loot.speed = t.speed;
                 o.add<LootEventMover>();
             }};
 }
 
 Road buildRoad(engine::World& w, const RoadTuning& t) {
     Road r;
+    if (!t.theme.empty()) scenes::buildScenery(w, t.theme, /*scrolls=*/true, t.roadSpeed);
     engine::GameObject& root = w.create("Road");
+    r.root = &root;
 
     engine::GameObject& spawnerObject = child(w, root, "Spawner");
     SpawnEnemies& spawner = spawnerObject.add<SpawnEnemies>();
@@ -111,7 +115,7 @@ Road buildRoad(engine::World& w, const RoadTuning& t) {
     const engine::Vec2 offstage{t.spawnPoint.x + 4.0f, t.spawnPoint.y};
     for (size_t i = 0; i < t.enemies.size(); ++i) {
         ObjectPool& pool = child(w, root, "EnemyPool" + std::to_string(i + 1), offstage).add<ObjectPool>();
-        pool.pooledObject = enemyTemplate(t.enemies[i]);
+        pool.pooledObject = enemyTemplate(t.enemies[i], t.poolsHoldBosses);
         pool.pooledAmount = t.enemyPoolSize;
         pool.willIncrease = t.enemyPoolsGrow;
         spawner.objectPools.emplace_back(&pool);
@@ -128,7 +132,7 @@ Road buildRoad(engine::World& w, const RoadTuning& t) {
     essence.pooledAmount = t.essencePoolSize;
     r.essencePool = &essence;
     LootPool& loot = child(w, root, "LootPool", offstage).add<LootPool>();
-    loot.pooledObject = t.loot ? *t.loot : lootTemplate();
+    loot.pooledObject = lootTemplate(t.loot);
     loot.pooledAmount = t.lootPoolSize;
     r.lootPool = &loot;
 

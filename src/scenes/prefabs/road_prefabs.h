@@ -27,10 +27,11 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/animator.h"
 #include "engine/math.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -51,6 +52,8 @@ class RelicUpgrades;
 class AcheivementManager;
 class RatingManager;
 class SeasonalManager;
+class RescueManager;
+class DifficultyMode;
 class Mob;
 class Mob2;
 class Mob3New;
@@ -98,6 +101,9 @@ struct PartyTuning {
     engine::Vec2 essenceEndOffset{-1.0f, 1.5f};
     // The loot pick-up, from member 1.
     engine::Vec2 lootPickupOffset{0.2f, -0.3f};
+    // The figures: one size, a tint each.
+    engine::Vec2 memberSize{0.5f, 1.0f};
+    std::array<engine::Color, 5> memberColors{};
     std::array<MemberTuning, 5> members = defaultMemberTuning();
 };
 
@@ -126,6 +132,9 @@ struct ManagerTuning {
     // Starting values of the scene objects (used when no save file exists yet).
     int32_t stageNum = 0;
     double startGold = 0, startEssence = 0, startRelic = 0;
+    // The kill count, the stage and the automatic switch start shown: the scene starts on the road.
+    // The town starts with them put away; the scene flow brings them out on the road.
+    bool roadDisplaysOpen = true;
 };
 
 // Peers of the managers that other parts of the game build; any may be left null.
@@ -137,14 +146,20 @@ struct ManagerPeers {
     AcheivementManager* achievements = nullptr;
     RatingManager* rating = nullptr;
     SeasonalManager* seasonal = nullptr;
+    RescueManager* RM = nullptr;
+    DifficultyMode* HM = nullptr;
 };
 
 struct Hud {
     engine::GameObject* canvas = nullptr;
-    engine::Text *gold = nullptr, *essence = nullptr, *relic = nullptr, *relicToAdd = nullptr, *goldGain = nullptr,
-                 *essGain = nullptr, *relicGain = nullptr, *killCount = nullptr, *stage = nullptr;
+    engine::Text *gold = nullptr, *essence = nullptr, *relic = nullptr, *relicToAdd = nullptr,
+                 *goldGain = nullptr, *essGain = nullptr, *relicGain = nullptr, *killCount = nullptr,
+                 *stage = nullptr;
     engine::GameObject* statsPanel = nullptr;
     engine::GameObject *autoAttackOn = nullptr, *autoAttackOff = nullptr;
+    // The road displays that slide in on the road and out in town: the kill count ("KillCountOpen" /
+    // "KillCountClose"), the stage ("WaveOpen" / "WaveClose") and the automatic switch ("open" / "close").
+    engine::Animator *killCountPanel = nullptr, *stagePanel = nullptr, *autoAttackPanel = nullptr;
 };
 
 struct Managers {
@@ -163,7 +178,12 @@ struct Managers {
     Hud hud;
 };
 
-Managers buildManagers(engine::World& world, const ManagerTuning& tuning = {}, const ManagerPeers& peers = {});
+Managers buildManagers(engine::World& world, const ManagerTuning& tuning = {},
+                       const ManagerPeers& peers = {});
+// The same, with peers that live under the managers' top object (and so survive loads with it): they
+// are built right after the save manager, so the load sweep still starts first.
+using PeerBuilder = std::function<ManagerPeers(engine::GameObject& root)>;
+Managers buildManagers(engine::World& world, const ManagerTuning& tuning, const PeerBuilder& buildPeers);
 
 // Connects the managers and the party both ways (members' cards, damage sum, bonuses, save steps).
 void wire(Managers& managers, const Party& party);
@@ -176,6 +196,21 @@ struct EnemyTuning {
     float animWaitTime = 1.0f;
     int32_t kill = 1;
     engine::Vec2 size{0.6f, 1.2f};
+    engine::Color color{};
+    // The contact box, as a share of the figure.
+    float boxScale = 1.0f;
+};
+
+// The boss loot: pushed once when it first starts, then carried left with the road.
+struct LootTuning {
+    std::string art = "loot";
+    engine::Vec2 size{0.5f, 0.4f};
+    engine::Color color{};
+    float xForce = 0.5f;
+    float yForce = 4.0f;
+    float speed = 1.5f;
+    // Where it comes to rest: the road under the party's feet.
+    float groundY = -2.4f;
 };
 
 // A regular enemy (tag "Enemy") or a boss (tag "Boss") on the strike layer.
@@ -183,10 +218,13 @@ engine::Template enemyTemplate(const EnemyTuning& tuning, bool boss = false);
 // A floating damage number; critical ones are larger.
 engine::Template floatingTextTemplate(bool critical);
 // The boss loot thrown onto the road.
-engine::Template lootTemplate();
+engine::Template lootTemplate(const LootTuning& tuning = {});
 engine::Template essenceTemplate(float speed);
 
 struct RoadTuning {
+    // The scenery's art theme ("road", "forest", ...), sliding at `roadSpeed`; none when empty.
+    std::string theme;
+    float roadSpeed = 1.5f;
     float spawnTime = 2.0f;
     engine::Vec2 spawnPoint{4.0f, -2.0f};
     engine::Vec2 bossSpawnPoint{4.5f, -1.8f};
@@ -198,18 +236,21 @@ struct RoadTuning {
     bool enemyPoolsGrow = true;
     bool bossPoolGrows = false;
     int32_t firstEnemySelector = 0;
+    // The boss gauntlet: the spawner's pools send bosses, one kind per pool.
+    bool poolsHoldBosses = false;
     int32_t essencePoolSize = 10;
     float essenceSpeed = 6.0f;
     // Where the drops appear: near the fighting point.
     engine::Vec2 essencePoint{-0.2f, -1.6f};
     engine::Vec2 lootPoint{0.2f, -1.6f};
     int32_t lootPoolSize = 1;
-    // The loot template; the plain thrown loot when none is given.
-    std::optional<engine::Template> loot;
+    LootTuning loot;
     float destroyerX = -5.0f;
 };
 
 struct Road {
+    // The top object of the road's own pieces (the scenery stands beside it).
+    engine::GameObject* root = nullptr;
     SpawnEnemies* spawner = nullptr;
     std::vector<ObjectPool*> enemyPools;
     BossPooler* bossPool = nullptr;

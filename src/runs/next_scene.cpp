@@ -1,10 +1,19 @@
 #include "runs/next_scene.h"
 
+#include <array>
 #include <optional>
 
+#include "combat/mob.h"
+#include "combat/mob2.h"
+#include "combat/mob3_new.h"
+#include "combat/mob4.h"
+#include "combat/mob5.h"
+#include "combat/spawn_enemies.h"
+#include "economy/currency_manager.h"
+#include "economy/kill_count_manager.h"
+#include "economy/stage_manager.h"
 #include "engine/world.h"
 #include "runs/dread_bar.h"
-#include "runs/party.h"
 #include "runs/scene_change.h"
 #include "shared/scene_refs.h"
 #include "town/leader_manager.h"
@@ -18,16 +27,28 @@ constexpr int32_t kSkippedKills = 29;
 
 void NextScene::onStart() {
     sceneName = world().activeSceneName();
-    party::findPeers(*this);
+    engine::World& w = world();
+    KCM = w.findObjectOfType<KillCountManager>();
+    CM = w.findObjectOfType<CurrencyManager>();
+    SM = w.findObjectOfType<StageManager>();
+    LM = w.findObjectOfType<LeaderManager>();
+    SC = w.findObjectOfType<SceneChange>();
+    RM = w.findObjectOfType<RescueManager>();
+    SE = w.findObjectOfType<SpawnEnemies>();
+    DB = w.findObjectOfType<DreadBar>();
+    mob = w.findObjectOfType<Mob>();
+    mob2 = w.findObjectOfType<Mob2>();
+    mob3New = w.findObjectOfType<Mob3New>();
+    mob4 = w.findObjectOfType<Mob4>();
+    mob5 = w.findObjectOfType<Mob5>();
     // The new stage may count once.
-    if (SM) party::stageCounter(*SM) = 0;
+    if (SM) SM->stageCounter = 0;
     if (SC) SC->waveCounter = 0;
     if (SM) {
-        int32_t& stage = party::stageNum(*SM);
-        if (stage <= 0) stage = 1;
-        party::showStage(*SM, std::to_string(stage));
-        if (stage > party::highestStage(*SM)) party::highestStage(*SM) = stage;
-        party::saveStageCounts(*SM);
+        if (SM->stageNum <= 0) SM->stageNum = 1;
+        shared::setText(SM->stageText, std::to_string(SM->stageNum));
+        if (SM->stageNum > SM->highestStage) SM->highestStage = SM->stageNum;
+        SM->SaveStageCountData();
     }
     if (SC) SC->SaveSceneData();
 }
@@ -39,30 +60,34 @@ void NextScene::onContactBegin(engine::GameObject& other) {
 }
 
 engine::Routine NextScene::LoadScene() {
-    if (SM) party::addStage(*SM);
+    if (SM) SM->AddStage();
     if (SC) SC->AddWaveScore();
     if (DB) DB->reset();
-    if (mob) party::setEnemyEngaged(*mob, false);
+    if (mob) mob->enemyEngaged = false;
     shared::trigger(transition, "end");
     co_await engine::Seconds{kFadeSeconds};
     leaveStage(true);
-    if (mob) party::setEnemyEngaged(*mob, false);
+    if (mob) mob->enemyEngaged = false;
     world().loadScene(nextLevel);
     if (SC) SC->SaveSceneData();
-    party::setBossTriggerAmount(world(), 0);
+    if (SE) SE->bossTriggerAmount = 0;
 }
 
 void NextScene::leaveStage(bool wholeParty) {
-    party::setAnimatorEnemyFound(world(), false);
-    if (wholeParty)
-        party::setAllEnemyFound(world(), false);
-    else if (mob)
-        party::setEnemyFound(*mob, false);
+    const std::array<PartyMember*, 5> party = {mob.get(), mob2.get(), mob3New.get(), mob4.get(), mob5.get()};
+    for (PartyMember* m : party)
+        if (m) shared::setBool(m->mobAnim, "enemyFound", false);
+    if (wholeParty) {
+        for (PartyMember* m : party)
+            if (m) m->enemyFound = false;
+    } else if (mob) {
+        mob->enemyFound = false;
+    }
 }
 
 bool NextScene::roll() {
     int32_t r = world().random().rangeInt(0, 100);
-    return static_cast<float>(r) <= party::waveSkipChance(world());
+    return mob2 && r <= mob2->waveSkipChance;
 }
 
 void NextScene::WaveSkipCalc() {
@@ -70,30 +95,44 @@ void NextScene::WaveSkipCalc() {
     bool secondLeads = LM && LM->mob2Buff;
     // Five stages open their skip only once the road has given what they ask for.
     std::optional<bool> required;
-    if (sceneName == "FartherDowntheRoad") required = RM && RM->prisoner1Rescued;
-    else if (sceneName == "EdgeoftheForest") required = RM && RM->prisoner2Rescued;
-    else if (sceneName == "LeavingtheSwamp") required = RM && RM->prisoner3Rescued;
-    else if (sceneName == "CastleFloor4") required = RM && RM->prisoner4Rescued;
-    else if (sceneName == "ThroneRoom") required = mob && party::playthroughCompleted(*mob);
+    if (sceneName == "FartherDowntheRoad")
+        required = RM && RM->prisoner1Rescued;
+    else if (sceneName == "EdgeoftheForest")
+        required = RM && RM->prisoner2Rescued;
+    else if (sceneName == "LeavingtheSwamp")
+        required = RM && RM->prisoner3Rescued;
+    else if (sceneName == "CastleFloor4")
+        required = RM && RM->prisoner4Rescued;
+    else if (sceneName == "ThroneRoom")
+        required = mob && mob->playthroughCompleted;
     if (required && !*required) return;
     if (secondLeads && roll()) skip();
 }
 
 void NextScene::skip() {
-    if (KCM) party::addSkippedKills(*KCM, kSkippedKills);
-    if (CM) party::skipRewards(*CM);
+    if (KCM) {
+        KCM->killCount += kSkippedKills;
+        KCM->killCountScore += kSkippedKills;
+        shared::setText(KCM->killCountText, std::to_string(KCM->killCount));
+    }
+    if (CM) {
+        CM->SkipAddEssence();
+        CM->SkipGoldToAdd();
+    }
     startRoutine(LoadSkipScene());
 }
 
 engine::Routine NextScene::LoadSkipScene() {
     shared::trigger(waveSkipTransition, "start");
-    if (SM) party::addStage(*SM);
+    if (SM) SM->AddStage();
     if (SC) SC->AddWaveScore();
     co_await engine::Seconds{kFadeSeconds};
     leaveStage(false);
     world().loadScene(nextLevel);
     if (SC) SC->SaveSceneData();
-    party::setBossTriggerAmount(world(), 0);
+    if (SE) SE->bossTriggerAmount = 0;
 }
 
-void NextScene::ReturntoTown() { world().loadScene("InTown"); }
+void NextScene::ReturntoTown() {
+    world().loadScene("InTown");
+}

@@ -2,13 +2,23 @@
 
 #include <array>
 
+#include "combat/damage_manager.h"
+#include "combat/mob.h"
+#include "combat/mob2.h"
+#include "combat/mob3_new.h"
+#include "combat/mob4.h"
+#include "combat/mob5.h"
+#include "combat/spawn_enemies.h"
+#include "economy/currency_manager.h"
+#include "economy/game_stats_manager.h"
+#include "economy/kill_count_manager.h"
+#include "economy/stage_manager.h"
 #include "engine/world.h"
 #include "meta/mix_levels.h"
 #include "persistence/game/scene_store.h"
 #include "runs/difficulty_mode.h"
 #include "runs/dread_bar.h"
 #include "runs/next_scene.h"
-#include "runs/party.h"
 #include "runs/seasonal_manager.h"
 #include "runs/wave_start_manager.h"
 #include "shared/scene_refs.h"
@@ -31,16 +41,16 @@ struct ModeTexts {
     const char* essInfo;
 };
 constexpr std::array<ModeTexts, 5> kModeTexts = {{
-    {"Enemy Health  x200%", "Gold Earned  x150%", "Ess Earned  x150%", "Gold earned is 150X the defeated count.",
-     "Ess earned is 75X the defeated count."},
-    {"Enemy Health  x400%", "Gold Earned  x300%", "Ess Earned  x300%", "Gold earned is 300X the defeated count.",
-     "Ess earned is 150X the defeated count."},
-    {"Enemy Health  x600%", "Gold Earned  x450%", "Ess Earned  x450%", "Gold earned is 450X the defeated count.",
-     "Ess earned is 225X the defeated count."},
-    {"Enemy Health  x800%", "Gold Earned  x600%", "Ess Earned  x600%", "Gold earned is 600X the defeated count.",
-     "Ess earned is 300X the defeated count."},
-    {"Enemy Health  x1000%", "Gold Earned  x750%", "Ess Earned  x750%", "Gold earned is 750X the defeated count.",
-     "Ess earned is 375X the defeated count."},
+    {"Enemy Health  x200%", "Gold Earned  x150%", "Ess Earned  x150%",
+     "Gold earned is 150X the defeated count.", "Ess earned is 75X the defeated count."},
+    {"Enemy Health  x400%", "Gold Earned  x300%", "Ess Earned  x300%",
+     "Gold earned is 300X the defeated count.", "Ess earned is 150X the defeated count."},
+    {"Enemy Health  x600%", "Gold Earned  x450%", "Ess Earned  x450%",
+     "Gold earned is 450X the defeated count.", "Ess earned is 225X the defeated count."},
+    {"Enemy Health  x800%", "Gold Earned  x600%", "Ess Earned  x600%",
+     "Gold earned is 600X the defeated count.", "Ess earned is 300X the defeated count."},
+    {"Enemy Health  x1000%", "Gold Earned  x750%", "Ess Earned  x750%",
+     "Gold earned is 750X the defeated count.", "Ess earned is 375X the defeated count."},
 }};
 
 } // namespace
@@ -52,8 +62,8 @@ int SceneChange::activeHuntingMode() const {
 }
 
 bool& SceneChange::huntingModeActive(int n) {
-    std::array<bool*, 5> all = {&huntingMode1Active, &huntingMode2Active, &huntingMode3Active, &huntingMode4Active,
-                                &huntingMode5Active};
+    std::array<bool*, 5> all = {&huntingMode1Active, &huntingMode2Active, &huntingMode3Active,
+                                &huntingMode4Active, &huntingMode5Active};
     return *all[static_cast<size_t>(n - 1)];
 }
 
@@ -62,10 +72,37 @@ int32_t& SceneChange::leaderScore(int n) {
     return *all[static_cast<size_t>(n - 1)];
 }
 
+void SceneChange::findPeers() {
+    engine::World& w = world();
+    KCM = w.findObjectOfType<KillCountManager>();
+    CM = w.findObjectOfType<CurrencyManager>();
+    SM = w.findObjectOfType<StageManager>();
+    LM = w.findObjectOfType<LeaderManager>();
+    RM = w.findObjectOfType<RescueManager>();
+    WSM = w.findObjectOfType<WaveStartManager>();
+    SE = w.findObjectOfType<SpawnEnemies>();
+    sfx = w.findObjectOfType<MixLevels>();
+    armorer = w.findObjectOfType<ArmorerManager>();
+    RU = w.findObjectOfType<RelicUpgrades>();
+    DM = w.findObjectOfType<DamageManager>();
+    GSM = w.findObjectOfType<GameStatsManager>();
+    seasonalManager = w.findObjectOfType<SeasonalManager>();
+    mob = w.findObjectOfType<Mob>();
+    mob2 = w.findObjectOfType<Mob2>();
+    mob3New = w.findObjectOfType<Mob3New>();
+    mob4 = w.findObjectOfType<Mob4>();
+    mob5 = w.findObjectOfType<Mob5>();
+    nextScene = w.findObjectOfType<NextScene>();
+}
+
+std::array<PartyMember*, 5> SceneChange::party() const {
+    return {mob.get(), mob2.get(), mob3New.get(), mob4.get(), mob5.get()};
+}
+
 void SceneChange::onStart() {
     RTTBGOpened = false;
     mobScoreCounter = false;
-    party::findPeers(*this);
+    findPeers();
     BOMRewardOpened = false;
     BOMTimerActive = true;
     if (RM && RM->prisoner4Rescued && sceneName == "InTown") shared::trigger(wizard, "Open");
@@ -80,7 +117,9 @@ void SceneChange::onContactBegin(engine::GameObject& other) {
     if (other.tag == "Mob") startTransition(LoadScene());
 }
 
-bool SceneChange::transitionRunning() const { return transitioning_; }
+bool SceneChange::transitionRunning() const {
+    return transitioning_;
+}
 
 void SceneChange::startTransition(engine::Routine r) {
     // One scene change at a time: a second press during the fade would count and pay the run twice.
@@ -102,19 +141,20 @@ engine::Routine SceneChange::LoadScene() {
     if (!mobScoreCounter && LM) {
         if (int n = LM->leader(); n > 0) {
             leaderScore(n) += 1;
-            if (GSM) shared::setText(party::leaderScoreLabel(*GSM, n), std::to_string(leaderScore(n)));
+            if (GSM) shared::setText(leaderScoreLabel(n), std::to_string(leaderScore(n)));
             mobScoreCounter = true;
         }
     }
-    if (DM) party::updateTotalDamage(*DM);
+    if (DM) DM->UpdateTotalMobDamage();
     shared::trigger(transition, "end");
     co_await engine::Seconds{kFadeSeconds};
 
     // A run interrupted on the road resumes in its stage.
-    std::string target = (sceneName == "InTown" || sceneName == "BridgeofMalevolence") ? nextLevel : sceneName;
+    std::string target =
+        (sceneName == "InTown" || sceneName == "BridgeofMalevolence") ? nextLevel : sceneName;
     if (!world().hasScene(target)) target = nextLevel; // a save naming a stage this road no longer has
     world().loadScene(target);
-    if (WSM && WSM->portalToggle && SM) party::stageNum(*SM) = party::highestStage(*SM) - 1;
+    if (WSM && WSM->portalToggle && SM) SM->stageNum = SM->highestStage - 1;
     roadColumn();
     stopPartyFighting();
     transitioning_ = false;
@@ -149,7 +189,7 @@ void SceneChange::CloseLeaderSelection() {
 // ---- the return to town ----
 
 void SceneChange::OpenRTTMenu() {
-    if (CM) party::relicToAddCalc(*CM);
+    if (CM) CM->RelicToAddCalc();
     if (RTTBGOpened) return;
     if (sfx) sfx->ButtonClickSound();
     shared::trigger(RTTMenu, "RTTMenuOpen");
@@ -168,7 +208,9 @@ void SceneChange::ReturntoTown() {
     startTransition(BacktoTown());
 }
 
-void SceneChange::DreadReturntoTown() { startTransition(DreadBacktoTown()); }
+void SceneChange::DreadReturntoTown() {
+    startTransition(DreadBacktoTown());
+}
 
 engine::Routine SceneChange::BacktoTown() {
     shared::trigger(transition, "end");
@@ -193,32 +235,37 @@ void SceneChange::backInTown(bool byMenu) {
     if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(autoAttack, "close");
 
     // The run pays its relics before the kill count is cleared.
-    if (CM) party::relicToAdd(*CM);
-    if (KCM) party::clearKillCount(*KCM);
+    if (CM) CM->RelicToAdd();
+    if (KCM) {
+        KCM->killCount = 0;
+        shared::setText(KCM->killCountText, "0");
+    }
     if (DB) DB->reset();
 
-    if (mob) party::leaveRoad(*mob, /*clearEndOfTheRoad=*/byMenu);
+    if (mob) {
+        mob->enemyEngaged = false;
+        if (byMenu) mob->endOfTheRoadCheck = false;
+        mob->enemyFound = false;
+    }
     mobScoreCounter = false;
 
     if (SM) {
-        int32_t& stage = party::stageNum(*SM);
-        int32_t& best = party::highestStage(*SM);
-        if (best <= 0) best = stage;
-        if (stage > best) best = stage;
-        stage = 0;
+        if (SM->highestStage <= 0) SM->highestStage = SM->stageNum;
+        if (SM->stageNum > SM->highestStage) SM->highestStage = SM->stageNum;
+        SM->stageNum = 0;
     }
     if (byMenu) {
         RTTScore += 1;
-        if (GSM) shared::setText(party::rttScoreLabel(*GSM), std::to_string(RTTScore));
+        if (GSM) shared::setText(GSM->RTTScoreText, std::to_string(RTTScore));
     }
-    if (SM) party::showStage(*SM, "0");
+    if (SM) shared::setText(SM->stageText, "0");
     if (LM) LM->leaderSaved = false;
 
     setPartyEnemyFound(false);
-    party::cancelAutoAttacks(world());
+    cancelAutoAttacks();
 
     if (LM) LM->clearChoice();
-    if (SM) party::stageCounter(*SM) = 0;
+    if (SM) SM->stageCounter = 0;
     RTTBGOpened = false;
     if (sfx) {
         sfx->StopGameMusic();
@@ -230,14 +277,18 @@ void SceneChange::backInTown(bool byMenu) {
 
 // ---- the end of the road ----
 
-void SceneChange::EndoftheRoadOpen() { shared::trigger(endOfTheRoad, "Open"); }
+void SceneChange::EndoftheRoadOpen() {
+    shared::trigger(endOfTheRoad, "Open");
+}
 
 void SceneChange::EndoftheRoadClose() {
     shared::trigger(endOfTheRoad, "Close");
     if (HM) HM->DebugHuntingMode();
 }
 
-void SceneChange::StartOver() { startTransition(PlayAgain()); }
+void SceneChange::StartOver() {
+    startTransition(PlayAgain());
+}
 
 engine::Routine SceneChange::PlayAgain() {
     if (sfx) sfx->ButtonPlayClickSound();
@@ -245,7 +296,10 @@ engine::Routine SceneChange::PlayAgain() {
     co_await engine::Seconds{kFadeSeconds};
     world().loadScene("OutoftheGates");
     shared::trigger(endOfTheRoad, "Close");
-    if (mob) party::leaveEndOfTheRoad(*mob);
+    if (mob) {
+        mob->endOfTheRoadCheck = false;
+        mob->enemyFound = false;
+    }
     setPartyEnemyFound(false);
     transitioning_ = false;
 }
@@ -281,12 +335,12 @@ void SceneChange::PlayWinterTerrorland() {
 }
 
 engine::Routine SceneChange::LoadWinterTerrorland() {
-    if (DM) party::updateTotalDamage(*DM);
+    if (DM) DM->UpdateTotalMobDamage();
     shared::trigger(transition, "end");
     co_await engine::Seconds{kFadeSeconds};
     world().loadScene("WinterTerrorland");
     // The winter run pays at the best stage reached.
-    if (SM) party::stageNum(*SM) = party::highestStage(*SM);
+    if (SM) SM->stageNum = SM->highestStage;
     seasonalColumn();
     WTLPlay = true;
     stopPartyFighting();
@@ -361,11 +415,25 @@ void SceneChange::townColumn() {
 }
 
 void SceneChange::stopPartyFighting() {
-    if (mob) party::setEnemyFound(*mob, false);
-    party::cancelAutoAttacks(world());
+    if (mob) mob->enemyFound = false;
+    cancelAutoAttacks();
 }
 
-void SceneChange::setPartyEnemyFound(bool value) { party::setAnimatorEnemyFound(world(), value); }
+void SceneChange::cancelAutoAttacks() {
+    for (PartyMember* m : party())
+        if (m) m->cancelInvoke("AutoAttack");
+}
+
+void SceneChange::setPartyEnemyFound(bool value) {
+    for (PartyMember* m : party())
+        if (m) shared::setBool(m->mobAnim, "enemyFound", value);
+}
+
+engine::Ref<engine::Text> SceneChange::leaderScoreLabel(int n) const {
+    const std::array<const engine::Ref<engine::Text>*, 5> all = {
+        &GSM->mob1Score, &GSM->mob2Score, &GSM->mob3Score, &GSM->mob4Score, &GSM->mob5Score};
+    return *all[static_cast<size_t>(n - 1)];
+}
 
 // ---- statistics and the scene record ----
 
@@ -373,11 +441,15 @@ void SceneChange::AddWaveScore() {
     if (waveCounter > 0) return;
     waveScore += 1;
     waveCounter += 1;
-    if (GSM) shared::setText(party::wavesLabel(*GSM), std::to_string(waveScore));
+    if (GSM) shared::setText(GSM->wavesCompScore, std::to_string(waveScore));
 }
 
-void SceneChange::DebugWaveScore() { waveScore += 800; }
-void SceneChange::DebugBOMScore() { BOMScore += 10; }
+void SceneChange::DebugWaveScore() {
+    waveScore += 800;
+}
+void SceneChange::DebugBOMScore() {
+    BOMScore += 10;
+}
 
 void SceneChange::SaveSceneData() {
     sceneName = world().activeSceneName();
@@ -389,22 +461,24 @@ void SceneChange::LoadSceneData() {
     if (!record) return;
     sceneName = record->sceneName.value_or(std::string());
     waveScore = record->waveScore;
-    for (int n = 1; n <= 5; ++n) leaderScore(n) = record->mobScore[n - 1];
+    for (int n = 1; n <= 5; ++n)
+        leaderScore(n) = record->mobScore[n - 1];
     RTTScore = record->RTTScore;
     BOMTimer = record->BOMTimer;
     BOMScore = record->BOMScore;
-    for (int n = 1; n <= 5; ++n) huntingModeActive(n) = record->huntingModeActive[n - 1];
+    for (int n = 1; n <= 5; ++n)
+        huntingModeActive(n) = record->huntingModeActive[n - 1];
     huntingModeUnlocked = record->huntingModeUnlocked;
     WTLPlay = record->WTLPlay;
 
-    party::findPeers(*this);
+    // The load sweep runs before this object starts: look up what it writes to now.
+    findPeers();
     if (HM) {
         if (huntingModeUnlocked) shared::setActive(HM->modeUnlocked, true);
-        std::array<engine::Ref<engine::GameObject>*, 5> normal = {&HM->mode1, &HM->mode2, &HM->mode3, &HM->mode4,
-                                                                   &HM->mode5};
-        std::array<engine::Ref<engine::GameObject>*, 5> pressed = {&HM->mode1Pressed, &HM->mode2Pressed,
-                                                                    &HM->mode3Pressed, &HM->mode4Pressed,
-                                                                    &HM->mode5Pressed};
+        std::array<engine::Ref<engine::GameObject>*, 5> normal = {&HM->mode1, &HM->mode2, &HM->mode3,
+                                                                  &HM->mode4, &HM->mode5};
+        std::array<engine::Ref<engine::GameObject>*, 5> pressed = {
+            &HM->mode1Pressed, &HM->mode2Pressed, &HM->mode3Pressed, &HM->mode4Pressed, &HM->mode5Pressed};
         for (int n = 1; n <= 5; ++n) {
             if (!huntingModeActive(n)) continue;
             auto i = static_cast<size_t>(n - 1);
@@ -418,9 +492,10 @@ void SceneChange::LoadSceneData() {
         }
     }
     if (GSM) {
-        shared::setText(party::wavesLabel(*GSM), std::to_string(waveScore));
-        for (int n = 1; n <= 5; ++n) shared::setText(party::leaderScoreLabel(*GSM, n), std::to_string(leaderScore(n)));
-        shared::setText(party::rttScoreLabel(*GSM), std::to_string(RTTScore));
+        shared::setText(GSM->wavesCompScore, std::to_string(waveScore));
+        for (int n = 1; n <= 5; ++n)
+            shared::setText(leaderScoreLabel(n), std::to_string(leaderScore(n)));
+        shared::setText(GSM->RTTScoreText, std::to_string(RTTScore));
     }
 }
 

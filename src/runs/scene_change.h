@@ -4,6 +4,7 @@
 // the scene record that keeps the run across restarts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,7 @@ class Mob3New;
 class Mob4;
 class Mob5;
 class NextScene;
+class PartyMember;
 
 class SceneChange : public engine::Behaviour {
   public:
@@ -149,7 +151,14 @@ class SceneChange : public engine::Behaviour {
     void roadColumn();
     void seasonalColumn();
     void townColumn();
+    // The references marked found, looked up when the object starts.
+    void findPeers();
+    std::array<PartyMember*, 5> party() const;
     // Member 1 forgets its enemy, and no member keeps a pending automatic strike.
     void stopPartyFighting();
+    void cancelAutoAttacks();
+    // The animator bool "enemyFound" of all five members.
     void setPartyEnemyFound(bool value);
+    // GSM.mobNScore, for N from 1 to 5.
+    engine::Ref<engine::Text> leaderScoreLabel(int n) const;
 };

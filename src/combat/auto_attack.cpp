@@ -8,7 +8,6 @@ void AutoAttack::AttackOn() { attackToggle = true; }
 void AutoAttack::AttackOff() { attackToggle = false; }
 
 void AutoAttack::onStart() {
-    if (!RU) RU = world().findObjectOfType<RelicUpgrades>();
     if (RU && RU->staminaUpgradeLevel >= 1) attackToggle = true;
 }
 

@@ -25,12 +25,6 @@ void PartyMember::onCreated() {
 }
 
 void PartyMember::onStart() {
-    engine::World& w = world();
-    if (!relicUpgrades) relicUpgrades = w.findObjectOfType<RelicUpgrades>();
-    if (!autoAttack) autoAttack = w.findObjectOfType<::AutoAttack>();
-    if (!SC) SC = w.findObjectOfType<SceneChange>();
-    if (!AM) AM = w.findObjectOfType<ArmorerManager>();
-    if (!sfx) sfx = w.findObjectOfType<MixLevels>();
     // The load sweep ran before: re-apply the saved weapon tier.
     if (int tier = equippedTier()) {
         WeaponEquip(tier);

@@ -52,7 +52,6 @@ class PartyMember : public engine::Behaviour {
     std::array<float, kTiers> wpEss{};
     bool enemyFound = false;
     bool EnemyFound() const { return enemyFound; }
-    void setEnemyFound(bool found) { enemyFound = found; }
 
     // The figure: bool "enemyFound", trigger "attack". The outfit menu: triggers "Open", "Close".
     engine::Ref<engine::Animator> mobAnim;

@@ -233,7 +233,8 @@ TEST_F(RunFlow, TheFirstKillsEssenceFliesToTheCollectionPointAndPays) {
     game.play(1);
     Enemy* enemy = nullptr;
     ASSERT_TRUE(game.run.runUntil([&] { return (enemy = foughtEnemy(game.world)) != nullptr; }, 20));
-    for (int i = 0; i < 200 && !enemy->isDead; ++i) game.run.tap({360, 700});
+    for (int i = 0; i < 200 && !enemy->isDead; ++i)
+        game.run.tap({360, 700});
     ASSERT_TRUE(enemy->isDead);
     auto& cm = game.the<CurrencyManager>();
     EXPECT_EQ(cm.currentEssence, 0); // still on its way

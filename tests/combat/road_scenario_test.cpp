@@ -242,3 +242,25 @@ TEST_F(RoadFixture, TheGauntletSendsOnlyBossesOneAtATime) {
     EXPECT_EQ(road.spawner->bossSpawnCounter, 1);
     EXPECT_EQ(road.spawner->bossTriggerAmount, 0);
 }
+
+TEST_F(RoadFixture, TheHuntingModeSetOnTheSceneFlowToughensTheEnemiesThatStart) {
+    // Base 100 at stage 4 is 200 before the mode; the first flag set, in the order 1 to 5, counts.
+    struct Case {
+        std::vector<int> flags;
+        float health;
+    };
+    const Case cases[] = {{{}, 200.0f}, {{1}, 400.0f}, {{3, 5}, 1200.0f}};
+    managerTuning.stageNum = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.flags));
+        if (world)
+            restart(/*quitSweep=*/false);
+        else
+            open();
+        for (int n : c.flags) SC->huntingModeActive(n) = true;
+        Enemy* enemy = waitForFight();
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_FLOAT_EQ(enemy->maxHealth, c.health);
+        EXPECT_FLOAT_EQ(Enemy::health, c.health);
+    }
+}

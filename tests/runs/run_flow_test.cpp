@@ -5,6 +5,7 @@
 #include "combat/enemy.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
+#include "combat/mob5.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
@@ -248,6 +249,49 @@ TEST_F(RunFlow, TheFirstKillsEssenceFliesToTheCollectionPointAndPays) {
     EXPECT_EQ(saved->currentEssence, cm.currentEssence);
     game.run.run(2);
     EXPECT_EQ(cm.currentEssence, static_cast<double>(cm.essToAdd)); // and only once
+}
+
+TEST_F(RunFlow, AWaveSkipInTheLastHuntingModePaysTwentyKillsWithoutTheLeadersFactor) {
+    game.intoTown();
+    game.play(2);
+    game.world.loadScene("DeepWoods");
+    ASSERT_TRUE(game.until("DeepWoods", 1));
+    game.run.frames(2);
+    // Stage 4, 10 gold a kill, a 25% gold and 20% essence bonus: 25 gold and 12 essence a kill.
+    game.the<StageManager>().stageNum = 4;
+    game.the<Mob>().WeaponEquip(10);
+    game.the<SceneChange>().huntingMode5Active = true;
+    game.the<Mob2>().waveSkipChance = 100;
+    auto& cm = game.the<CurrencyManager>();
+    const double gold = cm.currentGold, essence = cm.currentEssence;
+    const int32_t goldScore = cm.goldScore;
+    game.the<NextScene>().WaveSkipCalc();
+    EXPECT_FLOAT_EQ(cm.goldToAdd, 3750.0f);
+    EXPECT_DOUBLE_EQ(cm.currentGold - gold, 3750.0);
+    EXPECT_EQ(cm.goldScore - goldScore, 3750);
+    EXPECT_DOUBLE_EQ(cm.currentEssence - essence, 12.0 * 20 * 7.5);
+    ASSERT_TRUE(game.until("IntotheSwamp", 2));
+}
+
+TEST_F(RunFlow, OnTheRoadTheInterfaceLeavesTheFightOpenToTaps) {
+    game.intoTown();
+    game.play(1);
+    Enemy* enemy = nullptr;
+    ASSERT_TRUE(game.run.runUntil([&] { return (enemy = foughtEnemy(game.world)) != nullptr; }, 20));
+    game.run.run(1); // the road's panels have slid in
+    const engine::Camera& camera = game.world.camera();
+    // The party from its last member to the fighting enemy, feet to heads.
+    const float left = game.the<Mob5>().gameObject().position().x;
+    const float right = enemy->gameObject().position().x;
+    for (float x = left; x <= right; x += 0.25f) {
+        for (float y : {-2.5f, -2.0f, -1.5f}) {
+            engine::Vec2 at = camera.worldToCanvas({x, y});
+            EXPECT_FALSE(game.world.pointerOverInterface(at)) << "at canvas " << at.x << "," << at.y;
+        }
+    }
+    const float before = Enemy::health;
+    game.run.tap(camera.worldToCanvas(enemy->gameObject().position()));
+    EXPECT_LT(Enemy::health, before);
 }
 
 } // namespace

@@ -350,7 +350,8 @@ engine::Routine SceneChange::LoadWinterTerrorland() {
 
 // ---- the transitions table ----
 
-void SceneChange::roadColumn() {
+// The rows the road and the seasonal scene share.
+void SceneChange::leaveTownColumn() {
     shared::trigger(shops, "Closed");
     shared::trigger(wizard, "Close");
     shared::trigger(playButton2, "PlayOff2");
@@ -362,28 +363,23 @@ void SceneChange::roadColumn() {
     if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(autoAttack, "open");
     if (armorer) armorer->ArmorerIconClose();
     if (seasonalManager) seasonalManager->WTLIconClose();
+}
+
+void SceneChange::gameMusic() {
+    if (!sfx) return;
+    sfx->StopTownMusic();
+    sfx->PlayGameMusic();
+}
+
+void SceneChange::roadColumn() {
+    leaveTownColumn();
     if (LM && !LM->leaderSaved) shared::trigger(leaderSelection, "LeaderClose");
-    if (sfx) {
-        sfx->StopTownMusic();
-        sfx->PlayGameMusic();
-    }
+    gameMusic();
 }
 
 void SceneChange::seasonalColumn() {
-    shared::trigger(shops, "Closed");
-    shared::trigger(wizard, "Close");
-    shared::trigger(playButton2, "PlayOff2");
-    shared::trigger(backtoTownButton, "backtoTownOn");
-    shared::trigger(equipButton, "equipButtonOn");
-    shared::trigger(KCMbg, "KillCountOpen");
-    shared::trigger(SMbg, "WaveOpen");
-    if (DB) shared::trigger(DB->DBAnim, "Open");
-    if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(autoAttack, "open");
-    if (armorer) armorer->ArmorerIconClose();
-    if (seasonalManager) {
-        seasonalManager->WTLIconClose();
-        shared::setActive(seasonalManager->objMenu, !seasonalManager->allRewardsCollected());
-    }
+    leaveTownColumn();
+    if (seasonalManager) shared::setActive(seasonalManager->objMenu, !seasonalManager->allRewardsCollected());
     if (WTLPlayWindowOpen) shared::trigger(winterTerrorlandPlayAnim, "Close");
     if (LM) {
         for (auto* crown : {&LM->mob1Crown, &LM->mob2Crown, &LM->mob3Crown, &LM->mob4Crown, &LM->mob5Crown})
@@ -392,10 +388,7 @@ void SceneChange::seasonalColumn() {
                             &LM->mob4EquippedCrown, &LM->mob5EquippedCrown})
             shared::setActive(*crown, false);
     }
-    if (sfx) {
-        sfx->StopTownMusic();
-        sfx->PlayGameMusic();
-    }
+    gameMusic();
 }
 
 void SceneChange::townColumn() {

@@ -151,6 +151,9 @@ class SceneChange : public engine::Behaviour {
     void roadColumn();
     void seasonalColumn();
     void townColumn();
+    void leaveTownColumn();
+    // The town music stops and the game music starts.
+    void gameMusic();
     // The references marked found, looked up when the object starts.
     void findPeers();
     std::array<PartyMember*, 5> party() const;

@@ -30,12 +30,6 @@ std::array<MemberTuning, 5> defaultMemberTuning() {
 
 namespace {
 
-engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name,
-                          engine::Vec2 at = {}) {
-    engine::GameObject& o = w.create(name, &parent);
-    o.localPosition = at;
-    return o;
-}
 
 // The body, the outfit menu and the trigger box every member shares.
 void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n, const PartyTuning& t) {

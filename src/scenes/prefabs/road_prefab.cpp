@@ -15,15 +15,6 @@
 
 namespace prefabs {
 
-namespace {
-engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name,
-                          engine::Vec2 at = {}) {
-    engine::GameObject& o = w.create(name, &parent);
-    o.localPosition = at;
-    return o;
-}
-} // namespace
-
 // Sizes of text in the world are world units.
 engine::Template floatingTextTemplate(bool critical) {
     return {critical ? "CritFloatingText" : "FloatingText", [critical](engine::GameObject& o) {

@@ -76,6 +76,14 @@ namespace prefabs {
 // The strike circle searches this physics layer; enemies and bosses live on it.
 inline constexpr int kEnemyLayer = 8;
 
+// A new object under `parent`, placed `at` from it.
+inline engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name,
+                                 engine::Vec2 at = {}) {
+    engine::GameObject& o = w.create(name, &parent);
+    o.localPosition = at;
+    return o;
+}
+
 // ---- the party ------------------------------------------------------------------------------------
 struct MemberTuning {
     float mobDmg = 10.0f;

@@ -69,6 +69,7 @@ DesktopApp::~DesktopApp() {
     audio_.reset();
     renderer_.reset();
     world_.reset();
+    if (target_) SDL_DestroyTexture(target_);
     if (arrow_) SDL_FreeCursor(arrow_);
     if (hand_) SDL_FreeCursor(hand_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
@@ -114,10 +115,33 @@ void DesktopApp::handleEvents() {
 }
 
 void DesktopApp::render() {
-    renderer_->draw(*world_, outputBox(), pointer_);
-    SDL_SetCursor(renderer_->hovered() ? hand_ : arrow_);
+    Letterbox box = outputBox();
+    SDL_Texture* target = capture_->pending() ? captureTarget() : nullptr;
+    // A capture is drawn offscreen first, so the picture never depends on the display's own pixel format.
+    if (target) SDL_SetRenderTarget(sdlRenderer_, target);
+    renderer_->draw(*world_, box, pointer_);
     if (capture_->pending()) capture_->writePending(sdlRenderer_, outputCanvasArea());
+    if (target) {
+        SDL_SetRenderTarget(sdlRenderer_, nullptr);
+        SDL_RenderCopy(sdlRenderer_, target, nullptr, nullptr);
+    }
+    SDL_SetCursor(renderer_->hovered() ? hand_ : arrow_);
     SDL_RenderPresent(sdlRenderer_);
+}
+
+SDL_Texture* DesktopApp::captureTarget() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    if (target_ && (targetW_ != w || targetH_ != h)) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+    }
+    if (!target_ && w > 0 && h > 0) {
+        target_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        targetW_ = w;
+        targetH_ = h;
+    }
+    return target_;
 }
 
 void DesktopApp::tapAt(engine::Vec2 windowPoint) {

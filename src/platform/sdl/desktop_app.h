@@ -68,6 +68,7 @@ class DesktopApp {
     void setBackground(bool on);
     void quit();
     void tapAt(engine::Vec2 windowPoint);
+    SDL_Texture* captureTarget();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -78,6 +79,8 @@ class DesktopApp {
     BrowserUrlOpener* urls_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioPlayer> audio_;
+    SDL_Texture* target_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     Pointer pointer_;

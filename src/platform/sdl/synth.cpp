@@ -24,15 +24,23 @@ class Track {
     // A tone from f0 to f1 (exponential glide) with a linear attack and exponential decay.
     void tone(float start, float dur, float f0, float f1, Wave w, float amp, float attack = 0.005f, float decay = 0.2f,
               float vibrato = 0.0f) {
-        float phase = 0;
         size_t n = static_cast<size_t>(dur * static_cast<float>(kSynthRate));
-        float ratio = f1 / f0;
+        if (n == 0) return;
+        const double rate = kSynthRate;
+        // The glide and the decay are products that step once a sample.
+        double f = f0, glide = std::pow(static_cast<double>(f1) / f0, 1.0 / static_cast<double>(n));
+        double env = 1.0, fall = std::exp(-1.0 / (std::max(1e-3, static_cast<double>(decay)) * rate));
+        double phase = 0;
         for (size_t i = 0; i < n; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(kSynthRate);
-            float f = f0 * std::pow(ratio, t / dur) * (1.0f + vibrato * std::sin(kTau * 5.5f * t));
-            phase += f / static_cast<float>(kSynthRate);
-            phase -= std::floor(phase);
-            add(start, i, wave(w, phase) * amp * envelope(t, dur, attack, decay));
+            double fi = vibrato != 0.0f ? f * (1.0 + vibrato * std::sin(kTau * 5.5f * t)) : f;
+            phase += fi / rate;
+            if (phase >= 1.0) phase -= std::floor(phase);
+            float a = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
+            float release = std::min(1.0f, (dur - t) / 0.01f); // no click where the note is cut
+            add(start, i, wave(w, static_cast<float>(phase)) * amp * a * static_cast<float>(env) * std::max(0.0f, release));
+            f *= glide;
+            env *= fall;
         }
     }
 
@@ -40,11 +48,15 @@ class Track {
     void noise(float start, float dur, float amp, float c0, float c1, float attack = 0.003f, float decay = 0.1f) {
         size_t n = static_cast<size_t>(dur * static_cast<float>(kSynthRate));
         float y = 0;
+        double env = 1.0, fall = std::exp(-1.0 / (std::max(1e-3, static_cast<double>(decay)) * kSynthRate));
         for (size_t i = 0; i < n; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(kSynthRate);
             float c = c0 + (c1 - c0) * t / dur;
             y += c * (white() - y);
-            add(start, i, y * amp * envelope(t, dur, attack, decay));
+            float a = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
+            float release = std::min(1.0f, (dur - t) / 0.01f);
+            add(start, i, y * amp * a * static_cast<float>(env) * std::max(0.0f, release));
+            env *= fall;
         }
     }
 
@@ -83,11 +95,6 @@ class Track {
         case Wave::Saw: return (2.0f * phase - 1.0f) * 0.7f;
         }
         return 0;
-    }
-    static float envelope(float t, float dur, float attack, float decay) {
-        float a = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
-        float release = std::min(1.0f, (dur - t) / 0.01f); // no click where the note is cut
-        return a * std::exp(-t / std::max(1e-3f, decay)) * std::max(0.0f, release);
     }
     float white() {
         rng_ ^= rng_ << 13;
@@ -177,14 +184,13 @@ std::vector<float> roadTune() {
     return t.finish(0.6f);
 }
 
-std::vector<float> coins(Track& t, float start, int count, float spacing, uint32_t seed) {
+void coins(Track& t, float start, int count, float spacing, uint32_t seed) {
     uint32_t s = seed | 1u;
     for (int k = 0; k < count; ++k) {
         s = s * 1664525u + 1013904223u;
         float f = 2200.0f + static_cast<float>(s % 1400u);
         t.bell(start + spacing * static_cast<float>(k), f, 0.4f, 0.06f, {1.0f, 1.5f});
     }
-    return {};
 }
 
 std::vector<float> make(std::string_view id) {

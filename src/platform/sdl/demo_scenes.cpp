@@ -111,11 +111,11 @@ GameObject& button(World& w, GameObject& parent, const std::string& handler, con
 
 void currencyBar(World& w, GameObject& ui) {
     image(w, ui, "TopBar", {360, 44}, {720, 88}, Color::rgb(20, 18, 30, 0.72f));
-    image(w, ui, "GoldIcon", {44, 44}, {52, 52}, {}, 0, "loot");
+    image(w, ui, "GoldIcon", {44, 44}, {46, 46}, {}, 0, "gold");
     label(w, ui, "12.5K", {150, 44}, {150, 60}, 34, Color::rgb(255, 214, 90), engine::Align::Left, true);
     image(w, ui, "EssIcon", {284, 44}, {44, 44}, {}, 0, "essence");
     label(w, ui, "840", {380, 44}, {150, 60}, 34, Color::rgb(150, 220, 255), engine::Align::Left, true);
-    image(w, ui, "RelicIcon", {516, 44}, {40, 40}, Color::rgb(224, 179, 58), 8);
+    image(w, ui, "RelicIcon", {516, 44}, {48, 48}, {}, 0, "relic");
     label(w, ui, "36", {600, 44}, {120, 60}, 34, Color::rgb(240, 200, 120), engine::Align::Left, true);
 }
 

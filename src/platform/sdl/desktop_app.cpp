@@ -13,6 +13,9 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
         return nullptr;
     }
     app->sdlStarted_ = true;
+    // With the software renderer, presenting through an OpenGL texture only adds a copy (and on
+    // machines without a GPU, a slow one); the window system's own framebuffer is quicker.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     app->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,

@@ -8,6 +8,7 @@
 #include "engine/animator.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
+#include "platform/sdl/raster.h"
 #include "platform/sdl/text_layout.h"
 
 namespace platform::sdl {
@@ -77,6 +78,107 @@ SDL_Color toSdl(Color c, float alpha) {
 
 Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log) : r_(renderer), log_(log), text_(renderer, log) {}
 
+Renderer::~Renderer() {
+    for (auto& [key, c] : pictures_) SDL_DestroyTexture(c.texture);
+}
+
+namespace {
+// Painting more than this in one frame (a window resize, a growing panel) waits for later frames.
+constexpr size_t kPaintBudget = 2'500'000;
+// Cached pictures are dropped, oldest first, above this many pixels (four bytes each).
+constexpr size_t kCacheBudget = 12'000'000;
+
+std::string hexOf(SDL_Color c) {
+    char buf[12];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    return buf;
+}
+} // namespace
+
+bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& b, Color tint,
+                           float alpha, bool cropToBox) {
+    int w = static_cast<int>(std::lround(b.w)), h = static_cast<int>(std::lround(b.h));
+    if (w <= 0 || h <= 0) return true;
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) > kCacheBudget / 4) return false;
+    std::string key = what + "|" + std::to_string(w) + "x" + std::to_string(h) + (b.flip ? "f" : "") + hexOf(toSdl(tint));
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
+        if (paintedThisFrame_ + area > kPaintBudget && paintedThisFrame_ > 0) return false;
+        // Shapes may lean out of their box (a plume, a weapon's tip): the texture grows to hold them.
+        float minX = -0.5f, maxX = 0.5f, minY = -0.5f, maxY = 0.5f;
+        for (const scenes::art::ArtShape& sh : shapes) {
+            if (cropToBox) break;
+            auto grow = [&](float x, float y) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            };
+            if (sh.kind == scenes::art::ShapeKind::Polygon) {
+                for (Vec2 p : sh.points) grow(p.x, p.y);
+            } else {
+                grow(sh.x - sh.w / 2, sh.y - sh.h / 2);
+                grow(sh.x + sh.w / 2, sh.y + sh.h / 2);
+            }
+        }
+        if (b.flip) {
+            float left = -maxX, right = -minX;
+            minX = left;
+            maxX = right;
+        }
+        Cached c;
+        c.padLeft = static_cast<int>(std::ceil((-0.5f - minX) * static_cast<float>(w)));
+        c.padTop = static_cast<int>(std::ceil((maxY - 0.5f) * static_cast<float>(h)));
+        int padRight = static_cast<int>(std::ceil((maxX - 0.5f) * static_cast<float>(w)));
+        int padBottom = static_cast<int>(std::ceil((-0.5f - minY) * static_cast<float>(h)));
+        c.w = w + c.padLeft + padRight;
+        c.h = h + c.padTop + padBottom;
+        area = static_cast<size_t>(c.w) * static_cast<size_t>(c.h);
+        Raster raster(c.w, c.h);
+        raster.paint(shapes, b.flip, tint, static_cast<float>(c.padLeft), static_cast<float>(c.padTop), static_cast<float>(w),
+                     static_cast<float>(h));
+        c.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, c.w, c.h);
+        if (!c.texture) return false;
+        SDL_UpdateTexture(c.texture, nullptr, raster.pixels().data(), c.w * 4);
+        c.opaque = raster.opaque();
+        paintedThisFrame_ += area;
+        cachedPixels_ += area;
+        it = pictures_.emplace(std::move(key), c).first;
+    }
+    Cached& c = it->second;
+    c.lastUsed = frame_;
+    flush();
+    Uint8 a = static_cast<Uint8>(std::lround(clamp01(alpha) * 255.0f));
+    if (a == 0) return true;
+    SDL_SetTextureBlendMode(c.texture, c.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(c.texture, a);
+    // Whole pixels: the software renderer copies unscaled textures fastest, and edges stay crisp.
+    SDL_Rect dst{static_cast<int>(std::lround(b.cx - static_cast<float>(w) / 2)) - c.padLeft,
+                 static_cast<int>(std::lround(b.cy - static_cast<float>(h) / 2)) - c.padTop, c.w, c.h};
+    SDL_RenderCopy(r_, c.texture, nullptr, &dst);
+    return true;
+}
+
+void Renderer::trimPictures() {
+    ++frame_;
+    paintedThisFrame_ = 0;
+    bool periodic = frame_ % 60 == 0;
+    if (!periodic && cachedPixels_ <= kCacheBudget) return;
+    std::vector<std::pair<uint64_t, std::string>> byAge;
+    for (auto& [key, c] : pictures_) byAge.push_back({c.lastUsed, key});
+    std::sort(byAge.begin(), byAge.end());
+    for (auto& [used, key] : byAge) {
+        bool stale = frame_ - used > 120;
+        if (!stale && cachedPixels_ <= kCacheBudget) break;
+        if (used + 1 >= frame_) break; // never drop what this frame drew
+        auto it = pictures_.find(key);
+        cachedPixels_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h);
+        SDL_DestroyTexture(it->second.texture);
+        pictures_.erase(it);
+    }
+}
+
 SDL_FPoint Renderer::worldToOutput(Vec2 w) const {
     Vec2 o = box_.toOutput(camera_.worldToCanvas(w));
     return {o.x, o.y};
@@ -129,6 +231,7 @@ void Renderer::draw(const engine::World& world, const Letterbox& box, const Poin
     flush();
     SDL_RenderSetClipRect(r_, nullptr);
     text_.endFrame();
+    trimPictures();
 }
 
 // ---- the world --------------------------------------------------------------------------------------
@@ -219,6 +322,25 @@ void Renderer::drawSprite(const engine::Sprite& s, const Box& b, float alpha, in
     SDL_Color c = toSdl(s.color, alpha);
     if (c.a == 0) return;
     SDL_FRect r{b.cx - b.w / 2, b.cy - b.h / 2, b.w, b.h};
+    if (s.shape == engine::Shape::Rect && c.a == 255) {
+        fillRect(r, c);
+        return;
+    }
+    scenes::art::ArtShape sh;
+    sh.w = sh.h = 1.0f;
+    switch (s.shape) {
+    case engine::Shape::Rect: sh.kind = scenes::art::ShapeKind::Rect; break;
+    case engine::Shape::RoundRect:
+        sh.kind = scenes::art::ShapeKind::RoundRect;
+        sh.radius = 0.2f;
+        break;
+    case engine::Shape::Circle: sh.kind = scenes::art::ShapeKind::Ellipse; break;
+    case engine::Shape::Triangle:
+        sh.kind = scenes::art::ShapeKind::Polygon;
+        sh.points = {{0, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+        break;
+    }
+    if (drawPicture("shape:" + std::to_string(static_cast<int>(s.shape)), {sh}, b, s.color, alpha)) return;
     switch (s.shape) {
     case engine::Shape::Rect: fillRect(r, c); break;
     case engine::Shape::RoundRect: fillRoundRect(r, std::min(b.w, b.h) * 0.2f, c); break;
@@ -230,6 +352,10 @@ void Renderer::drawSprite(const engine::Sprite& s, const Box& b, float alpha, in
 void Renderer::drawArt(const std::string& id, int frame, const Box& b, Color tint, float alpha, bool& drawn) {
     const auto& shapes = recipe(id, frame);
     drawn = !shapes.empty();
+    if (!drawn) return;
+    // Scenery tiles repeat side by side, so they keep to their box; figures may lean out of theirs.
+    bool tile = id.rfind("bg:", 0) == 0 || id == "splash";
+    if (drawPicture("art:" + id + "#" + std::to_string(frame), shapes, b, tint, alpha, tile)) return;
     float fx = b.flip ? -1.0f : 1.0f;
     for (const scenes::art::ArtShape& sh : shapes) {
         SDL_Color c = toSdl(tinted(sh.color, tint), alpha);
@@ -257,6 +383,7 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, SDL_FRec
     float a = alpha * img.color.a;
     if (a <= 0.004f) return;
     float fill = clamp01(img.fillAmount);
+    SDL_FRect whole = r;
     if (img.fill == engine::Fill::Horizontal) r.w *= fill;
     else if (img.fill == engine::Fill::Vertical) {
         r.y += r.h * (1.0f - fill);
@@ -266,27 +393,15 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, SDL_FRec
     float radius = std::min(img.cornerRadius * pixelScale, std::min(r.w, r.h) / 2);
     Color colour = img.color;
     const engine::Button* button = o.isInterface() ? o.get<engine::Button>() : nullptr;
+    bool hovered = button && &o == hoveredObject_;
+    bool pressed = hovered && pointer_.held;
     if (button) {
-        // Buttons stand a little off the page: a shadow under them, sunk onto it while pressed.
-        float depth = std::max(2.0f, 5.0f * pixelScale);
-        Color shadow = mix(colour, {0, 0, 0, 1}, 0.55f);
-        SDL_FRect sr{r.x, r.y + depth, r.w, r.h};
-        if (radius > 0) fillRoundRect(sr, radius, toSdl(shadow, alpha));
-        else fillRect(sr, toSdl(shadow, alpha));
-        bool hovered = &o == hoveredObject_;
-        if (hovered && pointer_.held) r.y += depth * 0.7f;
         if (!button->interactable) colour = mix(colour, {0.5f, 0.5f, 0.5f, 1}, 0.55f);
         else if (hovered) colour = mix(colour, {1, 1, 1, 1}, 0.2f);
     }
-    bool drawn = false;
+
     if (!img.art.empty()) {
         // A partly filled picture shows the filled part of the whole picture.
-        SDL_FRect full = r;
-        if (img.fill == engine::Fill::Horizontal && fill > 0) full.w = r.w / fill;
-        if (img.fill == engine::Fill::Vertical && fill > 0) {
-            full.h = r.h / fill;
-            full.y = r.y + r.h - full.h;
-        }
         bool clipped = img.fill != engine::Fill::None && fill < 1.0f;
         if (clipped) {
             flush();
@@ -294,23 +409,46 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, SDL_FRec
             SDL_IntersectRect(&c, &clip_, &c);
             SDL_RenderSetClipRect(r_, &c);
         }
-        drawArt(img.art, costumeFrame(o), Box{full.x + full.w / 2, full.y + full.h / 2, full.w, full.h}, colour, alpha, drawn);
+        bool drawn = false;
+        drawArt(img.art, costumeFrame(o), Box{whole.x + whole.w / 2, whole.y + whole.h / 2, whole.w, whole.h}, colour, alpha, drawn);
         if (clipped) {
             flush();
             SDL_RenderSetClipRect(r_, &clip_);
         }
+        if (drawn) return;
     }
-    if (!drawn) {
-        SDL_Color c = toSdl(colour, alpha);
-        if (radius > 0.5f) fillRoundRect(r, radius, c);
-        else fillRect(r, c);
+
+    SDL_Color flat = toSdl(colour, alpha);
+    if (!button && radius <= 0.5f && flat.a == 255) {
+        fillRect(r, flat);
+        return;
     }
-    if (button && img.art.empty() && r.h > 8) {
-        SDL_FRect hl{r.x + 2, r.y + 2, r.w - 4, r.h * 0.42f};
-        SDL_Color c = toSdl({1, 1, 1, 0.16f}, a);
-        if (radius > 0.5f) fillRoundRect(hl, std::max(0.0f, radius - 2), c);
-        else fillRect(hl, c);
-    }
+    // Buttons stand a little off the page: a shadow under them, a sheen on top, sunk while pressed.
+    float depth = button ? std::max(2.0f, 5.0f * pixelScale) : 0.0f;
+    float sink = pressed ? depth * 0.7f : 0.0f;
+    float H = r.h + depth;
+    std::vector<scenes::art::ArtShape> shapes;
+    auto band = [&](float top, float height, float inset, float rad, Color c) {
+        scenes::art::ArtShape sh;
+        float w = r.w - 2 * inset;
+        if (w <= 0 || height <= 0) return;
+        sh.kind = rad > 0.5f ? scenes::art::ShapeKind::RoundRect : scenes::art::ShapeKind::Rect;
+        sh.color = c;
+        sh.w = w / r.w;
+        sh.h = height / H;
+        sh.y = 0.5f - (top + height / 2) / H;
+        sh.radius = rad / std::min(w, height);
+        shapes.push_back(sh);
+    };
+    if (button) band(depth, r.h, 0, radius, mix(colour, {0, 0, 0, 1}, 0.55f));
+    band(sink, r.h, 0, radius, colour);
+    if (button && r.h > 8) band(sink + 2, r.h * 0.42f, 2, std::max(0.0f, radius - 2), {1, 1, 1, 0.16f * colour.a});
+    char what[96];
+    std::snprintf(what, sizeof what, "img:%s:%.1f:%.1f:%.1f", hexOf(toSdl(colour)).c_str(), static_cast<double>(radius),
+                  static_cast<double>(depth), static_cast<double>(sink));
+    if (drawPicture(what, shapes, Box{r.x + r.w / 2, r.y + H / 2, r.w, H}, {1, 1, 1, 1}, alpha)) return;
+    if (radius > 0.5f) fillRoundRect(r, radius, flat);
+    else fillRect(r, flat);
 }
 
 void Renderer::drawText(const engine::Text& t, SDL_FRect r, float alpha, float pixelsPerCanvasPixel) {
@@ -426,6 +564,11 @@ void Renderer::fillGradient(SDL_FRect r, SDL_Color top, SDL_Color bottom) {
 
 void Renderer::fillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
     if (pts.size() < 3 || c.a == 0) return;
+    // Opaque shapes go in batches drawn without blending: the software renderer fills those
+    // directly, while blended triangles go through a slower path.
+    bool opaque = c.a == 255;
+    if (!indices_.empty() && opaque != batchOpaque_) flush();
+    batchOpaque_ = opaque;
     int base = static_cast<int>(verts_.size());
     for (SDL_FPoint p : pts) verts_.push_back({p, c, {0, 0}});
     for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) {
@@ -469,7 +612,7 @@ void Renderer::fillRoundRect(SDL_FRect r, float radius, SDL_Color c) {
 
 void Renderer::flush() {
     if (indices_.empty()) return;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(r_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0) {
         static bool told = false;

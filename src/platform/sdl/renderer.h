@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -67,6 +68,10 @@ class Renderer {
     void drawElement(const engine::World& world, const engine::GameObject& o, const engine::Rect& canvasRect, float alpha);
     void drawSprite(const engine::Sprite& s, const Box& box, float alpha, int frame);
     void drawArt(const std::string& id, int frame, const Box& box, engine::Color tint, float alpha, bool& drawn);
+    // Draws shapes (in their box, y up) through the picture cache; `what` names them for the cache.
+    // False when the picture could not be cached this frame (the caller draws it directly).
+    bool drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& box,
+                     engine::Color tint, float alpha, bool cropToBox = false);
     void drawImage(const engine::Image& img, const engine::GameObject& o, SDL_FRect r, float alpha, float pixelScale);
     void drawText(const engine::Text& t, SDL_FRect r, float alpha, float pixelsPerCanvasPixel);
     void drawParticles(const engine::World& world, const engine::ParticleEffect& p, engine::Vec2 origin, float unitPixels,
@@ -95,7 +100,27 @@ class Renderer {
     const engine::Button* hovered_ = nullptr;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
+    bool batchOpaque_ = false;
     std::map<std::pair<std::string, int>, std::vector<scenes::art::ArtShape>> recipes_;
+
+    // Pictures painted once and kept as textures while they are drawn: the software renderer
+    // copies a texture many times faster than it fills the same shapes.
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        int padLeft = 0, padTop = 0; // where the picture's box starts in the texture
+        bool opaque = false;
+        uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::string, Cached> pictures_;
+    size_t cachedPixels_ = 0;
+    size_t paintedThisFrame_ = 0;
+    uint64_t frame_ = 0;
+    void trimPictures();
+
+  public:
+    ~Renderer();
+    size_t cachedPictures() const { return pictures_.size(); }
 };
 
 // Colours as the renderer draws them: components multiplied, opacity included, clamped to bytes.

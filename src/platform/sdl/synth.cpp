@@ -367,16 +367,19 @@ const std::vector<float>& synthesisedClip(std::string_view id) {
 }
 
 std::vector<uint8_t> wavFile(const std::vector<float>& samples, int sampleRate) {
-    std::vector<uint8_t> out;
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    std::vector<uint8_t> out(44 + dataBytes);
+    size_t at = 0;
     auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<uint8_t>(v >> (8 * i));
     };
     auto u16 = [&](uint16_t v) {
-        out.push_back(static_cast<uint8_t>(v));
-        out.push_back(static_cast<uint8_t>(v >> 8));
+        out[at++] = static_cast<uint8_t>(v);
+        out[at++] = static_cast<uint8_t>(v >> 8);
     };
-    auto tag = [&](const char* s) { out.insert(out.end(), s, s + 4); };
-    uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<uint8_t>(t[i]);
+    };
     tag("RIFF");
     u32(36 + dataBytes);
     tag("WAVE");
@@ -390,9 +393,8 @@ std::vector<uint8_t> wavFile(const std::vector<float>& samples, int sampleRate) 
     u16(16);
     tag("data");
     u32(dataBytes);
-    out.reserve(out.size() + dataBytes);
-    for (float s : samples) {
-        float c = std::clamp(s, -1.0f, 1.0f);
+    for (float v : samples) {
+        float c = std::clamp(v, -1.0f, 1.0f);
         u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0f))));
     }
     return out;

@@ -465,6 +465,24 @@ void drawLoot(Pen& p) {
     p.circle(0.0f, -0.08f, 0.05f, shade(gold, 0.8f));
 }
 
+void drawCoin(Pen& p) {
+    Color gold = hex(0xf0c030);
+    p.circle(0, 0, 0.46f, shade(gold, 0.75f));
+    p.circle(0, 0.02f, 0.42f, gold);
+    p.circle(0, 0.02f, 0.3f, shade(gold, 0.9f));
+    p.rect(0, 0.02f, 0.08f, 0.32f, shade(gold, 1.15f));
+    p.ellipse(-0.16f, 0.2f, 0.08f, 0.05f, kWhite.withAlpha(0.6f));
+}
+
+void drawRelic(Pen& p) {
+    Color gold = hex(0xe0b33a), gem = hex(0xd02030);
+    p.circle(0, 0, 0.48f, hex(0xffe080, 0.25f));
+    p.poly({{0, 0.44f}, {0.4f, 0.1f}, {0.26f, -0.38f}, {-0.26f, -0.38f}, {-0.4f, 0.1f}}, gold);
+    p.poly({{0, 0.3f}, {0.26f, 0.08f}, {0.17f, -0.26f}, {-0.17f, -0.26f}, {-0.26f, 0.08f}}, shade(gold, 0.8f));
+    p.poly({{0, 0.2f}, {0.13f, 0.0f}, {0, -0.2f}, {-0.13f, 0.0f}}, gem);
+    p.poly({{0, 0.2f}, {0.13f, 0.0f}, {0, 0.0f}}, mix(gem, kWhite, 0.4f));
+}
+
 void drawPrisoner(Pen& p) {
     Color rags = hex(0x8a8273), skin = hex(0xe0ac69), wood = hex(0x6a4424), iron = hex(0x5a5f6a);
     p.shadow(0, 0.6f);
@@ -663,8 +681,8 @@ void drawNear(Pen& p, const Theme& t) {
     float base = -0.5f;
     switch (t.near_) {
     case 0:
-        drawTree(p, -0.3f, base, 0.8f, c, a);
-        drawTree(p, 0.25f, base, 0.6f, shade(c, 1.1f), a);
+        drawTree(p, -0.24f, base, 0.66f, c, a);
+        drawTree(p, 0.26f, base, 0.56f, shade(c, 1.1f), a);
         p.ellipse(0.0f, base + 0.05f, 0.14f, 0.08f, shade(c, 0.9f));
         break;
     case 1:
@@ -756,9 +774,12 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
         int fam = familyIndex(rest.substr(0, c));
         if (fam < 0) return false;
         if (c != std::string_view::npos && (!parseInt(rest.substr(c + 1), tier) || tier < 0 || tier > 18)) return false;
+        // Shop icons: the weapon upright, as large as its box allows.
         Pen p(1.0f);
         WeaponLook w = weaponLook(tier);
-        drawWeapon(p, fam, w, {0.0f, fam == 1 ? -0.05f : -0.3f}, {0.0f, 1.0f}, fam == 1 ? 0.7f : 1.05f);
+        float size = fam == 1 ? 0.72f : 1.35f;
+        float handY = fam == 1 ? -0.44f + 0.3f * size : -0.44f + 0.12f * size;
+        drawWeapon(p, fam, w, {0.0f, handY}, {0.0f, 1.0f}, size);
         return finish(p);
     }
     auto numbered = [&](std::string_view prefix, int& n) {
@@ -802,6 +823,8 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
         return finish(pen);
     }
     if (id == "goblin") drawGoblin(pen);
+    else if (id == "gold") drawCoin(pen);
+    else if (id == "relic") drawRelic(pen);
     else if (id == "chest") drawChest(pen, frame == 1);
     else if (id == "essence") drawEssence(pen);
     else if (id == "loot") drawLoot(pen);
@@ -848,7 +871,8 @@ std::vector<std::string> listedArtIds() {
         ids.push_back("enemy:" + std::to_string(k));
         ids.push_back("boss:" + std::to_string(k));
     }
-    for (const char* s : {"goblin", "chest", "essence", "loot", "prisoner", "exit", "cloud", "splash"}) ids.emplace_back(s);
+    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "prisoner", "exit", "cloud", "splash"})
+        ids.emplace_back(s);
     for (const char* layer : {"sky", "far", "near", "ground"})
         for (const char* t : kThemes) ids.push_back(std::string("bg:") + layer + ":" + t);
     return ids;

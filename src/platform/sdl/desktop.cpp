@@ -23,7 +23,7 @@ uint64_t clockSeed() {
 
 } // namespace
 
-int runDesktop(const app::Options& options) {
+int runDesktop(const app::Options& options, const ScreenshotDriver& driver) {
     DesktopConfig config;
     config.width = options.windowWidth;
     config.height = options.windowHeight;
@@ -45,8 +45,13 @@ int runDesktop(const app::Options& options) {
     }
 
     if (shooting) {
-        auto frames = static_cast<long>(std::lround(std::max(0.0, options.after) * 60.0));
-        for (long i = 0; i < frames && !app->quitting(); ++i) app->frame(static_cast<float>(kFrame));
+        if (driver) {
+            int rc = driver(app->world(), app->input(), [&] { app->frame(static_cast<float>(kFrame)); });
+            if (rc != 0) return rc;
+        } else {
+            auto frames = static_cast<long>(std::lround(std::max(0.0, options.after) * 60.0));
+            for (long i = 0; i < frames && !app->quitting(); ++i) app->frame(static_cast<float>(kFrame));
+        }
         app->world().capture().capture(*options.screenshot);
         app->render();
         bool ok = !app->capture().written.empty();

@@ -8,6 +8,7 @@
 #include "app/headless_run.h"
 #include "app/options.h"
 #include "app/save_command.h"
+#include "app/script.h"
 
 #ifdef RELIC_HAVE_SDL
 #include "platform/sdl/desktop.h"
@@ -30,6 +31,24 @@ int run(int argc, char** argv) {
     if (!o.saveTool.empty()) return runSaveCommand(o.saveTool);
     if (o.headless) return runHeadless(o);
 #ifdef RELIC_HAVE_SDL
+    if (o.screenshot && o.script) {
+        // A picture of a moment of play: the script drives the window's frames up to --after seconds.
+        ScriptParse script = loadScript(*o.script);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "relic-road: script %s: %s\n", o.script->string().c_str(), script.error.c_str());
+            return 2;
+        }
+        return platform::sdl::runDesktop(o, [&](engine::World& world, engine::QueuedInput& input,
+                                               const std::function<void()>& frame) {
+            ScriptOutcome out = playScript(world, input, frame, script.script, o.after,
+                                           [&] { return world.time() >= o.after - 1e-9; });
+            if (!out.error.empty()) {
+                std::fprintf(stderr, "relic-road: script %s: %s\n", o.script->string().c_str(), out.error.c_str());
+                return 1;
+            }
+            return 0;
+        });
+    }
     return platform::sdl::runDesktop(o);
 #else
     std::fprintf(stderr, "relic-road: this build has no window (SDL2 was not found); running headless.\n");

@@ -51,7 +51,7 @@ Flags:
   --after SECONDS        when to take the screenshot (default 3)
   --headless             run without a window, on a fixed step
   --seconds N            headless: simulated seconds to run (default 5)
-  --script FILE          headless: play an input script (see README.md)
+  --script FILE          play an input script (see README.md), headless or before a screenshot
   --dump-state FILE      headless: write the game state as JSON at the end
   --until-scene NAME     headless: stop once that scene is active
 )";
@@ -128,8 +128,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
         if (!r.error.empty()) return r;
     }
-    if (!o.headless && (o.script || o.dumpState || o.untilScene))
-        r.error = "--script, --dump-state and --until-scene need --headless";
+    if (!o.headless && (o.dumpState || o.untilScene))
+        r.error = "--dump-state and --until-scene need --headless";
+    else if (!o.headless && o.script && !o.screenshot)
+        r.error = "--script needs --headless or --screenshot";
     return r;
 }
 

@@ -127,13 +127,18 @@ ScriptParse loadScript(const std::filesystem::path& path) {
 
 ScriptOutcome playScript(engine::World& world, engine::HeadlessRunner& runner, const Script& script,
                          double endTime, const std::function<bool()>& stop) {
+    return playScript(world, runner.input(), [&] { runner.frame(); }, script, endTime, stop);
+}
+
+ScriptOutcome playScript(engine::World& world, engine::QueuedInput& input, const std::function<void()>& step,
+                         const Script& script, double endTime, const std::function<bool()>& stop) {
     ScriptOutcome out;
     // Seconds the application spent in the background, when the world did not run.
     double away = 0;
     bool paused = false;
     auto clock = [&] { return world.time() + away; };
     auto frame = [&] {
-        runner.frame();
+        step();
         if (stop && stop()) out.stopped = true;
         return !out.stopped;
     };
@@ -151,12 +156,12 @@ ScriptOutcome playScript(engine::World& world, engine::HeadlessRunner& runner, c
         switch (e.kind) {
         case K::Tap:
             if (paused) continue;
-            runner.input().tap(e.position);
+            input.tap(e.position);
             if (!frame()) return out;
             break;
         case K::Key:
             if (paused) continue;
-            runner.input().key(e.name);
+            input.key(e.name);
             if (!frame()) return out;
             break;
         case K::Press:

@@ -58,5 +58,8 @@ struct ScriptOutcome {
 // every frame.
 ScriptOutcome playScript(engine::World& world, engine::HeadlessRunner& runner, const Script& script,
                          double endTime, const std::function<bool()>& stop);
+// The same on any front end: `frame` runs one frame of the world, taps and keys go to `input`.
+ScriptOutcome playScript(engine::World& world, engine::QueuedInput& input, const std::function<void()>& frame,
+                         const Script& script, double endTime, const std::function<bool()>& stop);
 
 } // namespace app

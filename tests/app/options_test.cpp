@@ -36,6 +36,7 @@ TEST(Options, BadFlagsAreRefusedWithAMessageNamingThem) {
         {{"--window", "1x1"}, "1x1"},
         {{"--mute=yes"}, "--mute"},
         {{"--script", "s.txt"}, "--headless"},
+        {{"--dump-state", "d.json", "--screenshot", "a.png"}, "--headless"},
         {{"--seconds", "nan"}, "nan"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,76 @@
+#include "platform/sdl/desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/desktop_app.h"
+#include "scenes/game_scenes.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// A stall (a dragged window, a slow disk) never hands the game more than this in one frame, so
+// timers do not fire a burst of catch-up spawns.
+constexpr double kLongestFrame = 1.0 / 20.0;
+
+uint64_t clockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+int runDesktop(const app::Options& options, const ScreenshotDriver& driver) {
+    DesktopConfig config;
+    config.width = options.windowWidth;
+    config.height = options.windowHeight;
+    config.fullscreen = options.fullscreen;
+    config.mute = options.mute;
+    config.dataDir = app::dataDirOf(options);
+    config.seed = options.seed.value_or(clockSeed());
+    config.registerScenes = scenes::registerGameScenes;
+    config.startScene = scenes::kStartScene;
+    // Screenshots are taken on a fixed step as fast as the machine goes, so pictures repeat.
+    bool shooting = options.screenshot.has_value();
+    if (shooting) config.vsync = false;
+
+    std::string error;
+    auto app = DesktopApp::create(config, error);
+    if (!app) {
+        std::fprintf(stderr, "relic-road: no window (%s)\n", error.c_str());
+        return 1;
+    }
+
+    if (shooting) {
+        if (driver) {
+            int rc = driver(app->world(), app->input(), [&] { app->frame(static_cast<float>(kFrame)); });
+            if (rc != 0) return rc;
+        } else {
+            auto frames = static_cast<long>(std::lround(std::max(0.0, options.after) * 60.0));
+            for (long i = 0; i < frames && !app->quitting(); ++i) app->frame(static_cast<float>(kFrame));
+        }
+        app->world().capture().capture(*options.screenshot);
+        app->render();
+        bool ok = !app->capture().written.empty();
+        if (!app->quitting()) app->world().notifyQuit();
+        return ok ? 0 : 1;
+    }
+
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!app->quitting()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / static_cast<double>(freq);
+        last = now;
+        app->frame(static_cast<float>(std::clamp(elapsed, 0.0, kLongestFrame)));
+        // Vsync paces most displays; this holds 60 frames a second where it does not (or at 144 Hz).
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+    }
+    return 0;
+}
+
+} // namespace platform::sdl

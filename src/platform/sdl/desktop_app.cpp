@@ -1,0 +1,238 @@
+#include "platform/sdl/desktop_app.h"
+
+#include <SDL_image.h>
+
+#include <cctype>
+
+namespace platform::sdl {
+
+std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std::string& error) {
+    std::unique_ptr<DesktopApp> app(new DesktopApp());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("the video system did not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    app->sdlStarted_ = true;
+    // With the software renderer, presenting through an OpenGL texture only adds a copy (and on
+    // machines without a GPU, a slow one); the window system's own framebuffer is quicker.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    app->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                    config.height, flags);
+    if (!app->window_) {
+        error = std::string("the window could not be opened: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(app->window_, 180, 320);
+    Uint32 rflags = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    app->sdlRenderer_ = SDL_CreateRenderer(app->window_, -1, rflags);
+    if (!app->sdlRenderer_) app->sdlRenderer_ = SDL_CreateRenderer(app->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!app->sdlRenderer_) {
+        error = std::string("no renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    app->imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+    engine::Platform p;
+    p.log = std::make_unique<engine::Log>();
+    p.log->echo = true;
+    engine::Log& log = *p.log;
+    if (!app->imageStarted_) log.error(std::string("Screenshots may fail: the PNG writer did not start: ") + IMG_GetError());
+    p.files = std::make_unique<engine::DiskFiles>(config.dataDir);
+    p.settings = std::make_unique<engine::FileSettings>(*p.files, log);
+    auto input = std::make_unique<engine::QueuedInput>();
+    app->input_ = input.get();
+    p.input = std::move(input);
+    p.ads = std::make_unique<engine::HeadlessAds>();
+    auto urls = std::make_unique<BrowserUrlOpener>(log);
+    app->urls_ = urls.get();
+    p.urls = std::move(urls);
+    auto capture = std::make_unique<PngCapture>(log);
+    app->capture_ = capture.get();
+    p.capture = std::move(capture);
+    p.seed = config.seed;
+    app->world_ = std::make_unique<engine::World>(std::move(p));
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(app->sdlRenderer_, &info);
+    log.info(std::string("Window ") + std::to_string(config.width) + "x" + std::to_string(config.height) + " with the " +
+             (info.name ? info.name : "unknown") + " renderer on " + SDL_GetCurrentVideoDriver());
+    app->renderer_ = std::make_unique<Renderer>(app->sdlRenderer_, log);
+    app->audio_ = std::make_unique<AudioPlayer>(app->world_->audio(), log, config.mute);
+    app->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    app->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
+    if (config.registerScenes) config.registerScenes(*app->world_);
+    if (!config.startScene.empty()) app->world_->loadScene(config.startScene);
+    return app;
+}
+
+DesktopApp::~DesktopApp() {
+    audio_.reset();
+    renderer_.reset();
+    world_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (hand_) SDL_FreeCursor(hand_);
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (imageStarted_) IMG_Quit();
+    if (sdlStarted_) SDL_Quit();
+}
+
+Letterbox DesktopApp::windowBox() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+}
+
+Letterbox DesktopApp::outputBox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+}
+
+SDL_Rect DesktopApp::outputCanvasArea() const {
+    engine::Rect a = outputBox().canvasArea();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)), static_cast<int>(std::lround(a.w)),
+               static_cast<int>(std::lround(a.h))};
+    SDL_Rect all{0, 0, w, h};
+    SDL_IntersectRect(&r, &all, &r);
+    return r;
+}
+
+void DesktopApp::frame(float dt) {
+    handleEvents();
+    if (!quitting_ && !background_) world_->step(dt);
+    audio_->update();
+    urls_->reap();
+    render();
+}
+
+void DesktopApp::handleEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+void DesktopApp::render() {
+    Letterbox box = outputBox();
+    SDL_Texture* target = capture_->pending() ? captureTarget() : nullptr;
+    // A capture is drawn offscreen first, so the picture never depends on the display's own pixel format.
+    if (target) SDL_SetRenderTarget(sdlRenderer_, target);
+    renderer_->draw(*world_, box, pointer_);
+    if (capture_->pending()) capture_->writePending(sdlRenderer_, outputCanvasArea());
+    if (target) {
+        SDL_SetRenderTarget(sdlRenderer_, nullptr);
+        SDL_RenderCopy(sdlRenderer_, target, nullptr, nullptr);
+    }
+    SDL_SetCursor(renderer_->hovered() ? hand_ : arrow_);
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+SDL_Texture* DesktopApp::captureTarget() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    if (target_ && (targetW_ != w || targetH_ != h)) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+    }
+    if (!target_ && w > 0 && h > 0) {
+        target_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        targetW_ = w;
+        targetH_ = h;
+    }
+    return target_;
+}
+
+void DesktopApp::tapAt(engine::Vec2 windowPoint) {
+    Letterbox box = windowBox();
+    // Taps on the bars beside the canvas touch nothing.
+    if (box.onCanvas(windowPoint)) input_->tap(box.toCanvas(windowPoint));
+}
+
+void DesktopApp::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: quit(); break;
+    case SDL_APP_WILLENTERBACKGROUND: setBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: setBackground(false); break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: setBackground(false); break;
+        case SDL_WINDOWEVENT_LEAVE: pointer_.inside = false; break;
+        case SDL_WINDOWEVENT_CLOSE: quit(); break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        engine::Vec2 p{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+        Letterbox box = windowBox();
+        pointer_.canvas = box.toCanvas(p);
+        pointer_.inside = box.onCanvas(p);
+        input_->movePointer(pointer_.canvas);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN: {
+        // Touches arrive as finger events; the mouse copies SDL makes of them are dropped.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        engine::Vec2 p{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+        Letterbox box = windowBox();
+        pointer_.canvas = box.toCanvas(p);
+        pointer_.inside = box.onCanvas(p);
+        pointer_.held = true;
+        tapAt(p);
+        break;
+    }
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) pointer_.held = false;
+        break;
+    case SDL_FINGERDOWN: {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        tapAt({e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)});
+        break;
+    }
+    case SDL_KEYDOWN: {
+        if (e.key.repeat) break;
+        SDL_Keycode k = e.key.keysym.sym;
+        if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+            quit();
+            break;
+        }
+        if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+            bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        }
+        // The developer keys: letters and digits by their names ("T", "7").
+        if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) {
+            std::string name(1, static_cast<char>(std::toupper(static_cast<unsigned char>(k))));
+            input_->key(name);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void DesktopApp::setBackground(bool on) {
+    if (background_ == on || quitting_) return;
+    background_ = on;
+    audio_->pause(on);
+    world_->notifyPause(on);
+}
+
+void DesktopApp::quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    // Quitting is the game's last chance to save: the save sweep runs in onQuit.
+    world_->notifyQuit();
+}
+
+} // namespace platform::sdl

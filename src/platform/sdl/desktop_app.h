@@ -1,0 +1,91 @@
+// The game in a window: the world with the desktop's services, SDL events turned into taps, keys
+// and application notifications, the renderer and the sound player. runDesktop drives it at a
+// steady 60 frames a second; tests drive it a frame at a time.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/world.h"
+#include "platform/sdl/audio_player.h"
+#include "platform/sdl/desktop_services.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/renderer.h"
+
+namespace platform::sdl {
+
+struct DesktopConfig {
+    int width = 450, height = 800;
+    bool fullscreen = false;
+    bool mute = false;
+    bool vsync = true;
+    std::filesystem::path dataDir;
+    uint64_t seed = 1;
+    // Registers the scenes and names the first one.
+    std::function<void(engine::World&)> registerScenes;
+    std::string startScene;
+    std::string title = "Relic Road";
+};
+
+class DesktopApp {
+  public:
+    // Opens the window and starts the world; null with the reason in `error` when there is no window.
+    static std::unique_ptr<DesktopApp> create(const DesktopConfig& config, std::string& error);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // One frame: handle the waiting events, step the world by dt (not while in the background),
+    // play its sounds, draw it, write requested captures and present.
+    void frame(float dt);
+    void handleEvents();
+    void render();
+
+    // Escape or closing the window: the world heard onQuit and the loop should end.
+    bool quitting() const { return quitting_; }
+    // Minimised or without focus: the world heard onPause(true) and is not stepped.
+    bool inBackground() const { return background_; }
+
+    engine::World& world() { return *world_; }
+    engine::QueuedInput& input() { return *input_; }
+    PngCapture& capture() { return *capture_; }
+    Renderer& renderer() { return *renderer_; }
+    AudioPlayer& audio() { return *audio_; }
+    SDL_Window* window() const { return window_; }
+    // The canvas in window points (mouse positions) and in drawable pixels (drawing, captures).
+    Letterbox windowBox() const;
+    Letterbox outputBox() const;
+    SDL_Rect outputCanvasArea() const;
+
+  private:
+    DesktopApp() = default;
+    void handle(const SDL_Event& e);
+    void setBackground(bool on);
+    void quit();
+    void tapAt(engine::Vec2 windowPoint);
+    SDL_Texture* captureTarget();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    bool sdlStarted_ = false, imageStarted_ = false;
+    std::unique_ptr<engine::World> world_;
+    engine::QueuedInput* input_ = nullptr;
+    PngCapture* capture_ = nullptr;
+    BrowserUrlOpener* urls_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioPlayer> audio_;
+    SDL_Texture* target_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    Pointer pointer_;
+    bool quitting_ = false;
+    bool background_ = false;
+};
+
+} // namespace platform::sdl

@@ -1,0 +1,626 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "engine/animator.h"
+#include "engine/presentation.h"
+#include "engine/ui.h"
+#include "platform/sdl/raster.h"
+#include "platform/sdl/text_layout.h"
+
+namespace platform::sdl {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr SDL_Color kBars{11, 11, 16, 255};
+constexpr SDL_Color kCanvasBackdrop{32, 32, 44, 255};
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
+Color tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+
+// The product of the pose scales of the animators on this object.
+float poseScale(const GameObject& o) {
+    float s = 1.0f;
+    for (const auto& c : o.components())
+        if (auto* a = dynamic_cast<const engine::Animator*>(c.get()); a && a->controller) s *= a->pose().scale;
+    return s;
+}
+
+float chainPoseScale(const GameObject& o) {
+    float s = 1.0f;
+    for (const GameObject* p = &o; p; p = p->parent()) s *= poseScale(*p);
+    return s;
+}
+
+int costumeFrame(const GameObject& o) {
+    if (auto* m = o.get<engine::SpriteMesh>()) return m->frame;
+    if (o.parent())
+        if (auto* m = o.parent()->get<engine::SpriteMesh>()) return m->frame;
+    return 0;
+}
+
+bool isCanvasRoot(const GameObject& o) {
+    if (!o.get<engine::Canvas>()) return false;
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (p->get<engine::Canvas>()) return false;
+    return true;
+}
+
+// A repeatable random number in [0, 1) for particle `i`, draw `k`, of one playing of an effect.
+float particleRandom(uint64_t seed, int i, int k) {
+    uint64_t x = seed ^ (static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ull) ^ (static_cast<uint64_t>(k) * 0xc2b2ae3d27d4eb4full);
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    x ^= x >> 33;
+    return static_cast<float>(x >> 40) / static_cast<float>(1ull << 24);
+}
+
+} // namespace
+
+SDL_Color toSdl(Color c, float alpha) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log) : r_(renderer), log_(log), text_(renderer, log) {}
+
+Renderer::~Renderer() {
+    for (auto& [key, c] : pictures_) SDL_DestroyTexture(c.texture);
+}
+
+namespace {
+// Painting more than this in one frame (a window resize, a growing panel) waits for later frames.
+constexpr size_t kPaintBudget = 2'500'000;
+// Cached pictures are dropped, oldest first, above this many pixels (four bytes each).
+constexpr size_t kCacheBudget = 12'000'000;
+
+std::string hexOf(SDL_Color c) {
+    char buf[12];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    return buf;
+}
+} // namespace
+
+bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& b, Color tint,
+                           float alpha, bool cropToBox) {
+    int w = static_cast<int>(std::lround(b.w)), h = static_cast<int>(std::lround(b.h));
+    if (w <= 0 || h <= 0) return true;
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) > kCacheBudget / 4) return false;
+    std::string key = what + "|" + std::to_string(w) + "x" + std::to_string(h) + (b.flip ? "f" : "") + hexOf(toSdl(tint));
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
+        if (paintedThisFrame_ + area > kPaintBudget && paintedThisFrame_ > 0) return false;
+        // Shapes may lean out of their box (a plume, a weapon's tip): the texture grows to hold them.
+        float minX = -0.5f, maxX = 0.5f, minY = -0.5f, maxY = 0.5f;
+        for (const scenes::art::ArtShape& sh : shapes) {
+            if (cropToBox) break;
+            auto grow = [&](float x, float y) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            };
+            if (sh.kind == scenes::art::ShapeKind::Polygon) {
+                for (Vec2 p : sh.points) grow(p.x, p.y);
+            } else {
+                grow(sh.x - sh.w / 2, sh.y - sh.h / 2);
+                grow(sh.x + sh.w / 2, sh.y + sh.h / 2);
+            }
+        }
+        if (b.flip) {
+            float left = -maxX, right = -minX;
+            minX = left;
+            maxX = right;
+        }
+        Cached c;
+        c.padLeft = static_cast<int>(std::ceil((-0.5f - minX) * static_cast<float>(w)));
+        c.padTop = static_cast<int>(std::ceil((maxY - 0.5f) * static_cast<float>(h)));
+        int padRight = static_cast<int>(std::ceil((maxX - 0.5f) * static_cast<float>(w)));
+        int padBottom = static_cast<int>(std::ceil((-0.5f - minY) * static_cast<float>(h)));
+        c.w = w + c.padLeft + padRight;
+        c.h = h + c.padTop + padBottom;
+        area = static_cast<size_t>(c.w) * static_cast<size_t>(c.h);
+        Raster raster(c.w, c.h);
+        raster.paint(shapes, b.flip, tint, static_cast<float>(c.padLeft), static_cast<float>(c.padTop), static_cast<float>(w),
+                     static_cast<float>(h));
+        c.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, c.w, c.h);
+        if (!c.texture) return false;
+        SDL_UpdateTexture(c.texture, nullptr, raster.pixels().data(), c.w * 4);
+        c.opaque = raster.opaque();
+        paintedThisFrame_ += area;
+        cachedPixels_ += area;
+        it = pictures_.emplace(std::move(key), c).first;
+    }
+    Cached& c = it->second;
+    c.lastUsed = frame_;
+    flush();
+    Uint8 a = static_cast<Uint8>(std::lround(clamp01(alpha) * 255.0f));
+    if (a == 0) return true;
+    SDL_SetTextureBlendMode(c.texture, c.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(c.texture, a);
+    // Whole pixels: the software renderer copies unscaled textures fastest, and edges stay crisp.
+    SDL_Rect dst{static_cast<int>(std::lround(b.cx - static_cast<float>(w) / 2)) - c.padLeft,
+                 static_cast<int>(std::lround(b.cy - static_cast<float>(h) / 2)) - c.padTop, c.w, c.h};
+    SDL_RenderCopy(r_, c.texture, nullptr, &dst);
+    return true;
+}
+
+void Renderer::trimPictures() {
+    ++frame_;
+    paintedThisFrame_ = 0;
+    bool periodic = frame_ % 60 == 0;
+    if (!periodic && cachedPixels_ <= kCacheBudget) return;
+    std::vector<std::pair<uint64_t, std::string>> byAge;
+    for (auto& [key, c] : pictures_) byAge.push_back({c.lastUsed, key});
+    std::sort(byAge.begin(), byAge.end());
+    for (auto& [used, key] : byAge) {
+        bool stale = frame_ - used > 120;
+        if (!stale && cachedPixels_ <= kCacheBudget) break;
+        if (used + 1 >= frame_) break; // never drop what this frame drew
+        auto it = pictures_.find(key);
+        cachedPixels_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h);
+        SDL_DestroyTexture(it->second.texture);
+        pictures_.erase(it);
+    }
+}
+
+SDL_FPoint Renderer::worldToOutput(Vec2 w) const {
+    Vec2 o = box_.toOutput(camera_.worldToCanvas(w));
+    return {o.x, o.y};
+}
+
+const std::vector<scenes::art::ArtShape>& Renderer::recipe(const std::string& id, int frame) {
+    auto key = std::make_pair(id, frame);
+    auto it = recipes_.find(key);
+    if (it == recipes_.end()) {
+        it = recipes_.emplace(key, scenes::art::artRecipe(id, frame)).first;
+        if (it->second.empty()) log_.info("No art recipe for \"" + id + "\": drawing its plain shape");
+    }
+    return it->second;
+}
+
+void Renderer::draw(const engine::World& world, const Letterbox& box, const Pointer& pointer) {
+    box_ = box;
+    camera_ = world.camera();
+    pointer_ = pointer;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(r_);
+    engine::Rect area = box.canvasArea();
+    clip_ = {static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+             static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
+    SDL_RenderSetClipRect(r_, &clip_);
+    fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
+
+    hoveredObject_ = nullptr;
+    hovered_ = nullptr;
+    if (pointer.inside)
+        for (GameObject* o = world.interfaceHit(pointer.canvas); o; o = o->parent())
+            if (auto* b = o->get<engine::Button>()) {
+                if (b->shown()) {
+                    hoveredObject_ = o;
+                    hovered_ = b;
+                }
+                break;
+            }
+
+    drawWorld(world);
+
+    std::vector<std::pair<int, const GameObject*>> canvases;
+    for (GameObject* o : world.objects())
+        if (!o->destroyed() && o->activeInHierarchy() && isCanvasRoot(*o)) canvases.push_back({o->get<engine::Canvas>()->order, o});
+    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
+
+    flush();
+    SDL_RenderSetClipRect(r_, nullptr);
+    text_.endFrame();
+    trimPictures();
+}
+
+// ---- the world --------------------------------------------------------------------------------------
+void Renderer::drawWorld(const engine::World& world) {
+    struct Item {
+        int order;
+        const engine::Sprite* sprite;
+        const GameObject* object;
+    };
+    std::vector<Item> sprites;
+    std::vector<const GameObject*> effects, labels;
+    for (GameObject* o : world.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy() || o->isInterface()) continue;
+        if (auto* s = o->get<engine::Sprite>()) sprites.push_back({s->order, s, o});
+        if (o->get<engine::ParticleEffect>()) effects.push_back(o);
+        if (o->get<engine::Image>() || o->get<engine::Text>()) labels.push_back(o);
+    }
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+
+    float unit = camera_.pixelsPerUnit * box_.scale; // output pixels per world unit
+    for (const Item& it : sprites) {
+        const GameObject& o = *it.object;
+        float alpha = o.displayAlpha();
+        if (alpha <= 0.001f) continue;
+        Vec2 scale = o.worldScale() * chainPoseScale(o);
+        SDL_FPoint c = worldToOutput(o.displayPosition());
+        Box b{c.x, c.y, std::fabs(it.sprite->size.x * scale.x) * unit, std::fabs(it.sprite->size.y * scale.y) * unit,
+              it.sprite->flipX != (scale.x < 0)};
+        if (c.x + b.w / 2 < static_cast<float>(clip_.x) || c.x - b.w / 2 > static_cast<float>(clip_.x + clip_.w) ||
+            c.y + b.h / 2 < static_cast<float>(clip_.y) || c.y - b.h / 2 > static_cast<float>(clip_.y + clip_.h))
+            continue;
+        drawSprite(*it.sprite, b, alpha, costumeFrame(o));
+    }
+    for (const GameObject* o : effects) {
+        SDL_FPoint c = worldToOutput(o->displayPosition());
+        drawParticles(world, *o->get<engine::ParticleEffect>(), {c.x, c.y}, unit * chainPoseScale(*o), o->displayAlpha());
+    }
+    for (const GameObject* o : labels) {
+        float alpha = o->displayAlpha();
+        if (alpha <= 0.001f) continue;
+        Vec2 scale = o->worldScale() * chainPoseScale(*o);
+        SDL_FPoint c = worldToOutput(o->displayPosition());
+        float w = std::fabs(o->size.x * scale.x) * unit, h = std::fabs(o->size.y * scale.y) * unit;
+        SDL_FRect r{c.x - w / 2, c.y - h / 2, w, h};
+        if (auto* img = o->get<engine::Image>()) drawImage(*img, *o, r, alpha, unit / 100.0f);
+        if (auto* t = o->get<engine::Text>()) drawText(*t, r, alpha, box_.scale * std::fabs(scale.y));
+    }
+}
+
+// ---- the interface ----------------------------------------------------------------------------------
+void Renderer::drawCanvas(const engine::World& world, const GameObject& o, Transform t) {
+    if (o.destroyed() || !o.activeSelf()) return;
+    float alpha = o.displayAlpha();
+    if (alpha <= 0.001f) return; // nothing below can show through a faded-out parent
+    float s = poseScale(o);
+    if (s != 1.0f) {
+        Vec2 pivot = o.displayPosition();
+        t.offset = t.offset + pivot * ((1.0f - s) * t.scale);
+        t.scale *= s;
+    }
+    engine::Rect cr = engine::canvasRect(o);
+    Vec2 centre = t.apply({cr.x + cr.w / 2, cr.y + cr.h / 2});
+    engine::Rect drawn{centre.x - cr.w * t.scale / 2, centre.y - cr.h * t.scale / 2, cr.w * t.scale, cr.h * t.scale};
+    drawElement(world, o, drawn, alpha);
+    for (const GameObject* child : o.children()) drawCanvas(world, *child, t);
+}
+
+void Renderer::drawElement(const engine::World& world, const GameObject& o, const engine::Rect& cr, float alpha) {
+    Vec2 tl = box_.toOutput({cr.x, cr.y});
+    SDL_FRect r{tl.x, tl.y, cr.w * box_.scale, cr.h * box_.scale};
+    float elementScale = r.w > 0 && cr.w > 0 ? r.w / cr.w : box_.scale; // output pixels per canvas pixel here
+    if (auto* img = o.get<engine::Image>()) drawImage(*img, o, r, alpha, elementScale);
+    if (auto* s = o.get<engine::Sprite>()) {
+        Vec2 ws = o.worldScale();
+        Box b{r.x + r.w / 2, r.y + r.h / 2, std::fabs(s->size.x * ws.x) * elementScale, std::fabs(s->size.y * ws.y) * elementScale,
+              s->flipX};
+        drawSprite(*s, b, alpha, costumeFrame(o));
+    }
+    if (auto* t = o.get<engine::Text>()) drawText(*t, r, alpha, elementScale);
+    if (auto* p = o.get<engine::ParticleEffect>()) drawParticles(world, *p, {r.x + r.w / 2, r.y + r.h / 2}, 100.0f * elementScale, alpha);
+}
+
+// ---- pictures ---------------------------------------------------------------------------------------
+void Renderer::drawSprite(const engine::Sprite& s, const Box& b, float alpha, int frame) {
+    bool drawn = false;
+    if (!s.art.empty()) drawArt(s.art, frame, b, s.color, alpha, drawn);
+    if (drawn) return;
+    SDL_Color c = toSdl(s.color, alpha);
+    if (c.a == 0) return;
+    SDL_FRect r{b.cx - b.w / 2, b.cy - b.h / 2, b.w, b.h};
+    if (s.shape == engine::Shape::Rect && c.a == 255) {
+        fillRect(r, c);
+        return;
+    }
+    scenes::art::ArtShape sh;
+    sh.w = sh.h = 1.0f;
+    switch (s.shape) {
+    case engine::Shape::Rect: sh.kind = scenes::art::ShapeKind::Rect; break;
+    case engine::Shape::RoundRect:
+        sh.kind = scenes::art::ShapeKind::RoundRect;
+        sh.radius = 0.2f;
+        break;
+    case engine::Shape::Circle: sh.kind = scenes::art::ShapeKind::Ellipse; break;
+    case engine::Shape::Triangle:
+        sh.kind = scenes::art::ShapeKind::Polygon;
+        sh.points = {{0, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+        break;
+    }
+    if (drawPicture("shape:" + std::to_string(static_cast<int>(s.shape)), {sh}, b, s.color, alpha)) return;
+    switch (s.shape) {
+    case engine::Shape::Rect: fillRect(r, c); break;
+    case engine::Shape::RoundRect: fillRoundRect(r, std::min(b.w, b.h) * 0.2f, c); break;
+    case engine::Shape::Circle: fillEllipse(b.cx, b.cy, b.w / 2, b.h / 2, c); break;
+    case engine::Shape::Triangle: fillPolygon({{b.cx, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, c); break;
+    }
+}
+
+void Renderer::drawArt(const std::string& id, int frame, const Box& b, Color tint, float alpha, bool& drawn) {
+    const auto& shapes = recipe(id, frame);
+    drawn = !shapes.empty();
+    if (!drawn) return;
+    // Scenery tiles repeat side by side, so they keep to their box; figures may lean out of theirs.
+    bool tile = id.rfind("bg:", 0) == 0 || id == "splash";
+    if (drawPicture("art:" + id + "#" + std::to_string(frame), shapes, b, tint, alpha, tile)) return;
+    float fx = b.flip ? -1.0f : 1.0f;
+    for (const scenes::art::ArtShape& sh : shapes) {
+        SDL_Color c = toSdl(tinted(sh.color, tint), alpha);
+        if (c.a == 0) continue;
+        float cx = b.cx + fx * sh.x * b.w, cy = b.cy - sh.y * b.h, w = sh.w * b.w, h = sh.h * b.h;
+        switch (sh.kind) {
+        case scenes::art::ShapeKind::Rect:
+            if (sh.gradient) fillGradient({cx - w / 2, cy - h / 2, w, h}, c, toSdl(tinted(sh.bottom, tint), alpha));
+            else fillRect({cx - w / 2, cy - h / 2, w, h}, c);
+            break;
+        case scenes::art::ShapeKind::RoundRect: fillRoundRect({cx - w / 2, cy - h / 2, w, h}, sh.radius * std::min(w, h), c); break;
+        case scenes::art::ShapeKind::Ellipse: fillEllipse(cx, cy, w / 2, h / 2, c); break;
+        case scenes::art::ShapeKind::Polygon: {
+            std::vector<SDL_FPoint> pts;
+            pts.reserve(sh.points.size());
+            for (Vec2 p : sh.points) pts.push_back({b.cx + fx * p.x * b.w, b.cy - p.y * b.h});
+            fillPolygon(pts, c);
+            break;
+        }
+        }
+    }
+}
+
+void Renderer::drawImage(const engine::Image& img, const GameObject& o, SDL_FRect r, float alpha, float pixelScale) {
+    float a = alpha * img.color.a;
+    if (a <= 0.004f) return;
+    float fill = clamp01(img.fillAmount);
+    SDL_FRect whole = r;
+    if (img.fill == engine::Fill::Horizontal) r.w *= fill;
+    else if (img.fill == engine::Fill::Vertical) {
+        r.y += r.h * (1.0f - fill);
+        r.h *= fill;
+    }
+    if (r.w <= 0.5f || r.h <= 0.5f) return;
+    float radius = std::min(img.cornerRadius * pixelScale, std::min(r.w, r.h) / 2);
+    Color colour = img.color;
+    const engine::Button* button = o.isInterface() ? o.get<engine::Button>() : nullptr;
+    bool hovered = button && &o == hoveredObject_;
+    bool pressed = hovered && pointer_.held;
+    if (button) {
+        if (!button->interactable) colour = mix(colour, {0.5f, 0.5f, 0.5f, 1}, 0.55f);
+        else if (hovered) colour = mix(colour, {1, 1, 1, 1}, 0.2f);
+    }
+
+    if (!img.art.empty()) {
+        // A partly filled picture shows the filled part of the whole picture.
+        bool clipped = img.fill != engine::Fill::None && fill < 1.0f;
+        if (clipped) {
+            flush();
+            SDL_Rect c{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+            SDL_IntersectRect(&c, &clip_, &c);
+            SDL_RenderSetClipRect(r_, &c);
+        }
+        bool drawn = false;
+        drawArt(img.art, costumeFrame(o), Box{whole.x + whole.w / 2, whole.y + whole.h / 2, whole.w, whole.h}, colour, alpha, drawn);
+        if (clipped) {
+            flush();
+            SDL_RenderSetClipRect(r_, &clip_);
+        }
+        if (drawn) return;
+    }
+
+    SDL_Color flat = toSdl(colour, alpha);
+    if (!button && radius <= 0.5f && flat.a == 255) {
+        fillRect(r, flat);
+        return;
+    }
+    // Buttons stand a little off the page: a shadow under them, a sheen on top, sunk while pressed.
+    float depth = button ? std::max(2.0f, 5.0f * pixelScale) : 0.0f;
+    float sink = pressed ? depth * 0.7f : 0.0f;
+    float H = r.h + depth;
+    std::vector<scenes::art::ArtShape> shapes;
+    auto band = [&](float top, float height, float inset, float rad, Color c) {
+        scenes::art::ArtShape sh;
+        float w = r.w - 2 * inset;
+        if (w <= 0 || height <= 0) return;
+        sh.kind = rad > 0.5f ? scenes::art::ShapeKind::RoundRect : scenes::art::ShapeKind::Rect;
+        sh.color = c;
+        sh.w = w / r.w;
+        sh.h = height / H;
+        sh.y = 0.5f - (top + height / 2) / H;
+        sh.radius = rad / std::min(w, height);
+        shapes.push_back(sh);
+    };
+    if (button) band(depth, r.h, 0, radius, mix(colour, {0, 0, 0, 1}, 0.55f));
+    band(sink, r.h, 0, radius, colour);
+    if (button && r.h > 8) band(sink + 2, r.h * 0.42f, 2, std::max(0.0f, radius - 2), {1, 1, 1, 0.16f * colour.a});
+    char what[96];
+    std::snprintf(what, sizeof what, "img:%s:%.1f:%.1f:%.1f", hexOf(toSdl(colour)).c_str(), static_cast<double>(radius),
+                  static_cast<double>(depth), static_cast<double>(sink));
+    if (drawPicture(what, shapes, Box{r.x + r.w / 2, r.y + H / 2, r.w, H}, {1, 1, 1, 1}, alpha)) return;
+    if (radius > 0.5f) fillRoundRect(r, radius, flat);
+    else fillRect(r, flat);
+}
+
+void Renderer::drawText(const engine::Text& t, SDL_FRect r, float alpha, float pixelsPerCanvasPixel) {
+    if (t.text.empty()) return;
+    SDL_Color c = toSdl(t.color, alpha);
+    if (c.a == 0) return;
+    int px = static_cast<int>(std::lround(t.fontSize * pixelsPerCanvasPixel));
+    if (px < 3) return;
+    int wrap = r.w > 1 ? static_cast<int>(std::floor(r.w)) : 0;
+    const TextCache::Block* block = text_.layout(t.text, px, t.bold, wrap);
+    if (!block) return;
+    flush();
+    float top = r.h > 0 ? centreBlock(r.y, r.h, static_cast<float>(block->height)) : r.y - static_cast<float>(block->height) / 2;
+    // Light labels get a soft dark shadow so they read over bright scenery.
+    float lum = 0.3f * t.color.r + 0.59f * t.color.g + 0.11f * t.color.b;
+    float shadow = lum > 0.55f ? std::max(1.0f, static_cast<float>(px) / 16.0f) : 0.0f;
+    for (size_t i = 0; i < block->lines.size(); ++i) {
+        const TextCache::Line& line = block->lines[i];
+        if (!line.texture) continue;
+        float x = alignLine(t.align, r.x, r.w, static_cast<float>(line.width));
+        SDL_FRect dst{x, top + static_cast<float>(i) * static_cast<float>(block->lineSkip), static_cast<float>(line.width),
+                      static_cast<float>(line.height)};
+        if (shadow > 0) {
+            SDL_FRect sd{dst.x + shadow, dst.y + shadow, dst.w, dst.h};
+            SDL_SetTextureColorMod(line.texture, 0, 0, 0);
+            SDL_SetTextureAlphaMod(line.texture, static_cast<Uint8>(c.a * 0.45f));
+            SDL_RenderCopyF(r_, line.texture, nullptr, &sd);
+        }
+        SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(line.texture, c.a);
+        SDL_RenderCopyF(r_, line.texture, nullptr, &dst);
+    }
+}
+
+void Renderer::drawParticles(const engine::World& world, const engine::ParticleEffect& p, Vec2 origin, float unitPixels,
+                             float alpha) {
+    if (!p.isPlaying() || alpha <= 0.001f) return;
+    float t = static_cast<float>(world.time() - p.startedAt());
+    double started = p.startedAt();
+    uint64_t startBits = 0;
+    std::memcpy(&startBits, &started, sizeof startBits);
+    uint64_t seed = p.gameObject().id() * 0x100000001b3ull ^ startBits;
+    float duration = std::max(0.05f, p.duration);
+    enum { Burst, Smoke, Sparkle, Rise } kind = Burst;
+    if (p.kind == "smoke") kind = Smoke;
+    else if (p.kind == "sparkle") kind = Sparkle;
+    else if (p.kind == "rise" || p.kind == "stream") kind = Rise;
+    for (int i = 0; i < p.count; ++i) {
+        auto rnd = [&](int k) { return particleRandom(seed, i, k); };
+        float life = duration * (0.55f + 0.45f * rnd(0));
+        float age = p.loop ? std::fmod(t + rnd(1) * duration, duration) : t;
+        if (age < 0 || age > life) continue;
+        float u = age / life;
+        Vec2 pos;
+        float size, a;
+        switch (kind) {
+        case Smoke: {
+            float ang = kPi / 2 + (rnd(2) - 0.5f) * 1.8f, speed = 0.4f + 0.7f * rnd(3);
+            pos = Vec2{std::cos(ang), std::sin(ang)} * (speed * age);
+            size = (0.12f + 0.1f * rnd(4)) * (1.0f + 1.5f * u);
+            a = 0.7f * (1.0f - u);
+            break;
+        }
+        case Sparkle: {
+            pos = Vec2{rnd(2) - 0.5f, rnd(3) - 0.5f} * 0.8f + Vec2{0, 0.3f * age};
+            float tw = std::sin(kPi * u);
+            size = 0.05f * (0.5f + rnd(4)) * tw;
+            a = tw;
+            break;
+        }
+        case Rise:
+            pos = {(rnd(2) - 0.5f) * 0.4f, 1.6f * age * (0.6f + 0.4f * rnd(3))};
+            size = 0.05f + 0.04f * rnd(4);
+            a = 1.0f - u;
+            break;
+        default: {
+            float ang = 2 * kPi * rnd(2), speed = 1.2f + 2.0f * rnd(3);
+            pos = Vec2{std::cos(ang), std::sin(ang)} * (speed * age * (1.0f - 0.35f * u)) + Vec2{0, -1.5f * age * age};
+            size = (0.06f + 0.06f * rnd(4)) * (1.0f - 0.5f * u);
+            a = 1.0f - u;
+            break;
+        }
+        }
+        float shadeBy = 0.85f + 0.3f * rnd(5);
+        Color c{p.color.r * shadeBy, p.color.g * shadeBy, p.color.b * shadeBy, p.color.a};
+        float rad = size * unitPixels;
+        if (rad < 0.4f) continue;
+        fillEllipse(origin.x + pos.x * unitPixels, origin.y - pos.y * unitPixels, rad, rad, toSdl(c, a * alpha));
+    }
+}
+
+// ---- filled shapes ----------------------------------------------------------------------------------
+void Renderer::fillRect(SDL_FRect r, SDL_Color c) {
+    if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
+    flush();
+    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r_, &r);
+}
+
+void Renderer::fillGradient(SDL_FRect r, SDL_Color top, SDL_Color bottom) {
+    // Bands of flat colour: cheap on every renderer, and smooth enough at these sizes.
+    int bands = std::clamp(static_cast<int>(r.h / 6.0f), 1, 64);
+    for (int i = 0; i < bands; ++i) {
+        float t = bands == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(bands - 1);
+        auto lerp = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(a + (b - a) * t)); };
+        SDL_Color c{lerp(top.r, bottom.r), lerp(top.g, bottom.g), lerp(top.b, bottom.b), lerp(top.a, bottom.a)};
+        float y0 = std::floor(r.y + r.h * static_cast<float>(i) / static_cast<float>(bands));
+        float y1 = std::floor(r.y + r.h * static_cast<float>(i + 1) / static_cast<float>(bands));
+        fillRect({r.x, y0, r.w, std::max(1.0f, y1 - y0)}, c);
+    }
+}
+
+void Renderer::fillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
+    if (pts.size() < 3 || c.a == 0) return;
+    // Opaque shapes go in batches drawn without blending: the software renderer fills those
+    // directly, while blended triangles go through a slower path.
+    bool opaque = c.a == 255;
+    if (!indices_.empty() && opaque != batchOpaque_) flush();
+    batchOpaque_ = opaque;
+    int base = static_cast<int>(verts_.size());
+    for (SDL_FPoint p : pts) verts_.push_back({p, c, {0, 0}});
+    for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+    }
+}
+
+void Renderer::fillEllipse(float cx, float cy, float rx, float ry, SDL_Color c) {
+    if (rx <= 0 || ry <= 0 || c.a == 0) return;
+    int n = std::clamp(static_cast<int>(std::max(rx, ry) * 0.6f) + 8, 8, 64);
+    std::vector<SDL_FPoint> pts(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+        pts[static_cast<size_t>(i)] = {cx + rx * std::cos(a), cy + ry * std::sin(a)};
+    }
+    fillPolygon(pts, c);
+}
+
+void Renderer::fillRoundRect(SDL_FRect r, float radius, SDL_Color c) {
+    radius = std::min(radius, std::min(r.w, r.h) / 2);
+    if (radius < 0.75f) {
+        fillRect(r, c);
+        return;
+    }
+    int k = std::clamp(static_cast<int>(radius / 3.0f), 2, 10);
+    std::vector<SDL_FPoint> pts;
+    pts.reserve(static_cast<size_t>(4 * (k + 1)));
+    const SDL_FPoint centres[4] = {{r.x + r.w - radius, r.y + radius},
+                                   {r.x + r.w - radius, r.y + r.h - radius},
+                                   {r.x + radius, r.y + r.h - radius},
+                                   {r.x + radius, r.y + radius}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= k; ++i) {
+            float a = (static_cast<float>(corner) - 1.0f + static_cast<float>(i) / static_cast<float>(k)) * kPi / 2;
+            pts.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+        }
+    fillPolygon(pts, c);
+}
+
+void Renderer::flush() {
+    if (indices_.empty()) return;
+    SDL_SetRenderDrawBlendMode(r_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                           static_cast<int>(indices_.size())) != 0) {
+        static bool told = false;
+        if (!told) log_.error(std::string("Shapes could not be drawn: ") + SDL_GetError());
+        told = true;
+    }
+    verts_.clear();
+    indices_.clear();
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,129 @@
+// Draws everything the world shows, generically, from its presentation model:
+//   1. the world's sprites through the camera, by order (ties in creation order), then the world's
+//      particle effects, then world-space labels and images (health bars above enemies);
+//   2. the interface canvases by Canvas order, each depth-first in sibling order: images (with
+//      fill, rounded corners and opacity), buttons with a raised look, sprites, labels, particles.
+// Art ids go through the art recipes; an unknown id falls back to the sprite's plain shape.
+// Positions and opacities come from displayPosition/displayAlpha (animator poses included); pose
+// scales grow or shrink an element and everything under it around its centre.
+// World-space rectangles (GameObject::size) are in world units; world-space font sizes are canvas
+// pixels times the object's scale, so floating numbers read the same at any camera zoom.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/world.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/text_cache.h"
+#include "scenes/art/art.h"
+
+namespace engine {
+class Sprite;
+class ParticleEffect;
+class Image;
+class Text;
+} // namespace engine
+
+namespace platform::sdl {
+
+// Where the mouse is, for the highlight under it and the pressed look.
+struct Pointer {
+    engine::Vec2 canvas{-1, -1};
+    bool inside = false; // over the canvas, not a bar
+    bool held = false;   // the button is down
+};
+
+class Renderer {
+  public:
+    Renderer(SDL_Renderer* renderer, engine::Log& log);
+
+    // Draws a frame of the world over the whole output (bars and canvas). Does not present.
+    void draw(const engine::World& world, const Letterbox& box, const Pointer& pointer = {});
+
+    TextCache& text() { return text_; }
+    // The button under the pointer in the last frame drawn (the hand cursor follows it), or null.
+    const engine::Button* hovered() const { return hovered_; }
+
+  private:
+    struct Transform { // drawn = offset + scale * point, in canvas pixels
+        engine::Vec2 offset{0, 0};
+        float scale = 1.0f;
+        engine::Vec2 apply(engine::Vec2 p) const { return offset + p * scale; }
+    };
+    // A picture's box on the output: centre and full size in pixels, y down.
+    struct Box {
+        float cx, cy, w, h;
+        bool flip = false;
+    };
+
+    void drawWorld(const engine::World& world);
+    void drawCanvas(const engine::World& world, const engine::GameObject& o, Transform t);
+    void drawElement(const engine::World& world, const engine::GameObject& o, const engine::Rect& canvasRect, float alpha);
+    void drawSprite(const engine::Sprite& s, const Box& box, float alpha, int frame);
+    void drawArt(const std::string& id, int frame, const Box& box, engine::Color tint, float alpha, bool& drawn);
+    // Draws shapes (in their box, y up) through the picture cache; `what` names them for the cache.
+    // False when the picture could not be cached this frame (the caller draws it directly).
+    bool drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& box,
+                     engine::Color tint, float alpha, bool cropToBox = false);
+    void drawImage(const engine::Image& img, const engine::GameObject& o, SDL_FRect r, float alpha, float pixelScale);
+    void drawText(const engine::Text& t, SDL_FRect r, float alpha, float pixelsPerCanvasPixel);
+    void drawParticles(const engine::World& world, const engine::ParticleEffect& p, engine::Vec2 origin, float unitPixels,
+                       float alpha);
+
+    // Filled shapes in output pixels. Rectangles go straight to the renderer; the rest gather into
+    // one triangle batch that is flushed before anything else is drawn.
+    void fillRect(SDL_FRect r, SDL_Color c);
+    void fillGradient(SDL_FRect r, SDL_Color top, SDL_Color bottom);
+    void fillRoundRect(SDL_FRect r, float radius, SDL_Color c);
+    void fillEllipse(float cx, float cy, float rx, float ry, SDL_Color c);
+    void fillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c);
+    void flush();
+
+    const std::vector<scenes::art::ArtShape>& recipe(const std::string& id, int frame);
+    SDL_FPoint worldToOutput(engine::Vec2 w) const;
+
+    SDL_Renderer* r_;
+    engine::Log& log_;
+    TextCache text_;
+    Letterbox box_;
+    engine::Camera camera_;
+    SDL_Rect clip_{};
+    Pointer pointer_;
+    const engine::GameObject* hoveredObject_ = nullptr;
+    const engine::Button* hovered_ = nullptr;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
+    bool batchOpaque_ = false;
+    std::map<std::pair<std::string, int>, std::vector<scenes::art::ArtShape>> recipes_;
+
+    // Pictures painted once and kept as textures while they are drawn: the software renderer
+    // copies a texture many times faster than it fills the same shapes.
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        int padLeft = 0, padTop = 0; // where the picture's box starts in the texture
+        bool opaque = false;
+        uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::string, Cached> pictures_;
+    size_t cachedPixels_ = 0;
+    size_t paintedThisFrame_ = 0;
+    uint64_t frame_ = 0;
+    void trimPictures();
+
+  public:
+    ~Renderer();
+    size_t cachedPictures() const { return pictures_.size(); }
+};
+
+// Colours as the renderer draws them: components multiplied, opacity included, clamped to bytes.
+SDL_Color toSdl(engine::Color c, float alpha = 1.0f);
+
+} // namespace platform::sdl

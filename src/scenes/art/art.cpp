@@ -1,0 +1,952 @@
+#include "scenes/art/art.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+
+namespace scenes::art {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+constexpr Color hex(unsigned v, float a = 1.0f) {
+    return Color::rgb(static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff), a);
+}
+Color shade(Color c, float f) { return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a}; }
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+constexpr Color kInk = hex(0x1e1a24);
+constexpr Color kWhite = hex(0xffffff);
+constexpr Color kShadow = hex(0x000000, 0.25f);
+// The splash fills the portrait canvas.
+constexpr float kSplashAspect = 1280.0f / 720.0f;
+
+// Draws in "square" units: x from -0.5 to 0.5 and y from -aspect/2 to aspect/2, where aspect is
+// the picture's best height over width, so circles stay round at the best size.
+class Pen {
+  public:
+    explicit Pen(float aspect = 1.0f) : a_(aspect) {}
+    float top() const { return a_ / 2; }
+    float bottom() const { return -a_ / 2; }
+
+    void rect(float x, float y, float w, float h, Color c) { add(ShapeKind::Rect, x, y, w, h, c); }
+    void grad(float x, float y, float w, float h, Color topC, Color bottomC) {
+        ArtShape& s = add(ShapeKind::Rect, x, y, w, h, topC);
+        s.gradient = true;
+        s.bottom = bottomC;
+    }
+    void round(float x, float y, float w, float h, float r, Color c) {
+        ArtShape& s = add(ShapeKind::RoundRect, x, y, w, h, c);
+        s.radius = std::min(0.5f, r / std::max(1e-4f, std::min(w, h)));
+    }
+    void ellipse(float x, float y, float rx, float ry, Color c) { add(ShapeKind::Ellipse, x, y, 2 * rx, 2 * ry, c); }
+    void circle(float x, float y, float r, Color c) { ellipse(x, y, r, r, c); }
+    void poly(std::initializer_list<Vec2> pts, Color c) { polyv(std::vector<Vec2>(pts), c); }
+    void polyv(const std::vector<Vec2>& pts, Color c) {
+        ArtShape s;
+        s.kind = ShapeKind::Polygon;
+        s.color = c;
+        for (Vec2 p : pts) s.points.push_back({p.x, p.y / a_});
+        out_.push_back(std::move(s));
+    }
+    // A straight bar of the given width from a to b.
+    void bar(Vec2 a, Vec2 b, float width, Color c) {
+        Vec2 d = b - a;
+        float len = std::max(1e-5f, d.length());
+        Vec2 n{-d.y / len * width / 2, d.x / len * width / 2};
+        poly({a + n, b + n, b - n, a - n}, c);
+    }
+    void shadow(float x, float w) { ellipse(x, bottom() + 0.02f, w / 2, 0.035f, kShadow); }
+    std::vector<ArtShape> take() { return std::move(out_); }
+
+  private:
+    ArtShape& add(ShapeKind k, float x, float y, float w, float h, Color c) {
+        ArtShape s;
+        s.kind = k;
+        s.color = c;
+        s.x = x;
+        s.y = y / a_;
+        s.w = w;
+        s.h = h / a_;
+        out_.push_back(std::move(s));
+        return out_.back();
+    }
+    float a_;
+    std::vector<ArtShape> out_;
+};
+
+// ---- weapons ----------------------------------------------------------------------------------------
+int familyIndex(std::string_view family) {
+    for (int i = 0; i < 5; ++i)
+        if (family == kWeaponFamilies[i]) return i;
+    return -1;
+}
+
+// A weapon held at `hand`, pointing along the unit vector `d`.
+void drawWeapon(Pen& p, int family, const WeaponLook& w, Vec2 hand, Vec2 d, float size = 1.0f) {
+    Vec2 n{-d.y, d.x};
+    float L = w.length * size;
+    auto at = [&](float along, float side) { return hand + d * along + n * side; };
+    Color metalDark = shade(w.metal, 0.7f);
+    if (w.glows) p.ellipse(at(L * 0.6f, 0).x, at(L * 0.6f, 0).y, 0.09f * size + L * 0.25f, 0.09f * size + L * 0.25f, w.gem.withAlpha(0.22f));
+    switch (family) {
+    case 0: { // Sword
+        p.bar(at(-0.09f * size, 0), at(0.05f * size, 0), 0.04f * size, w.grip);
+        p.poly({at(0.06f * size, 0.032f * size), at(L - 0.05f * size, 0.032f * size), at(L, 0), at(L - 0.05f * size, -0.032f * size),
+                at(0.06f * size, -0.032f * size)},
+               w.metal);
+        p.bar(at(0.08f * size, 0), at(L - 0.06f * size, 0), 0.012f * size, mix(w.metal, kWhite, 0.5f));
+        p.bar(at(0.05f * size, -0.085f * size), at(0.05f * size, 0.085f * size), 0.035f * size, metalDark);
+        p.circle(at(-0.1f * size, 0).x, at(-0.1f * size, 0).y, 0.028f * size, w.gem);
+        break;
+    }
+    case 1: { // Spear
+        p.bar(at(-0.3f * size, 0), at(L, 0), 0.032f * size, w.grip);
+        p.poly({at(L - 0.02f * size, 0.05f * size), at(L + 0.1f * size, 0.035f * size), at(L + 0.2f * size, 0),
+                at(L + 0.1f * size, -0.035f * size), at(L - 0.02f * size, -0.05f * size)},
+               w.metal);
+        p.bar(at(L - 0.04f * size, -0.03f * size), at(L - 0.04f * size, 0.03f * size), 0.03f * size, w.gem);
+        break;
+    }
+    case 2: { // Hammer
+        float t = L * 0.8f;
+        p.bar(at(-0.1f * size, 0), at(t, 0), 0.04f * size, w.grip);
+        p.poly({at(t - 0.07f * size, 0.12f * size), at(t + 0.07f * size, 0.12f * size), at(t + 0.07f * size, -0.12f * size),
+                at(t - 0.07f * size, -0.12f * size)},
+               w.metal);
+        p.poly({at(t - 0.07f * size, 0.12f * size), at(t + 0.07f * size, 0.12f * size), at(t + 0.07f * size, 0.09f * size),
+                at(t - 0.07f * size, 0.09f * size)},
+               metalDark);
+        p.circle(at(t, 0).x, at(t, 0).y, 0.03f * size, w.gem);
+        break;
+    }
+    case 3: { // Mace
+        float t = L * 0.8f;
+        p.bar(at(-0.1f * size, 0), at(t, 0), 0.036f * size, w.grip);
+        for (int k = 0; k < 4; ++k) {
+            float ang = static_cast<float>(k) * 1.5708f + 0.785f;
+            Vec2 dir = d * std::cos(ang) + n * std::sin(ang);
+            Vec2 c = at(t, 0);
+            Vec2 side{-dir.y, dir.x};
+            p.poly({c + side * 0.035f * size, c + dir * 0.14f * size, c - side * 0.035f * size}, metalDark);
+        }
+        Vec2 c = at(t, 0);
+        p.circle(c.x, c.y, 0.085f * size, w.metal);
+        p.circle(c.x, c.y, 0.03f * size, w.gem);
+        break;
+    }
+    default: { // Axe
+        p.bar(at(-0.1f * size, 0), at(L * 0.95f, 0), 0.036f * size, w.grip);
+        float hi = L * 0.92f, lo = L * 0.62f;
+        p.poly({at(hi, 0), at(hi + 0.06f * size, 0.16f * size), at(lo - 0.08f * size, 0.17f * size), at(lo, 0)}, w.metal);
+        p.poly({at(hi + 0.06f * size, 0.16f * size), at(hi + 0.04f * size, 0.185f * size), at(lo - 0.1f * size, 0.19f * size),
+                at(lo - 0.08f * size, 0.17f * size)},
+               mix(w.metal, kWhite, 0.5f));
+        p.circle(at((hi + lo) / 2, 0.02f * size).x, at((hi + lo) / 2, 0.02f * size).y, 0.025f * size, w.gem);
+        break;
+    }
+    }
+}
+
+// ---- figures ------------------------------------------------------------------------------------------
+void drawMember(Pen& p, int member, int frame, int tier) {
+    Outfit o = outfitColors(member, frame);
+    Color legsBack = shade(o.legs, 0.8f), sleevesBack = shade(o.sleeves, 0.8f);
+    p.shadow(0, 0.5f);
+    // Back arm and leg first, so the body covers them.
+    p.round(-0.17f, 0.02f, 0.1f, 0.34f, 0.05f, sleevesBack);
+    p.circle(-0.17f, -0.15f, 0.05f, shade(o.skin, 0.85f));
+    p.rect(-0.07f, -0.44f, 0.11f, 0.5f, legsBack);
+    p.round(-0.05f, -0.66f, 0.16f, 0.08f, 0.03f, shade(o.boots, 0.85f));
+    p.rect(0.07f, -0.44f, 0.11f, 0.5f, o.legs);
+    p.round(0.09f, -0.66f, 0.16f, 0.08f, 0.03f, o.boots);
+    // Body.
+    p.round(0, 0.0f, 0.36f, 0.44f, 0.09f, o.tunic);
+    if (frame >= 1) p.rect(0.03f, 0.0f, 0.1f, 0.42f, o.trim);
+    if (frame == 2) // chain links
+        for (int k = 0; k < 3; ++k) p.rect(-0.1f, 0.12f - 0.1f * static_cast<float>(k), 0.08f, 0.02f, shade(o.tunic, 0.8f));
+    if (frame == 3) p.round(0.0f, 0.17f, 0.4f, 0.1f, 0.05f, hex(0xe0b33a)); // pauldrons
+    if (frame == 4) p.round(0.0f, -0.2f, 0.4f, 0.08f, 0.04f, hex(0xffffff)); // fur hem
+    p.rect(0, -0.14f, 0.36f, 0.05f, frame == 0 ? o.trim : hex(0x5b3a1e));
+    p.rect(0.05f, -0.14f, 0.05f, 0.05f, hex(0xe0b33a));
+    // Head.
+    p.rect(0.01f, 0.23f, 0.09f, 0.06f, shade(o.skin, 0.85f));
+    p.circle(0.02f, 0.38f, 0.15f, o.skin);
+    if (o.helmet) {
+        Color metal = frame == 3 ? hex(0xd8dde3) : hex(0x9aa3ad);
+        p.ellipse(0.0f, 0.44f, 0.17f, 0.12f, metal);
+        p.rect(0.0f, 0.37f, 0.34f, 0.05f, shade(metal, 0.8f));
+        p.rect(-0.11f, 0.33f, 0.1f, 0.12f, metal);
+        if (frame == 3) p.poly({{-0.02f, 0.54f}, {0.04f, 0.56f}, {-0.12f, 0.68f}, {-0.2f, 0.62f}}, o.trim);
+    } else if (frame == 4) {
+        p.ellipse(0.0f, 0.44f, 0.17f, 0.12f, o.tunic);
+        p.rect(-0.12f, 0.36f, 0.1f, 0.16f, o.tunic);
+        p.round(0.0f, 0.52f, 0.3f, 0.06f, 0.03f, o.trim);
+    } else {
+        p.ellipse(-0.01f, 0.45f, 0.16f, 0.1f, o.hair);
+        p.rect(-0.1f, 0.38f, 0.09f, 0.14f, o.hair);
+        if (frame == 1) p.ellipse(0.0f, 0.47f, 0.17f, 0.08f, shade(o.tunic, 0.9f)); // leather cap
+    }
+    p.ellipse(0.1f, 0.38f, 0.022f, 0.032f, kInk);
+    p.rect(0.1f, 0.31f, 0.05f, 0.012f, shade(o.skin, 0.7f));
+    // Weapon in the front hand, then the arm over its grip.
+    Vec2 hand{0.25f, -0.03f};
+    drawWeapon(p, member - 1, weaponLook(tier), hand, {0.5f, 0.866f});
+    p.bar({0.09f, 0.15f}, {0.23f, -0.01f}, 0.1f, o.sleeves);
+    p.circle(hand.x, hand.y, 0.05f, o.skin);
+}
+
+void drawSlime(Pen& p) {
+    Color body = hex(0x4cc552);
+    p.shadow(0, 0.8f);
+    p.ellipse(0, -0.22f, 0.42f, 0.26f, body);
+    p.ellipse(0.02f, -0.05f, 0.32f, 0.26f, body);
+    p.ellipse(0.12f, 0.08f, 0.09f, 0.05f, kWhite.withAlpha(0.5f));
+    p.ellipse(0.0f, -0.36f, 0.36f, 0.08f, shade(body, 0.8f));
+    for (float x : {-0.18f, 0.0f}) {
+        p.circle(x, -0.06f, 0.065f, kWhite);
+        p.circle(x - 0.02f, -0.06f, 0.032f, kInk);
+    }
+    p.ellipse(-0.1f, -0.21f, 0.08f, 0.03f, hex(0x1d4d20));
+}
+
+void drawSkeleton(Pen& p) {
+    Color bone = hex(0xe8e4d8), dark = hex(0x3a3a3a);
+    p.shadow(0, 0.5f);
+    p.bar({-0.09f, -0.47f}, {-0.05f, -0.14f}, 0.05f, bone);
+    p.bar({0.08f, -0.47f}, {0.05f, -0.14f}, 0.05f, bone);
+    p.round(0, -0.13f, 0.22f, 0.06f, 0.03f, bone);
+    p.bar({0.0f, -0.12f}, {0.0f, 0.2f}, 0.04f, bone);
+    p.bar({0.1f, 0.15f}, {0.14f, -0.1f}, 0.04f, shade(bone, 0.8f));
+    p.round(0, 0.06f, 0.28f, 0.24f, 0.06f, bone);
+    for (int k = 0; k < 3; ++k) p.rect(0, 0.12f - 0.06f * static_cast<float>(k), 0.22f, 0.02f, dark);
+    p.circle(-0.02f, 0.33f, 0.14f, bone);
+    p.rect(-0.03f, 0.2f, 0.14f, 0.06f, bone);
+    p.circle(-0.08f, 0.34f, 0.035f, dark);
+    p.circle(0.02f, 0.34f, 0.035f, dark);
+    p.circle(-0.08f, 0.34f, 0.013f, hex(0xff4030));
+    for (int k = 0; k < 3; ++k) p.rect(-0.07f + 0.035f * static_cast<float>(k), 0.2f, 0.012f, 0.05f, dark);
+    WeaponLook rusty{hex(0x9a6a4a), hex(0x4a3020), hex(0x6a4a30), 0.45f, false};
+    drawWeapon(p, 0, rusty, {-0.25f, 0.0f}, {-0.5f, 0.866f});
+    p.bar({-0.1f, 0.14f}, {-0.24f, 0.0f}, 0.045f, bone);
+}
+
+void drawBrute(Pen& p) {
+    Color skin = hex(0x6b8e3a), cloth = hex(0x6b4a2b);
+    p.shadow(0, 0.7f);
+    p.rect(-0.12f, -0.4f, 0.14f, 0.2f, shade(skin, 0.85f));
+    p.rect(0.12f, -0.4f, 0.14f, 0.2f, skin);
+    p.round(0.02f, -0.04f, 0.52f, 0.5f, 0.16f, skin);
+    p.round(0.02f, -0.24f, 0.52f, 0.14f, 0.04f, cloth);
+    p.ellipse(0.0f, 0.0f, 0.16f, 0.12f, shade(skin, 1.15f));
+    p.circle(-0.1f, 0.27f, 0.17f, skin);
+    p.rect(-0.1f, 0.35f, 0.26f, 0.04f, shade(skin, 0.7f));
+    p.circle(-0.17f, 0.29f, 0.025f, hex(0xff3020));
+    p.poly({{-0.22f, 0.16f}, {-0.19f, 0.24f}, {-0.16f, 0.16f}}, kWhite);
+    p.poly({{-0.1f, 0.16f}, {-0.07f, 0.24f}, {-0.04f, 0.16f}}, kWhite);
+    p.bar({-0.3f, -0.06f}, {-0.42f, 0.36f}, 0.06f, hex(0x7a5230));
+    p.circle(-0.42f, 0.36f, 0.1f, hex(0x6a4424));
+    p.bar({-0.14f, 0.12f}, {-0.3f, -0.06f}, 0.12f, skin);
+    p.circle(-0.3f, -0.06f, 0.06f, shade(skin, 0.9f));
+}
+
+void drawBat(Pen& p) {
+    Color body = hex(0x4a2a5a), wing = hex(0x3a1f48);
+    p.shadow(0, 0.4f);
+    p.poly({{-0.05f, 0.1f}, {-0.48f, 0.34f}, {-0.4f, 0.05f}, {-0.3f, -0.08f}}, wing);
+    p.poly({{0.05f, 0.1f}, {0.48f, 0.34f}, {0.4f, 0.05f}, {0.3f, -0.08f}}, wing);
+    p.ellipse(0, 0.02f, 0.16f, 0.2f, body);
+    p.poly({{-0.12f, 0.16f}, {-0.1f, 0.32f}, {-0.03f, 0.2f}}, body);
+    p.poly({{0.12f, 0.16f}, {0.1f, 0.32f}, {0.03f, 0.2f}}, body);
+    p.circle(-0.06f, 0.08f, 0.035f, hex(0xff3040));
+    p.circle(0.06f, 0.08f, 0.035f, hex(0xff3040));
+    p.poly({{-0.05f, -0.03f}, {-0.03f, -0.09f}, {-0.01f, -0.03f}}, kWhite);
+    p.poly({{0.01f, -0.03f}, {0.03f, -0.09f}, {0.05f, -0.03f}}, kWhite);
+}
+
+void drawWolf(Pen& p) {
+    Color fur = hex(0x7a7f88), dark = hex(0x55596a);
+    p.shadow(0, 0.8f);
+    p.poly({{0.3f, -0.02f}, {0.46f, 0.2f}, {0.4f, 0.24f}, {0.26f, 0.05f}}, dark);
+    for (float x : {-0.18f, 0.22f}) p.rect(x + 0.04f, -0.34f, 0.07f, 0.26f, dark);
+    p.ellipse(0.05f, -0.06f, 0.33f, 0.16f, fur);
+    for (float x : {-0.18f, 0.22f}) p.rect(x, -0.34f, 0.07f, 0.26f, fur);
+    p.ellipse(0.05f, -0.14f, 0.24f, 0.07f, shade(fur, 1.2f));
+    p.circle(-0.26f, 0.1f, 0.13f, fur);
+    p.poly({{-0.3f, 0.12f}, {-0.48f, 0.04f}, {-0.46f, -0.01f}, {-0.28f, 0.0f}}, fur);
+    p.circle(-0.47f, 0.03f, 0.025f, kInk);
+    p.poly({{-0.26f, 0.2f}, {-0.22f, 0.34f}, {-0.16f, 0.18f}}, dark);
+    p.poly({{-0.34f, 0.18f}, {-0.32f, 0.32f}, {-0.26f, 0.2f}}, fur);
+    p.circle(-0.3f, 0.14f, 0.022f, hex(0xffd040));
+}
+
+void drawKnight(Pen& p, Color armour, Color trim, float size) {
+    p.shadow(0, 0.5f * size);
+    auto s = [&](float v) { return v * size; };
+    p.rect(s(0.07f), s(-0.36f), s(0.11f), s(0.26f), shade(armour, 0.8f));
+    p.rect(s(-0.07f), s(-0.36f), s(0.11f), s(0.26f), armour);
+    p.round(s(0.1f), s(0.0f), s(0.09f), s(0.3f), s(0.04f), shade(armour, 0.8f));
+    p.round(0, s(0.0f), s(0.34f), s(0.4f), s(0.08f), armour);
+    p.rect(s(-0.03f), s(0.0f), s(0.09f), s(0.38f), trim);
+    p.circle(s(-0.02f), s(0.3f), s(0.15f), armour);
+    p.rect(s(-0.08f), s(0.3f), s(0.12f), s(0.025f), hex(0xff3020));
+    p.poly({{s(0.02f), s(0.44f)}, {s(0.08f), s(0.42f)}, {s(0.24f), s(0.56f)}, {s(0.16f), s(0.6f)}}, trim);
+    WeaponLook dark{hex(0x5a5f6a), hex(0x2a2020), trim, 0.45f, false};
+    drawWeapon(p, 0, dark, {s(-0.2f), s(-0.02f)}, {-0.4f, 0.916f}, size);
+    p.round(s(-0.2f), s(-0.02f), s(0.22f), s(0.34f), s(0.08f), shade(armour, 1.3f));
+    p.round(s(-0.2f), s(-0.02f), s(0.16f), s(0.27f), s(0.06f), trim);
+    p.circle(s(-0.2f), s(-0.02f), s(0.04f), hex(0xe0b33a));
+}
+
+void drawOgreKing(Pen& p) {
+    Color skin = hex(0xc49a6c);
+    p.shadow(0, 0.8f);
+    p.rect(-0.14f, -0.38f, 0.16f, 0.22f, shade(skin, 0.85f));
+    p.rect(0.16f, -0.38f, 0.16f, 0.22f, skin);
+    p.round(0.02f, -0.06f, 0.6f, 0.52f, 0.2f, skin);
+    p.ellipse(0.0f, -0.1f, 0.2f, 0.17f, shade(skin, 1.15f));
+    p.round(0.02f, -0.26f, 0.6f, 0.1f, 0.03f, hex(0x7a2a2a));
+    p.circle(-0.06f, 0.28f, 0.17f, skin);
+    p.poly({{-0.2f, 0.4f}, {-0.2f, 0.5f}, {-0.14f, 0.45f}, {-0.06f, 0.53f}, {0.02f, 0.45f}, {0.08f, 0.5f}, {0.08f, 0.4f}},
+           hex(0xe8c040));
+    p.circle(-0.06f, 0.47f, 0.02f, hex(0xd02030));
+    p.circle(-0.14f, 0.3f, 0.028f, kInk);
+    p.rect(-0.12f, 0.19f, 0.14f, 0.03f, shade(skin, 0.6f));
+    p.bar({-0.3f, -0.1f}, {-0.46f, 0.38f}, 0.08f, hex(0x6a4424));
+    p.circle(-0.46f, 0.38f, 0.11f, hex(0x5a3a1e));
+    p.bar({-0.12f, 0.12f}, {-0.3f, -0.1f}, 0.13f, skin);
+}
+
+void drawBogTroll(Pen& p) {
+    Color skin = hex(0x4f6b3a), moss = hex(0x7a9a3a);
+    p.shadow(0, 0.8f);
+    p.rect(-0.1f, -0.38f, 0.14f, 0.2f, shade(skin, 0.8f));
+    p.rect(0.16f, -0.38f, 0.14f, 0.2f, skin);
+    p.round(0.05f, -0.02f, 0.56f, 0.56f, 0.22f, skin);
+    p.ellipse(0.1f, 0.2f, 0.16f, 0.08f, moss);
+    p.ellipse(0.2f, -0.12f, 0.09f, 0.06f, moss);
+    p.circle(-0.16f, 0.16f, 0.16f, skin);
+    p.circle(-0.22f, 0.2f, 0.035f, hex(0xf0e040));
+    p.circle(-0.12f, 0.2f, 0.035f, hex(0xf0e040));
+    p.rect(-0.18f, 0.07f, 0.16f, 0.03f, kInk);
+    p.bar({-0.12f, 0.0f}, {-0.38f, -0.34f}, 0.12f, skin);
+    p.circle(-0.38f, -0.36f, 0.08f, shade(skin, 0.85f));
+    p.ellipse(-0.05f, -0.42f, 0.02f, 0.05f, hex(0x4a6a5a, 0.8f));
+}
+
+void drawWraith(Pen& p) {
+    Color robe = hex(0x2b2440);
+    p.ellipse(0, -0.44f, 0.3f, 0.05f, hex(0x60e0c0, 0.25f));
+    p.poly({{-0.16f, 0.2f}, {0.16f, 0.2f}, {0.3f, -0.36f}, {-0.3f, -0.36f}}, robe);
+    for (int k = 0; k < 4; ++k) {
+        float x = -0.26f + 0.16f * static_cast<float>(k);
+        p.poly({{x, -0.35f}, {x + 0.12f, -0.35f}, {x + 0.06f, -0.48f}}, robe);
+    }
+    p.circle(0, 0.28f, 0.17f, robe);
+    p.circle(-0.03f, 0.26f, 0.12f, hex(0x0c0814));
+    p.circle(-0.08f, 0.27f, 0.028f, hex(0x60f0e0));
+    p.circle(0.02f, 0.27f, 0.028f, hex(0x60f0e0));
+    p.bar({-0.3f, -0.45f}, {-0.3f, 0.4f}, 0.03f, hex(0x4a3a2a));
+    p.circle(-0.3f, 0.42f, 0.09f, hex(0x60e0a0, 0.3f));
+    p.circle(-0.3f, 0.42f, 0.05f, hex(0x70ff90));
+    p.bar({-0.1f, 0.1f}, {-0.29f, 0.05f}, 0.08f, shade(robe, 1.3f));
+}
+
+void drawGolem(Pen& p) {
+    Color stone = hex(0x8a8680), dark = hex(0x6a6660), rune = hex(0xffa030);
+    p.shadow(0, 0.8f);
+    p.round(-0.12f, -0.36f, 0.18f, 0.24f, 0.04f, dark);
+    p.round(0.16f, -0.36f, 0.18f, 0.24f, 0.04f, stone);
+    p.round(0.24f, 0.0f, 0.16f, 0.42f, 0.05f, dark);
+    p.round(0.02f, -0.02f, 0.5f, 0.46f, 0.06f, stone);
+    p.rect(0.02f, 0.0f, 0.3f, 0.03f, rune);
+    p.rect(0.02f, 0.0f, 0.03f, 0.3f, rune);
+    p.round(-0.04f, 0.32f, 0.26f, 0.2f, 0.05f, stone);
+    p.rect(-0.1f, 0.33f, 0.06f, 0.035f, rune);
+    p.rect(0.01f, 0.33f, 0.06f, 0.035f, rune);
+    p.round(-0.28f, -0.04f, 0.18f, 0.44f, 0.05f, stone);
+    p.round(-0.3f, -0.3f, 0.22f, 0.16f, 0.05f, dark);
+}
+
+void drawDragon(Pen& p) {
+    Color scale = hex(0xb22a22), belly = hex(0xe8b04a), wing = hex(0x7a1a16);
+    p.shadow(0.05f, 0.9f);
+    p.poly({{0.05f, 0.05f}, {0.2f, 0.46f}, {0.42f, 0.38f}, {0.36f, 0.05f}}, wing);
+    p.poly({{0.22f, -0.2f}, {0.48f, -0.1f}, {0.5f, -0.02f}, {0.28f, -0.08f}}, scale);
+    p.rect(-0.04f, -0.38f, 0.12f, 0.2f, shade(scale, 0.8f));
+    p.rect(0.2f, -0.38f, 0.12f, 0.2f, scale);
+    p.ellipse(0.1f, -0.12f, 0.28f, 0.2f, scale);
+    p.ellipse(0.02f, -0.16f, 0.16f, 0.12f, belly);
+    p.bar({-0.1f, -0.02f}, {-0.24f, 0.24f}, 0.13f, scale);
+    p.poly({{-0.16f, 0.34f}, {-0.2f, 0.18f}, {-0.46f, 0.2f}, {-0.48f, 0.28f}}, scale);
+    p.circle(-0.24f, 0.28f, 0.1f, scale);
+    p.poly({{-0.2f, 0.35f}, {-0.1f, 0.48f}, {-0.16f, 0.34f}}, belly);
+    p.poly({{-0.28f, 0.36f}, {-0.22f, 0.5f}, {-0.24f, 0.34f}}, belly);
+    p.circle(-0.28f, 0.3f, 0.025f, hex(0xffe040));
+    p.poly({{-0.46f, 0.2f}, {-0.52f, 0.2f}, {-0.5f, 0.14f}}, hex(0xff8030, 0.8f));
+    p.poly({{0.0f, 0.05f}, {0.05f, 0.4f}, {0.22f, 0.32f}, {0.16f, 0.05f}}, shade(wing, 1.2f));
+}
+
+void drawDemonLord(Pen& p) {
+    Color skin = hex(0x8a1a24), cape = hex(0x140a10), flame = hex(0xff8a20, 0.5f);
+    p.ellipse(0, -0.42f, 0.36f, 0.08f, flame);
+    p.poly({{-0.16f, 0.22f}, {0.2f, 0.22f}, {0.36f, -0.44f}, {-0.24f, -0.44f}}, cape);
+    p.rect(-0.08f, -0.36f, 0.12f, 0.2f, shade(skin, 0.8f));
+    p.rect(0.1f, -0.36f, 0.12f, 0.2f, skin);
+    p.round(0.01f, -0.02f, 0.4f, 0.44f, 0.1f, skin);
+    p.rect(0.01f, -0.18f, 0.4f, 0.05f, hex(0xe0b33a));
+    p.circle(-0.02f, 0.3f, 0.14f, skin);
+    p.poly({{-0.1f, 0.38f}, {-0.22f, 0.56f}, {-0.12f, 0.44f}, {-0.04f, 0.42f}}, hex(0x2a2020));
+    p.poly({{0.06f, 0.38f}, {0.18f, 0.56f}, {0.08f, 0.44f}, {0.0f, 0.42f}}, hex(0x2a2020));
+    p.circle(-0.08f, 0.31f, 0.03f, hex(0xffd020));
+    p.circle(0.02f, 0.31f, 0.03f, hex(0xffd020));
+    p.bar({-0.3f, -0.42f}, {-0.3f, 0.42f}, 0.03f, hex(0x3a3a40));
+    p.poly({{-0.38f, 0.36f}, {-0.22f, 0.36f}, {-0.3f, 0.5f}}, hex(0xc0c4cc));
+    p.bar({-0.1f, 0.12f}, {-0.29f, 0.02f}, 0.09f, skin);
+    for (float x : {-0.3f, 0.3f}) p.ellipse(x, -0.36f, 0.06f, 0.12f, flame);
+}
+
+void drawGoblin(Pen& p) {
+    Color skin = hex(0x7bbf3a), sack = hex(0xa0702a), gold = hex(0xf0c030);
+    p.shadow(0, 0.6f);
+    p.round(0.16f, -0.1f, 0.34f, 0.36f, 0.14f, sack);
+    p.circle(0.1f, 0.06f, 0.05f, gold);
+    p.circle(0.2f, 0.1f, 0.04f, gold);
+    p.rect(-0.12f, -0.38f, 0.09f, 0.2f, shade(skin, 0.8f));
+    p.rect(0.0f, -0.38f, 0.09f, 0.2f, skin);
+    p.round(-0.06f, -0.14f, 0.26f, 0.3f, 0.1f, hex(0x6a4a2b));
+    p.circle(-0.06f, 0.16f, 0.16f, skin);
+    p.poly({{-0.2f, 0.2f}, {-0.42f, 0.32f}, {-0.18f, 0.1f}}, skin);
+    p.poly({{0.08f, 0.2f}, {0.3f, 0.32f}, {0.06f, 0.1f}}, skin);
+    p.circle(-0.12f, 0.18f, 0.035f, hex(0xffe040));
+    p.circle(-0.01f, 0.18f, 0.035f, hex(0xffe040));
+    p.circle(-0.12f, 0.18f, 0.015f, kInk);
+    p.circle(-0.01f, 0.18f, 0.015f, kInk);
+    p.rect(-0.06f, 0.08f, 0.12f, 0.025f, kInk);
+}
+
+void drawChest(Pen& p, bool open) {
+    Color wood = hex(0x8b5a2b), band = hex(0xe0b33a);
+    p.shadow(0, 0.9f);
+    if (open) {
+        p.poly({{-0.4f, 0.05f}, {0.4f, 0.05f}, {0.36f, 0.32f}, {-0.36f, 0.32f}}, shade(wood, 0.7f));
+        p.ellipse(0, 0.08f, 0.34f, 0.1f, hex(0xf0c030));
+        p.ellipse(0, 0.16f, 0.5f, 0.22f, hex(0xfff080, 0.3f));
+    }
+    p.round(0, -0.12f, 0.8f, 0.36f, 0.04f, wood);
+    if (!open) p.round(0, 0.13f, 0.8f, 0.22f, 0.1f, shade(wood, 1.15f));
+    for (float x : {-0.25f, 0.25f}) p.rect(x, open ? -0.12f : 0.0f, 0.08f, open ? 0.36f : 0.6f, band);
+    p.rect(0, 0.05f, 0.8f, 0.04f, shade(band, 0.8f));
+    p.round(0, 0.0f, 0.12f, 0.14f, 0.03f, band);
+    p.rect(0, -0.02f, 0.03f, 0.05f, kInk);
+}
+
+void drawEssence(Pen& p) {
+    Color core = hex(0x7fd8ff), violet = hex(0x9b6cff);
+    p.circle(0, 0, 0.48f, violet.withAlpha(0.22f));
+    p.poly({{0, 0.42f}, {0.26f, 0.06f}, {0, -0.42f}, {-0.26f, 0.06f}}, violet);
+    p.poly({{0, 0.42f}, {0.26f, 0.06f}, {0, 0.0f}, {-0.26f, 0.06f}}, core);
+    p.poly({{0, 0.42f}, {0.08f, 0.1f}, {-0.08f, 0.1f}}, kWhite.withAlpha(0.8f));
+}
+
+void drawLoot(Pen& p) {
+    Color pouch = hex(0xa0702a), gold = hex(0xf0c030);
+    p.shadow(0, 0.8f);
+    p.circle(0, -0.12f, 0.32f, pouch);
+    p.poly({{-0.12f, 0.16f}, {0.12f, 0.16f}, {0.2f, 0.34f}, {-0.2f, 0.34f}}, pouch);
+    p.rect(0, 0.17f, 0.26f, 0.05f, hex(0x6a4424));
+    for (int k = 0; k < 3; ++k) p.ellipse(-0.28f + 0.16f * static_cast<float>(k), -0.4f, 0.09f, 0.05f, gold);
+    p.ellipse(0.0f, -0.08f, 0.1f, 0.1f, gold);
+    p.circle(0.0f, -0.08f, 0.05f, shade(gold, 0.8f));
+}
+
+void drawCoin(Pen& p) {
+    Color gold = hex(0xf0c030);
+    p.circle(0, 0, 0.46f, shade(gold, 0.75f));
+    p.circle(0, 0.02f, 0.42f, gold);
+    p.circle(0, 0.02f, 0.3f, shade(gold, 0.9f));
+    p.rect(0, 0.02f, 0.08f, 0.32f, shade(gold, 1.15f));
+    p.ellipse(-0.16f, 0.2f, 0.08f, 0.05f, kWhite.withAlpha(0.6f));
+}
+
+void drawRelic(Pen& p) {
+    Color gold = hex(0xe0b33a), gem = hex(0xd02030);
+    p.circle(0, 0, 0.48f, hex(0xffe080, 0.25f));
+    p.poly({{0, 0.44f}, {0.4f, 0.1f}, {0.26f, -0.38f}, {-0.26f, -0.38f}, {-0.4f, 0.1f}}, gold);
+    p.poly({{0, 0.3f}, {0.26f, 0.08f}, {0.17f, -0.26f}, {-0.17f, -0.26f}, {-0.26f, 0.08f}}, shade(gold, 0.8f));
+    p.poly({{0, 0.2f}, {0.13f, 0.0f}, {0, -0.2f}, {-0.13f, 0.0f}}, gem);
+    p.poly({{0, 0.2f}, {0.13f, 0.0f}, {0, 0.0f}}, mix(gem, kWhite, 0.4f));
+}
+
+void drawPrisoner(Pen& p) {
+    Color rags = hex(0x8a8273), skin = hex(0xe0ac69), wood = hex(0x6a4424), iron = hex(0x5a5f6a);
+    p.shadow(0, 0.6f);
+    p.rect(-0.22f, -0.1f, 0.08f, 1.2f, wood);
+    p.rect(-0.07f, -0.44f, 0.1f, 0.5f, shade(rags, 0.7f));
+    p.rect(0.07f, -0.44f, 0.1f, 0.5f, shade(rags, 0.8f));
+    p.poly({{-0.18f, 0.2f}, {0.18f, 0.2f}, {0.22f, -0.24f}, {0.08f, -0.2f}, {-0.04f, -0.26f}, {-0.2f, -0.22f}}, rags);
+    p.rect(0.05f, 0.0f, 0.06f, 0.06f, shade(rags, 0.75f));
+    p.circle(0.0f, 0.36f, 0.14f, skin);
+    p.ellipse(-0.02f, 0.44f, 0.16f, 0.09f, hex(0x4a3a2a));
+    p.circle(0.07f, 0.36f, 0.02f, kInk);
+    p.bar({-0.12f, 0.14f}, {-0.2f, 0.0f}, 0.08f, rags);
+    p.bar({0.12f, 0.14f}, {-0.16f, -0.02f}, 0.08f, rags);
+    p.rect(-0.19f, -0.02f, 0.1f, 0.05f, iron);
+    for (int k = 0; k < 3; ++k) p.circle(-0.22f, 0.1f + 0.06f * static_cast<float>(k), 0.025f, iron);
+}
+
+void drawExit(Pen& p) {
+    Color stone = hex(0x7d7a75), dark = hex(0x5d5a55);
+    p.ellipse(0, -0.06f, 0.3f, 0.5f, hex(0x60d0ff, 0.35f));
+    p.ellipse(0, -0.1f, 0.22f, 0.42f, hex(0xa0f0ff, 0.7f));
+    p.ellipse(0, -0.14f, 0.1f, 0.3f, hex(0xffffff, 0.8f));
+    for (float x : {-0.36f, 0.36f}) {
+        p.rect(x, -0.2f, 0.2f, 1.1f, stone);
+        for (int k = 0; k < 4; ++k) p.rect(x, -0.6f + 0.28f * static_cast<float>(k), 0.2f, 0.02f, dark);
+        p.rect(x, -0.73f, 0.26f, 0.06f, dark);
+    }
+    p.round(0, 0.4f, 0.96f, 0.16f, 0.04f, stone);
+    p.rect(0, 0.33f, 0.96f, 0.02f, dark);
+    for (float x : {-0.36f, 0.36f}) {
+        p.bar({x, 0.48f}, {x, 0.68f}, 0.02f, hex(0x4a3020));
+        p.poly({{x, 0.68f}, {x + 0.14f, 0.63f}, {x, 0.58f}}, hex(0xc0392b));
+    }
+}
+
+void drawCloud(Pen& p) {
+    Color c = hex(0xffffff, 0.92f);
+    p.ellipse(0, -0.08f, 0.46f, 0.14f, hex(0xdde8f0, 0.9f));
+    p.circle(-0.22f, 0.0f, 0.14f, c);
+    p.circle(0.0f, 0.06f, 0.2f, c);
+    p.circle(0.22f, 0.0f, 0.15f, c);
+    p.ellipse(0, -0.04f, 0.42f, 0.12f, c);
+}
+
+void drawSplash(Pen& p) {
+    float t = p.top(), b = p.bottom();
+    p.grad(0, 0, 1, t - b, hex(0x1a1a3a), hex(0x5a2a4a));
+    p.circle(0.28f, 0.52f, 0.1f, hex(0xfff0c0, 0.85f));
+    for (int k = 0; k < 12; ++k) {
+        float x = -0.45f + 0.08f * static_cast<float>(k), y = 0.82f - 0.05f * static_cast<float>((k * 7) % 5);
+        p.circle(x, y, 0.006f, kWhite.withAlpha(0.8f));
+    }
+    p.poly({{-0.5f, -0.3f}, {-0.2f, 0.0f}, {0.1f, -0.15f}, {0.5f, 0.08f}, {0.5f, -0.4f}, {-0.5f, -0.4f}}, hex(0x2a1f3a));
+    p.rect(0, (b - 0.35f) / 2, 1, -0.35f - b, hex(0x2a3a2a));
+    p.poly({{-0.03f, -0.35f}, {0.03f, -0.35f}, {0.3f, b}, {-0.3f, b}}, hex(0x8a6a42));
+    // The crest: a shield with a sword and a spear crossed behind it.
+    float cy = 0.18f;
+    p.bar({-0.26f, cy - 0.26f}, {0.26f, cy + 0.3f}, 0.03f, hex(0xc8d0da));
+    p.bar({0.26f, cy - 0.26f}, {-0.26f, cy + 0.3f}, 0.02f, hex(0x8a6a42));
+    p.poly({{0.24f, cy + 0.26f}, {0.3f, cy + 0.38f}, {0.2f, cy + 0.3f}}, hex(0xc8d0da));
+    p.poly({{-0.2f, cy + 0.2f}, {0.2f, cy + 0.2f}, {0.2f, cy - 0.05f}, {0.0f, cy - 0.26f}, {-0.2f, cy - 0.05f}}, hex(0xe0b33a));
+    p.poly({{-0.17f, cy + 0.17f}, {0.17f, cy + 0.17f}, {0.17f, cy - 0.04f}, {0.0f, cy - 0.22f}, {-0.17f, cy - 0.04f}}, hex(0x8a1a24));
+    p.poly({{0, cy + 0.1f}, {0.07f, cy}, {0, cy - 0.1f}, {-0.07f, cy}}, hex(0x7fd8ff));
+}
+
+// ---- scenery ----------------------------------------------------------------------------------------
+struct Theme {
+    Color skyTop, skyBottom, far, farAccent, near, nearAccent, verge, ground, road;
+    int sky;  // 0 sun, 1 moon and stars, 2 indoor wall, 3 red sunset
+    int far_; // 0 hills, 1 houses, 2 pines, 3 marsh, 4 towers, 5 pillars, 6 mountains, 7 snowy peaks
+    int near_; // 0 bushes and trees, 1 houses, 2 pines, 3 dead trees, 4 wall with torches, 5 columns, 6 railing, 7 snowy pines
+};
+
+bool themeOf(std::string_view name, Theme& t) {
+    static const std::pair<const char*, Theme> themes[] = {
+        {"town", {hex(0x7ec8f0), hex(0xd8f0ff), hex(0x8fb8a0), hex(0x7aa88a), hex(0xe8d6b0), hex(0xb5523b), hex(0x6aa84f), hex(0x5a9040), hex(0xc9a66b), 0, 1, 1}},
+        {"road", {hex(0x87cefa), hex(0xe6f7ff), hex(0x7fae6a), hex(0x6a9a5a), hex(0x4f8a3b), hex(0x6b4a2b), hex(0x6ab04a), hex(0x5e9e3e), hex(0xb08a56), 0, 0, 0}},
+        {"forest", {hex(0x9fd0c0), hex(0xe0f2e8), hex(0x3f6f4f), hex(0x335a40), hex(0x2d5a3a), hex(0x5a3a22), hex(0x4a8a3e), hex(0x3f7a36), hex(0x8a6a42), 0, 2, 2}},
+        {"swamp", {hex(0x9aa88a), hex(0xcfd6b8), hex(0x5a6a48), hex(0x4a5a3a), hex(0x3e4a30), hex(0x4a3a2a), hex(0x56683e), hex(0x4a5a36), hex(0x6a5a3a), 0, 3, 3}},
+        {"castle", {hex(0x3a4060), hex(0x8088a8), hex(0x2e3242), hex(0xf0c060), hex(0x4a4a58), hex(0xff9a30), hex(0x6a6a70), hex(0x5a5a60), hex(0x7a7670), 1, 4, 4}},
+        {"throne", {hex(0x3a1f2a), hex(0x6a3040), hex(0x5a2a36), hex(0xe0b33a), hex(0x8a6a5a), hex(0xe0b33a), hex(0x6a5a58), hex(0x5a4a48), hex(0x8a1a2a), 2, 5, 5}},
+        {"bridge", {hex(0x2a1a3a), hex(0xc0503a), hex(0x3a2038), hex(0x2a1628), hex(0x4a3a30), hex(0x2a2018), hex(0x1a1018), hex(0x140c12), hex(0x6a4a30), 3, 6, 6}},
+        {"winter", {hex(0xa8c8e8), hex(0xeef6ff), hex(0x8aa0b8), hex(0xffffff), hex(0x2f5a4a), hex(0xffffff), hex(0xf0f6fa), hex(0xdce6ee), hex(0xc8d4e0), 0, 7, 7}},
+    };
+    for (auto& [n, th] : themes)
+        if (name == n) {
+            t = th;
+            return true;
+        }
+    return false;
+}
+
+void drawSky(Pen& p, const Theme& t) {
+    p.grad(0, 0, 1, 1, t.skyTop, t.skyBottom);
+    switch (t.sky) {
+    case 0:
+        p.circle(0.3f, 0.33f, 0.1f, hex(0xfff6c0, 0.5f));
+        p.circle(0.3f, 0.33f, 0.065f, hex(0xfff8d8));
+        break;
+    case 1:
+        for (int k = 0; k < 16; ++k) {
+            float x = -0.46f + 0.06f * static_cast<float>(k), y = 0.44f - 0.045f * static_cast<float>((k * 5) % 7);
+            p.circle(x, y, 0.004f, kWhite.withAlpha(0.85f));
+        }
+        p.circle(-0.25f, 0.32f, 0.06f, hex(0xf0f0e0));
+        p.circle(-0.23f, 0.33f, 0.05f, t.skyTop);
+        break;
+    case 2: // a hall: stone courses and tall windows
+        for (int k = 0; k < 6; ++k) p.rect(0, 0.45f - 0.15f * static_cast<float>(k), 1, 0.006f, shade(t.skyTop, 0.8f));
+        for (float x : {-0.3f, 0.0f, 0.3f}) {
+            p.round(x, 0.2f, 0.1f, 0.3f, 0.05f, hex(0x8aa0d0, 0.6f));
+            p.rect(x, 0.2f, 0.008f, 0.3f, shade(t.skyTop, 0.7f));
+        }
+        break;
+    default:
+        p.circle(0.0f, -0.05f, 0.16f, hex(0xff8040, 0.4f));
+        p.circle(0.0f, -0.05f, 0.1f, hex(0xffa060));
+        break;
+    }
+}
+
+void drawFar(Pen& p, const Theme& t) {
+    Color c = t.far, a = t.farAccent;
+    switch (t.far_) {
+    case 0:
+        p.ellipse(-0.3f, -0.2f, 0.4f, 0.35f, c);
+        p.ellipse(0.25f, -0.25f, 0.45f, 0.3f, a);
+        break;
+    case 1:
+        p.ellipse(0.0f, -0.3f, 0.6f, 0.3f, c);
+        for (float x : {-0.35f, -0.12f, 0.15f, 0.38f}) {
+            p.rect(x, -0.12f, 0.14f, 0.16f, a);
+            p.poly({{x - 0.09f, -0.04f}, {x + 0.09f, -0.04f}, {x, 0.06f}}, shade(a, 0.8f));
+        }
+        break;
+    case 2:
+    case 7:
+        for (int k = 0; k < 7; ++k) {
+            float x = -0.45f + 0.15f * static_cast<float>(k), h = 0.3f + 0.12f * static_cast<float>((k * 3) % 4);
+            p.poly({{x - 0.12f, -0.3f}, {x + 0.12f, -0.3f}, {x, -0.3f + h}}, k % 2 ? c : shade(c, 0.9f));
+            if (t.far_ == 7) p.poly({{x - 0.04f, -0.3f + h * 0.7f}, {x + 0.04f, -0.3f + h * 0.7f}, {x, -0.3f + h}}, a);
+        }
+        break;
+    case 3:
+        p.ellipse(0, -0.3f, 0.6f, 0.15f, c);
+        for (float x : {-0.3f, 0.1f, 0.35f}) {
+            p.bar({x, -0.2f}, {x, 0.1f}, 0.02f, a);
+            p.bar({x, 0.0f}, {x + 0.08f, 0.08f}, 0.012f, a);
+        }
+        p.rect(0, -0.25f, 1, 0.1f, hex(0xe0e8d0, 0.3f));
+        break;
+    case 4:
+        for (float x : {-0.35f, 0.0f, 0.32f}) {
+            p.rect(x, -0.05f, 0.14f, 0.7f, c);
+            p.poly({{x - 0.09f, 0.3f}, {x + 0.09f, 0.3f}, {x, 0.45f}}, shade(c, 0.8f));
+            p.rect(x, 0.1f, 0.025f, 0.04f, a);
+        }
+        p.rect(0, -0.25f, 1, 0.3f, c);
+        for (int k = 0; k < 10; ++k) p.rect(-0.45f + 0.1f * static_cast<float>(k), -0.08f, 0.05f, 0.04f, c);
+        break;
+    case 5:
+        for (float x : {-0.4f, -0.13f, 0.13f, 0.4f}) {
+            p.rect(x, 0.0f, 0.08f, 1.0f, c);
+            p.rect(x + 0.09f, 0.15f, 0.07f, 0.22f, hex(0xa01a2a));
+            p.poly({{x + 0.055f, 0.04f}, {x + 0.125f, 0.04f}, {x + 0.09f, 0.0f}}, hex(0xa01a2a));
+            p.rect(x + 0.09f, 0.22f, 0.03f, 0.03f, a);
+        }
+        break;
+    default: // mountains, bridge and winter
+        p.poly({{-0.5f, -0.3f}, {-0.25f, 0.25f}, {0.0f, -0.3f}}, c);
+        p.poly({{-0.1f, -0.3f}, {0.2f, 0.35f}, {0.5f, -0.3f}}, shade(c, 0.85f));
+        p.rect(0, -0.4f, 1, 0.2f, c);
+        break;
+    }
+    if (t.far_ != 5) p.rect(0, -0.4f, 1, 0.2f, t.far_ == 3 ? t.far : c);
+}
+
+void drawTree(Pen& p, float x, float base, float h, Color leaf, Color trunk) {
+    p.rect(x, base + h * 0.2f, h * 0.12f, h * 0.4f, trunk);
+    p.circle(x, base + h * 0.6f, h * 0.3f, leaf);
+    p.circle(x - h * 0.18f, base + h * 0.48f, h * 0.2f, shade(leaf, 0.9f));
+    p.circle(x + h * 0.18f, base + h * 0.5f, h * 0.22f, shade(leaf, 1.1f));
+}
+
+void drawPine(Pen& p, float x, float base, float h, Color leaf, Color trunk, bool snow) {
+    p.rect(x, base + h * 0.08f, h * 0.08f, h * 0.16f, trunk);
+    for (int k = 0; k < 3; ++k) {
+        float y = base + h * (0.15f + 0.25f * static_cast<float>(k)), w = h * (0.45f - 0.1f * static_cast<float>(k));
+        p.poly({{x - w / 2, y}, {x + w / 2, y}, {x, y + h * 0.4f}}, leaf);
+        if (snow) p.poly({{x - w / 5, y + h * 0.24f}, {x + w / 5, y + h * 0.24f}, {x, y + h * 0.4f}}, kWhite);
+    }
+}
+
+void drawNear(Pen& p, const Theme& t) {
+    Color c = t.near, a = t.nearAccent;
+    float base = -0.5f;
+    switch (t.near_) {
+    case 0:
+        drawTree(p, -0.24f, base, 0.66f, c, a);
+        drawTree(p, 0.26f, base, 0.56f, shade(c, 1.1f), a);
+        p.ellipse(0.0f, base + 0.05f, 0.14f, 0.08f, shade(c, 0.9f));
+        break;
+    case 1:
+        for (float x : {-0.25f, 0.25f}) {
+            p.rect(x, base + 0.22f, 0.36f, 0.44f, c);
+            p.poly({{x - 0.22f, base + 0.44f}, {x + 0.22f, base + 0.44f}, {x, base + 0.7f}}, a);
+            p.round(x - 0.06f, base + 0.12f, 0.09f, 0.24f, 0.04f, hex(0x6b4a2b));
+            p.rect(x + 0.08f, base + 0.3f, 0.09f, 0.09f, hex(0x6aa0d0));
+            p.rect(x + 0.08f, base + 0.3f, 0.09f, 0.01f, hex(0x5a4030));
+        }
+        break;
+    case 2:
+    case 7:
+        for (float x : {-0.35f, 0.05f, 0.35f}) drawPine(p, x, base, x == 0.05f ? 0.9f : 0.7f, c, hex(0x4a3020), t.near_ == 7);
+        break;
+    case 3:
+        for (float x : {-0.3f, 0.25f}) {
+            p.bar({x, base}, {x + 0.02f, base + 0.6f}, 0.05f, a);
+            p.bar({x + 0.01f, base + 0.4f}, {x + 0.15f, base + 0.55f}, 0.025f, a);
+            p.bar({x + 0.01f, base + 0.3f}, {x - 0.12f, base + 0.45f}, 0.025f, a);
+        }
+        for (float x : {-0.1f, 0.05f, 0.4f}) p.bar({x, base}, {x + 0.02f, base + 0.16f}, 0.012f, c);
+        p.ellipse(0.05f, base + 0.03f, 0.2f, 0.04f, hex(0x4a6a5a, 0.8f));
+        break;
+    case 4:
+        p.rect(0, base + 0.25f, 1, 0.5f, c);
+        for (int k = 0; k < 5; ++k) p.rect(-0.4f + 0.2f * static_cast<float>(k), base + 0.54f, 0.1f, 0.08f, c);
+        for (int r = 0; r < 3; ++r) p.rect(0, base + 0.12f + 0.15f * static_cast<float>(r), 1, 0.008f, shade(c, 0.8f));
+        for (float x : {-0.25f, 0.25f}) {
+            p.rect(x, base + 0.3f, 0.02f, 0.08f, hex(0x4a3020));
+            p.circle(x, base + 0.37f, 0.035f, a.withAlpha(0.9f));
+            p.circle(x, base + 0.37f, 0.07f, a.withAlpha(0.2f));
+        }
+        break;
+    case 5:
+        for (float x : {-0.3f, 0.3f}) {
+            p.rect(x, base + 0.5f, 0.12f, 1.0f, c);
+            p.rect(x, base + 0.04f, 0.18f, 0.08f, shade(c, 0.8f));
+            p.rect(x, base + 0.95f, 0.18f, 0.06f, a);
+        }
+        break;
+    default: // bridge railing
+        p.rect(0, base + 0.3f, 1, 0.03f, c);
+        p.rect(0, base + 0.18f, 1, 0.02f, c);
+        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f}) p.rect(x, base + 0.17f, 0.05f, 0.34f, shade(c, 0.8f));
+        break;
+    }
+}
+
+void drawGround(Pen& p, const Theme& t) {
+    p.rect(0, 0.0f, 1, 1, t.ground);
+    p.grad(0, 0.42f, 1, 0.16f, t.verge, t.ground);
+    p.rect(0, -0.05f, 1, 0.5f, t.road);
+    p.rect(0, 0.2f, 1, 0.02f, shade(t.road, 0.8f));
+    p.rect(0, -0.3f, 1, 0.02f, shade(t.road, 0.85f));
+    for (int k = 0; k < 6; ++k) {
+        float x = -0.42f + 0.17f * static_cast<float>(k), y = -0.12f + 0.12f * static_cast<float>((k * 5) % 3);
+        p.ellipse(x, y, 0.03f, 0.015f, shade(t.road, 0.8f));
+    }
+}
+
+// ---- dispatch -----------------------------------------------------------------------------------------
+bool parseInt(std::string_view s, int& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out) {
+    auto finish = [&](Pen& p) {
+        out = p.take();
+        return true;
+    };
+    if (id.rfind("member", 0) == 0 && id.size() >= 7) {
+        int m = id[6] - '0';
+        if (m < 1 || m > 5) return false;
+        int tier = 0;
+        std::string_view rest = id.substr(7);
+        if (!rest.empty()) {
+            if (rest.rfind(":tier", 0) != 0 || !parseInt(rest.substr(5), tier) || tier < 0 || tier > 18) return false;
+        }
+        Pen p(1.4f);
+        drawMember(p, m, frame, tier);
+        return finish(p);
+    }
+    if (id.rfind("weapon:", 0) == 0) {
+        std::string_view rest = id.substr(7);
+        size_t c = rest.find(':');
+        int tier = 0;
+        int fam = familyIndex(rest.substr(0, c));
+        if (fam < 0) return false;
+        if (c != std::string_view::npos && (!parseInt(rest.substr(c + 1), tier) || tier < 0 || tier > 18)) return false;
+        // Shop icons: the weapon upright, as large as its box allows.
+        Pen p(1.0f);
+        WeaponLook w = weaponLook(tier);
+        float size = fam == 1 ? 0.72f : 1.35f;
+        float handY = fam == 1 ? -0.44f + 0.3f * size : -0.44f + 0.12f * size;
+        drawWeapon(p, fam, w, {0.0f, handY}, {0.0f, 1.0f}, size);
+        return finish(p);
+    }
+    auto numbered = [&](std::string_view prefix, int& n) {
+        return id.rfind(prefix, 0) == 0 && parseInt(id.substr(prefix.size()), n) && n >= 1 && n <= 6;
+    };
+    int n = 0;
+    if (numbered("enemy:", n)) {
+        switch (n) {
+        case 1: drawSlime(pen); break;
+        case 2: drawSkeleton(pen); break;
+        case 3: drawBrute(pen); break;
+        case 4: drawBat(pen); break;
+        case 5: drawWolf(pen); break;
+        default: drawKnight(pen, hex(0x2d2f3a), hex(0x8a1a1a), 1.0f); break;
+        }
+        return finish(pen);
+    }
+    if (numbered("boss:", n)) {
+        switch (n) {
+        case 1: drawOgreKing(pen); break;
+        case 2: drawBogTroll(pen); break;
+        case 3: drawWraith(pen); break;
+        case 4: drawGolem(pen); break;
+        case 5: drawDragon(pen); break;
+        default: drawDemonLord(pen); break;
+        }
+        return finish(pen);
+    }
+    if (id.rfind("bg:", 0) == 0) {
+        std::string_view rest = id.substr(3);
+        size_t c = rest.find(':');
+        if (c == std::string_view::npos) return false;
+        Theme t;
+        if (!themeOf(rest.substr(c + 1), t)) return false;
+        std::string_view layer = rest.substr(0, c);
+        if (layer == "sky") drawSky(pen, t);
+        else if (layer == "far") drawFar(pen, t);
+        else if (layer == "near") drawNear(pen, t);
+        else if (layer == "ground") drawGround(pen, t);
+        else return false;
+        return finish(pen);
+    }
+    if (id == "goblin") drawGoblin(pen);
+    else if (id == "gold") drawCoin(pen);
+    else if (id == "relic") drawRelic(pen);
+    else if (id == "chest") drawChest(pen, frame == 1);
+    else if (id == "essence") drawEssence(pen);
+    else if (id == "loot") drawLoot(pen);
+    else if (id == "cloud") {
+        Pen p(0.5f);
+        drawCloud(p);
+        return finish(p);
+    } else if (id == "prisoner") {
+        Pen p(1.4f);
+        drawPrisoner(p);
+        return finish(p);
+    } else if (id == "exit") {
+        Pen p(1.5f);
+        drawExit(p);
+        return finish(p);
+    } else if (id == "splash") {
+        Pen p(kSplashAspect);
+        drawSplash(p);
+        return finish(p);
+    } else return false;
+    return finish(pen);
+}
+
+} // namespace
+
+std::vector<ArtShape> artRecipe(std::string_view id, int costumeFrame) {
+    Pen pen(1.0f);
+    std::vector<ArtShape> out;
+    if (!build(id, costumeFrame, pen, out)) return {};
+    return out;
+}
+
+bool hasRecipe(std::string_view id) { return !artRecipe(id).empty(); }
+
+std::vector<std::string> listedArtIds() {
+    std::vector<std::string> ids;
+    for (int m = 1; m <= 5; ++m) {
+        ids.push_back("member" + std::to_string(m));
+        for (int t : {1, 7, 18}) ids.push_back("member" + std::to_string(m) + ":tier" + std::to_string(t));
+    }
+    for (const char* f : kWeaponFamilies)
+        for (int t : {0, 1, 9, 18}) ids.push_back(std::string("weapon:") + f + ":" + std::to_string(t));
+    for (int k = 1; k <= 6; ++k) {
+        ids.push_back("enemy:" + std::to_string(k));
+        ids.push_back("boss:" + std::to_string(k));
+    }
+    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "prisoner", "exit", "cloud", "splash"})
+        ids.emplace_back(s);
+    for (const char* layer : {"sky", "far", "near", "ground"})
+        for (const char* t : kThemes) ids.push_back(std::string("bg:") + layer + ":" + t);
+    return ids;
+}
+
+Outfit outfitColors(int member, int frame) {
+    static const Color base[5] = {hex(0xc0392b), hex(0x2e6fd0), hex(0x2f9e4f), hex(0x8e44ad), hex(0xe67e22)};
+    static const Color skin[5] = {hex(0xf1c27d), hex(0xe0ac69), hex(0xc68642), hex(0xffdbac), hex(0x8d5524)};
+    static const Color hair[5] = {hex(0x5a3a1a), hex(0x222222), hex(0xe5c150), hex(0xdddddd), hex(0xa0401a)};
+    int m = std::clamp(member, 1, 5) - 1;
+    Outfit o;
+    o.skin = skin[m];
+    o.hair = hair[m];
+    Color b = base[m];
+    switch (std::clamp(frame, 0, 4)) {
+    case 0:
+        o.tunic = b;
+        o.trim = hex(0x6b4a2b);
+        o.sleeves = shade(b, 0.85f);
+        o.legs = hex(0x4a4036);
+        o.boots = hex(0x3a2a1a);
+        break;
+    case 1: // leather
+        o.tunic = hex(0x8b5a2b);
+        o.trim = b;
+        o.sleeves = hex(0x74491f);
+        o.legs = hex(0x5a4632);
+        o.boots = hex(0x2e2014);
+        break;
+    case 2: // chain mail with a tabard
+        o.tunic = hex(0x9aa3ad);
+        o.trim = b;
+        o.sleeves = hex(0x868f99);
+        o.legs = hex(0x4a4f58);
+        o.boots = hex(0x3a3f48);
+        o.helmet = true;
+        break;
+    case 3: // gilded plate
+        o.tunic = hex(0xd4d8de);
+        o.trim = shade(b, 1.2f);
+        o.sleeves = hex(0xb9bfc7);
+        o.legs = hex(0x8a929c);
+        o.boots = hex(0x5b6169);
+        o.helmet = true;
+        break;
+    default: // winter furs
+        o.tunic = hex(0xeef3f8);
+        o.trim = b;
+        o.sleeves = hex(0xdfe7ef);
+        o.legs = hex(0x6f7f94);
+        o.boots = hex(0x4a3a2a);
+        break;
+    }
+    return o;
+}
+
+WeaponLook weaponLook(int tier) {
+    WeaponLook w;
+    int t = std::clamp(tier, 0, 18);
+    w.length = 0.42f + 0.008f * static_cast<float>(t);
+    if (t == 0) {
+        w.metal = hex(0xa07a4a);
+        w.grip = hex(0x6a4a2a);
+        w.gem = hex(0x8a6a3a);
+        return w;
+    }
+    static const Color metals[6] = {hex(0xb87333), hex(0x8a8f98), hex(0xc8d0da), hex(0xe8c040), hex(0x7fd8ff), hex(0xff5a3c)};
+    static const Color gems[3] = {hex(0x6a4a30), hex(0xd02030), hex(0x3060e0)};
+    int band = (t - 1) / 3, step = (t - 1) % 3;
+    w.metal = shade(metals[band], 0.9f + 0.08f * static_cast<float>(step));
+    w.grip = band >= 3 ? hex(0x3a1f48) : hex(0x4a3020);
+    w.gem = band >= 4 ? mix(gems[step], kWhite, 0.3f) : gems[step];
+    w.glows = band >= 4;
+    return w;
+}
+
+} // namespace scenes::art

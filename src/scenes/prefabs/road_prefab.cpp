@@ -15,10 +15,9 @@
 
 namespace prefabs {
 
-// Sizes of text in the world are world units.
 engine::Template floatingTextTemplate(bool critical) {
     return {critical ? "CritFloatingText" : "FloatingText", [critical](engine::GameObject& o) {
-                auto& text = o.add<engine::Text>("0", critical ? 0.42f : 0.3f);
+                auto& text = o.add<engine::Text>("0", critical ? 40.0f : 28.0f);
                 text.color = critical ? engine::Color::rgb(255, 200, 40) : engine::Color{};
                 text.bold = critical;
                 auto& f = o.add<FloatingText>();
@@ -45,7 +44,7 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 image.fill = engine::Fill::Horizontal;
                 image.raycastTarget = false;
                 engine::GameObject& label = child(w, canvas, "HealthText", {0.0f, 0.18f});
-                auto& text = label.add<engine::Text>("0/0", 0.22f);
+                auto& text = label.add<engine::Text>("0/0", 16.0f);
                 engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, t.size.y / 2.0f + 0.5f});
                 engine::GameObject& burstObject = child(w, o, "Burst");
                 auto& burst = burstObject.add<engine::ParticleEffect>();

@@ -14,8 +14,11 @@ Animator::Animator(std::shared_ptr<const AnimatorController> c) : controller(std
     if (controller) jumpTo(controller->initial);
 }
 
-void Animator::jumpTo(const std::string& name) {
-    enter(name, false);
+void Animator::jumpTo(const std::string& name) { enter(name, false); }
+
+void Animator::reset() {
+    bools_.clear();
+    if (controller) enter(controller->initial, false);
 }
 
 void Animator::enter(const std::string& name, bool blend) {

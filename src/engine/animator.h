@@ -72,6 +72,9 @@ class Animator : public Component {
     void advance(float dt);
     // Jumps to a state at once, without blending (scene builders use it for the starting look).
     void jumpTo(const std::string& state);
+    // Back to the controller's first state with every boolean cleared: what an animator does when its
+    // object is activated again (a pooled enemy comes back alive).
+    void reset();
 
   private:
     void enter(const std::string& state, bool blend);

@@ -122,6 +122,16 @@ void World::onActiveChanged(GameObject& o, bool wasActive) {
     bool now = o.activeInHierarchy();
     if (now == wasActive || o.destroyed_) return;
     if (now) {
+        // Animators start over before the behaviours hear that they are enabled again.
+        std::vector<GameObject*> stack{&o};
+        while (!stack.empty()) {
+            GameObject* cur = stack.back();
+            stack.pop_back();
+            for (auto& c : cur->components_)
+                if (auto* a = dynamic_cast<Animator*>(c.get())) a->reset();
+            for (GameObject* c : cur->children_)
+                if (c->activeSelf_) stack.push_back(c);
+        }
         createHierarchy(o);
         return;
     }

@@ -45,10 +45,10 @@ struct TownTuning {
     // Each member's own damage before any weapon or upgrade.
     std::array<float, 5> memberDamage{3, 2, 2, 2, 2};
     // Where the party stands on the road, in world units: member 1 in front, the others behind it.
-    Vec2 front{-0.6f, kRoadY};
-    float spacing = 0.8f;
+    Vec2 front{0.2f, kRoadY};
+    float spacing = 0.7f;
     // Enemies stop at member 1's shoulder; the strike circle lies just beyond it.
-    float frontLine = -0.3f;
+    float frontLine = 0.5f;
     float strikeRange = 1.2f;
     Vec2 strikeOffset{1.0f, 0.0f};
     // The essence collection point, up over the party, and the chest's pick-up, at member 1's back.
@@ -179,10 +179,11 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
     for (int n = 1; n <= 5; ++n) {
         float y = 300.0f + 130.0f * static_cast<float>(n - 1);
         std::string id = std::to_string(n);
-        auto& card =
-            ui::box(w, leaders, "Member" + id, {300, y}, {460, 110}, Color::rgb(60, 50, 80), "member" + id);
+        auto& card = ui::box(w, leaders, "Member" + id, {330, y}, {400, 110}, Color::rgb(60, 50, 80));
         card.get<engine::Image>()->raycastTarget = false;
-        ui::label(w, card, "Bonus", kBonus[static_cast<size_t>(n - 1)], {300, y}, {300, 40}, 28, kWhite);
+        auto& portrait = ui::box(w, card, "Portrait", {200, y}, {70, 100}, kWhite, "member" + id);
+        portrait.get<engine::Image>()->raycastTarget = false;
+        ui::label(w, card, "Bonus", kBonus[static_cast<size_t>(n - 1)], {360, y}, {260, 40}, 28, kWhite);
         void (LeaderManager::*select[])() = {&LeaderManager::Mob1Selection, &LeaderManager::Mob2Selection,
                                              &LeaderManager::Mob3Selection, &LeaderManager::Mob4Selection,
                                              &LeaderManager::Mob5Selection};
@@ -193,10 +194,11 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
              kPlay, "Lead");
         bind(w, leaders, "Info" + id, *x.lm, info[n - 1], "Mob" + id + "InfoOpen", {110, y}, {70, 70},
              kButton, "?");
-        auto& crown = ui::box(w, leaders, "Crown" + id, {510, y - 40}, {40, 30}, kGold);
+        auto& crown = ui::box(w, leaders, "Crown" + id, {200, y - 52}, {44, 36}, kWhite, "crown");
         crown.get<engine::Image>()->raycastTarget = false;
-        auto& equipped = ui::box(w, canvas, "LeaderCrown" + id, {80.0f + 50.0f * static_cast<float>(n), 1060},
-                                 {40, 30}, kGold);
+        // The leader's crown sits by that member's card at the foot of the screen.
+        auto& equipped = ui::box(w, canvas, "LeaderCrown" + id, {144.0f * static_cast<float>(n) - 116.0f, 1222},
+                                 {34, 28}, kWhite, "crown");
         equipped.get<engine::Image>()->raycastTarget = false;
         equipped.setActive(false);
         auto& page = ui::box(w, leaders, "InfoPage" + id, {360, 640}, {600, 700}, Color::rgb(30, 24, 40));
@@ -217,17 +219,17 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
         *eq[n - 1] = &equipped;
         *pages[n - 1] = &page;
     }
-    auto& leaderPlay = bind(w, leaders, "Play", *x.sc, &SceneChange::PlayGame, "PlayGame", {250, 1000},
+    auto& leaderPlay = bind(w, leaders, "Play", *x.sc, &SceneChange::PlayGame, "PlayGame", {250, 940},
                             {220, 90}, kPlay, "Play");
     x.lm->playButton = &leaderPlay.gameObject();
-    bind(w, leaders, "Close", *x.sc, &SceneChange::CloseLeaderSelection, "CloseLeaderSelection", {480, 1000},
+    bind(w, leaders, "Close", *x.sc, &SceneChange::CloseLeaderSelection, "CloseLeaderSelection", {480, 940},
          {200, 90}, kButton, "Close");
-    auto& request = ui::box(w, leaders, "Request", {360, 1080}, {600, 90}, Color::rgb(30, 24, 40));
+    auto& request = ui::box(w, leaders, "Request", {360, 1060}, {600, 90}, Color::rgb(30, 24, 40));
     x.lm->requestDisplay = &panelOf(request, "Open", "Close", {0, 200}, false);
     x.lm->request = &request;
-    ui::label(w, request, "Text", "Free the prisoners on the road to open the vendors.", {300, 1080},
+    ui::label(w, request, "Text", "Free the prisoners on the road to open the vendors.", {300, 1060},
               {480, 70}, 22, kWhite);
-    bind(w, request, "Close", *x.lm, &LeaderManager::RequestClose, "RequestClose", {610, 1080}, {70, 60},
+    bind(w, request, "Close", *x.lm, &LeaderManager::RequestClose, "RequestClose", {610, 1060}, {70, 60},
          kButton, "x");
 
     // ---- the end of the road ----

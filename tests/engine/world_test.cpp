@@ -353,6 +353,11 @@ TEST_F(WorldFixture, AnimatorTriggersDriveStatesAndPosesAndAreRecorded) {
     EXPECT_EQ(anim.state(), "Closed");
     EXPECT_EQ(anim.triggersFired(), (std::vector<std::string>{"Close", "Open", "Play"}));
     EXPECT_EQ(anim.triggerCount("Open"), 1u);
+    anim.setTrigger("Open");
+    panel.setActive(false);
+    panel.setActive(true); // a pooled copy coming back starts from the first state
+    EXPECT_EQ(anim.state(), "Closed");
+    EXPECT_FALSE(anim.getBool("hidden"));
 }
 
 TEST_F(WorldFixture, ChildrenGoWithTheirParentAndReferencesTurnNull) {

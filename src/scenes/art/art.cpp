@@ -483,6 +483,18 @@ void drawRelic(Pen& p) {
     p.poly({{0, 0.2f}, {0.13f, 0.0f}, {0, 0.0f}}, mix(gem, kWhite, 0.4f));
 }
 
+void drawCrown(Pen& p) {
+    Color gold = hex(0xf2c233), gem = hex(0xc0203a);
+    // Three points over a band, the middle one tallest.
+    p.poly({{-0.44f, -0.3f}, {-0.44f, 0.3f}, {-0.22f, 0.0f}, {0.0f, 0.42f}, {0.22f, 0.0f}, {0.44f, 0.3f}, {0.44f, -0.3f}},
+           gold);
+    p.rect(0, -0.26f, 0.88f, 0.14f, shade(gold, 0.8f));
+    p.circle(0, 0.02f, 0.08f, gem);
+    p.circle(-0.44f, 0.32f, 0.06f, shade(gold, 1.15f));
+    p.circle(0.44f, 0.32f, 0.06f, shade(gold, 1.15f));
+    p.circle(0.0f, 0.44f, 0.06f, shade(gold, 1.15f));
+}
+
 void drawPrisoner(Pen& p) {
     Color rags = hex(0x8a8273), skin = hex(0xe0ac69), wood = hex(0x6a4424), iron = hex(0x5a5f6a);
     p.shadow(0, 0.6f);
@@ -825,6 +837,7 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
     if (id == "goblin") drawGoblin(pen);
     else if (id == "gold") drawCoin(pen);
     else if (id == "relic") drawRelic(pen);
+    else if (id == "crown") drawCrown(pen);
     else if (id == "chest") drawChest(pen, frame == 1);
     else if (id == "essence") drawEssence(pen);
     else if (id == "loot") drawLoot(pen);
@@ -871,7 +884,7 @@ std::vector<std::string> listedArtIds() {
         ids.push_back("enemy:" + std::to_string(k));
         ids.push_back("boss:" + std::to_string(k));
     }
-    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "prisoner", "exit", "cloud", "splash"})
+    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "exit", "cloud", "splash"})
         ids.emplace_back(s);
     for (const char* layer : {"sky", "far", "near", "ground"})
         for (const char* t : kThemes) ids.push_back(std::string("bg:") + layer + ":" + t);

@@ -19,6 +19,7 @@
 //   essence                     an essence crystal. 0.4 x 0.4.
 //   loot                        a pouch of gold. 0.5 x 0.5.
 //   gold, relic                 a gold coin and a relic, for the currency displays. Square.
+//   crown                       the leader's crown, for the leader markers. Square.
 //   prisoner                    a prisoner in chains waiting on the road. 1 x 1.4.
 //   exit                        a stage exit gate with its glowing way through. 2 x 3.
 //   cloud                       a drifting cloud. 2 x 1.

@@ -21,6 +21,7 @@
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "scenes/prefabs/motions.h"
 #include "scenes/ui_kit.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
@@ -186,9 +187,9 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     cm.essGainText = h.essGain;
     cm.relicGainText = h.relicGain;
     cm.relicToAddText = h.relicToAdd;
-    cm.goldGainAnim = &h.goldGain->gameObject().add<engine::Animator>();
-    cm.essGainAnim = &h.essGain->gameObject().add<engine::Animator>();
-    cm.relicAnim = &h.relicGain->gameObject().add<engine::Animator>();
+    cm.goldGainAnim = &h.goldGain->gameObject().add<engine::Animator>(motions::popup("goldGain"));
+    cm.essGainAnim = &h.essGain->gameObject().add<engine::Animator>(motions::popup("essGain"));
+    cm.relicAnim = &h.relicGain->gameObject().add<engine::Animator>(motions::popup("relicGain"));
     m.KCM->killCountText = h.killCount;
     m.SM->stageText = h.stage;
 

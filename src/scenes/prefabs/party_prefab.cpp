@@ -9,6 +9,7 @@
 #include "engine/physics.h"
 #include "engine/presentation.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "scenes/prefabs/motions.h"
 
 namespace prefabs {
 
@@ -44,7 +45,7 @@ void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n,
     o.tag = "Mob";
     o.add<engine::Sprite>("member" + std::to_string(n), t.memberSize,
                           t.memberColors[static_cast<size_t>(n - 1)], 10 - n);
-    m.mobAnim = &o.add<engine::Animator>();
+    m.mobAnim = &o.add<engine::Animator>(motions::member());
     // The box reaches forward to the front line, so the whole party meets an enemy at once.
     const float back = x - 0.25f;
     auto& box = o.add<engine::BoxCollider>(engine::Vec2{t.frontLine - back, 1.2f});

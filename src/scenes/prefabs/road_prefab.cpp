@@ -11,6 +11,7 @@
 #include "engine/presentation.h"
 #include "engine/ui.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "scenes/prefabs/motions.h"
 #include "scenes/scenery.h"
 
 namespace prefabs {
@@ -32,7 +33,7 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 o.layer = kEnemyLayer;
                 o.add<engine::Sprite>(t.art, t.size, t.color, 5);
                 o.add<engine::BoxCollider>(t.size * t.boxScale);
-                o.add<engine::Animator>();
+                o.add<engine::Animator>(motions::enemy(t.animWaitTime));
 
                 // The health display stands over the head, in the world.
                 engine::GameObject& canvas = child(w, o, "HealthCanvas", {0.0f, t.size.y / 2.0f + 0.25f});

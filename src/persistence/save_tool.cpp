@@ -241,6 +241,12 @@ int check(const std::string& dir, std::ostream& out) {
             rc = 1;
         }
     }
+    // Copies the game set aside because it could not read them stay until someone looks at them.
+    for (const auto& f : saveFiles()) {
+        std::string aside = dir + std::string(f.fileName) + ".unreadable";
+        std::error_code ec;
+        if (std::filesystem::exists(aside, ec)) out << f.fileName << ".unreadable: set aside, not read by the game\n";
+    }
     return rc;
 }
 

@@ -135,6 +135,12 @@ TEST(SaveTool, CheckReportsEveryFileOfTheGame) {
               std::string::npos)
         << bad.out;
     EXPECT_TRUE(std::filesystem::exists(dir.file("/SaveVXScene.dat"))) << "check moves nothing";
+
+    std::filesystem::rename(dir.file("/SaveVXScene.dat"), dir.file("/SaveVXScene.dat.unreadable"));
+    ToolRun aside = tool({"save", "check", dir.path().string()});
+    EXPECT_NE(aside.out.find("/SaveVXScene.dat: missing\n/"), std::string::npos) << aside.out;
+    EXPECT_NE(aside.out.find("/SaveVXScene.dat.unreadable: set aside, not read by the game\n"), std::string::npos)
+        << aside.out;
 }
 
 TEST(SaveTool, UsageErrorsExitWithTwo) {

@@ -124,7 +124,7 @@ float CurrencyManager::essBonusPercent() const {
 void CurrencyManager::payGold() {
     currentGold += static_cast<double>(goldToAdd);
     shared::trigger(goldGainAnim, "goldGain");
-    goldScore += shared::truncateToInt(goldToAdd);
+    goldScore = shared::addToCounter(goldScore, shared::truncateToInt(goldToAdd));
     if (GSM) shared::setText(GSM->goldScore, std::to_string(goldScore));
     shared::setText(goldGainText, "+" + engine::dotnet::formatCustom(goldToAdd, "#0"));
     showAbbreviated(goldText, currentGold);
@@ -133,7 +133,7 @@ void CurrencyManager::payGold() {
 void CurrencyManager::payEssence() {
     currentEssence += static_cast<double>(essToAdd);
     shared::trigger(essGainAnim, "essGain");
-    essScore += shared::truncateToInt(essToAdd);
+    essScore = shared::addToCounter(essScore, shared::truncateToInt(essToAdd));
     if (GSM) shared::setText(GSM->essScore, std::to_string(essScore));
     shared::setText(essGainText, "+" + engine::dotnet::formatCustom(essToAdd, "#0"));
     showAbbreviated(essenceText, currentEssence);
@@ -189,5 +189,5 @@ void CurrencyManager::RelicToAdd() {
     computeRelics();
     currentRelic += static_cast<double>(relicToAdd);
     shared::setText(relicText, engine::dotnet::toString(currentRelic));
-    relicScore += relicToAdd;
+    relicScore = shared::addToCounter(relicScore, relicToAdd);
 }

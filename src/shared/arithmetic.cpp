@@ -22,6 +22,13 @@ std::int32_t truncateToInt(float v) {
     return static_cast<std::int32_t>(v);
 }
 
+std::int32_t addToCounter(std::int32_t counter, std::int32_t amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(counter) + amount;
+    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(sum);
+}
+
 std::optional<std::string> abbreviatedAmount(double v) {
     using engine::dotnet::formatCustom;
     if (std::isnan(v) || v >= kAbbreviationCap) return std::nullopt;

@@ -16,6 +16,10 @@ float roundEven(float v);
 // the counter's range give its limit, so a runaway amount never wraps a score negative.
 std::int32_t truncateToInt(float v);
 
+// A lifetime score grown by an amount: it stops at the counter's limits instead of wrapping, so a
+// long game's gold total never turns negative.
+std::int32_t addToCounter(std::int32_t counter, std::int32_t amount);
+
 // The balance cap: the single-precision value nearest to 10^12. From here on a balance label is
 // left as it is.
 inline constexpr double kAbbreviationCap = 999999995904.0;

@@ -96,3 +96,31 @@ TEST_F(RoadFixture, AStageExitCountsOnce) {
     EXPECT_EQ(managers.GSM->highestWaveScore->text, "3");
     EXPECT_EQ(w().log().count(engine::LogLevel::Info), 2u);
 }
+
+TEST_F(RoadFixture, LifetimeScoresStopAtTheCounterLimitInsteadOfTurningNegative) {
+    managerTuning.stageNum = 1;
+    managerTuning.goldPerKill = 30;
+    open();
+    CurrencyManager& cm = *managers.CM;
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    cm.goldScore = kMax - 100;
+    cm.essScore = kMax - 1;
+    cm.relicScore = kMax - 2;
+    cm.ChestGold(); // 300 gold
+    cm.SkipAddEssence();
+    managers.KCM->killCount = 5;
+    cm.RelicToAdd();
+    EXPECT_DOUBLE_EQ(cm.currentGold, 300.0) << "the balance takes the whole payment";
+    EXPECT_EQ(cm.goldScore, kMax);
+    EXPECT_EQ(cm.essScore, kMax);
+    EXPECT_EQ(cm.relicScore, kMax);
+    EXPECT_EQ(managers.GSM->goldScore->text, std::to_string(kMax));
+
+    // A payment too large for a counter counts as the limit.
+    cm.goldScore = 0;
+    cm.goldPerKill = 2000000000;
+    managers.SM->stageNum = 100;
+    cm.SkipGoldToAdd();
+    EXPECT_GT(cm.goldToAdd, 2147483648.0f);
+    EXPECT_EQ(cm.goldScore, kMax);
+}

@@ -2,6 +2,7 @@
 // and the one-time rewards whose menu buttons stay hidden once paid.
 #include "combat/road_fixture.h"
 #include "meta/rating_manager.h"
+#include "persistence/game/save_load_manager.h"
 
 using roadtest::RoadFixture;
 
@@ -49,4 +50,23 @@ TEST_F(RoadFixture, LoadingTheCurrencyShowsBalancesScoresAndHidesPaidRewards) {
         EXPECT_EQ(rm.instagramMenuBtn->activeSelf(), !c.instagram);
         EXPECT_EQ(cm.socialBtn->activeSelf(), !(c.rating && c.facebook && c.instagram));
     }
+}
+
+TEST_F(RoadFixture, ASecondCurrencyManagerArrivingWithASceneRemovesItselfAndTheFirstKeepsItsBalances) {
+    open();
+    CurrencyManager* first = managers.CM;
+    first->currentGold = 77;
+    first->goldScore = 5;
+    const size_t notFound = w().log().count(engine::LogLevel::Error);
+    w().loadScene("Road"); // builds the managers and the party again
+    run->frame();
+    run->frame();
+    const std::vector<CurrencyManager*> all = w().findObjectsOfType<CurrencyManager>();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0], first);
+    EXPECT_EQ(CurrencyManager::currManager.get(), first);
+    EXPECT_DOUBLE_EQ(first->currentGold, 77.0);
+    EXPECT_EQ(first->goldScore, 5);
+    EXPECT_EQ(w().findObjectsOfType<SaveLoadManager>().size(), 1u);
+    EXPECT_EQ(w().log().count(engine::LogLevel::Error), notFound) << "no second load sweep";
 }

@@ -97,3 +97,26 @@ TEST_F(RoadFixture, TheEndOfTheRoadStandsThePartyAndStopsRegularEnemiesButNotADu
     run->run(2.5);
     EXPECT_NE(activeBoss(), nullptr);
 }
+
+TEST_F(RoadFixture, EachEnemyIsOfTheKindDrawnAtTheSpawnBefore) {
+    roadTuning.enemies = {prefabs::EnemyTuning{"enemy:1", 100.0f, 4.0f, 0.5f, 1},
+                          prefabs::EnemyTuning{"enemy:2", 150.0f, 4.0f, 0.5f, 1}};
+    roadTuning.firstEnemySelector = 1;
+    open();
+    auto poolOf = [&](Enemy* e) {
+        for (size_t i = 0; i < road.enemyPools.size(); ++i)
+            for (auto& copy : road.enemyPools[i]->pooledObjects)
+                if (copy.get() == &e->gameObject()) return static_cast<int>(i);
+        return -1;
+    };
+    w().random().forceInts({0});
+    Enemy* first = waitForFight();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(poolOf(first), 1) << "the scene's first kind";
+    EXPECT_EQ(road.spawner->enemySelector, 0) << "the next kind is drawn as this one comes";
+    for (PartyMember* m : party.members) m->totalDmg = 100.0f;
+    tapUntilDead(*first);
+    Enemy* second = waitForFight();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(poolOf(second), 0);
+}

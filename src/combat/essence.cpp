@@ -21,10 +21,9 @@ void Essence::onUpdate() {
 void Essence::onContactBegin(engine::GameObject& other) {
     if (other.tag != "MobEssence") return;
     gameObject().setActive(false);
-    if (!essManager) return;
-    essManager->AddEssence();
+    if (essManager) essManager->AddEssence();
     if (burst) burst->EssenceBurst();
-    SaveandLoad::SaveCurrency(*essManager);
+    if (essManager) SaveandLoad::SaveCurrency(*essManager);
 }
 
 void EssenceSound::onStart() { sfx = world().findObjectOfType<MixLevels>(); }

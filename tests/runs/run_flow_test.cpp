@@ -10,7 +10,9 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/headless.h"
+#include "persistence/game/leader_store.h"
 #include "persistence/game/owner_stores.h"
+#include "persistence/game/scene_store.h"
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
@@ -195,6 +197,7 @@ TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {
     EXPECT_EQ(g.the<StageManager>().stageNum, 2);
     EXPECT_TRUE(g.the<LeaderManager>().mob2Buff);
     EXPECT_TRUE(g.the<LeaderManager>().leaderSaved);
+    EXPECT_TRUE(g.the<LeaderManager>().mob2EquippedCrown->activeSelf());
     // The leader came back with the save: play starts the run at once, in the stage it left.
     ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
     ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
@@ -292,6 +295,86 @@ TEST_F(RunFlow, OnTheRoadTheInterfaceLeavesTheFightOpenToTaps) {
     const float before = Enemy::health;
     game.run.tap(camera.worldToCanvas(enemy->gameObject().position()));
     EXPECT_LT(Enemy::health, before);
+}
+
+TEST_F(RunFlow, TheWinterRunStartsAtTheBestStageAndTheRecordKnowsIt) {
+    game.intoTown();
+    game.the<StageManager>().highestStage = 12;
+    auto& sc = game.the<SceneChange>();
+    sc.WinterTerrorlandPlayOpen();
+    EXPECT_TRUE(sc.WTLPlayWindowOpen);
+    sc.PlayWinterTerrorland();
+    ASSERT_TRUE(game.until("WinterTerrorland", 2));
+    game.run.frames(2);
+    EXPECT_EQ(game.the<StageManager>().stageNum, 12);
+    EXPECT_TRUE(sc.WTLPlay);
+    auto saved = SaveLoadScene::LoadScene(game.world);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->WTLPlay);
+    EXPECT_EQ(saved->sceneName, "WinterTerrorland");
+    sc.DreadReturntoTown();
+    ASSERT_TRUE(game.until("InTown", 2));
+    EXPECT_FALSE(sc.WTLPlay);
+    EXPECT_FALSE(sc.WTLPlayWindowOpen);
+    EXPECT_EQ(game.the<StageManager>().highestStage, 12);
+}
+
+TEST_F(RunFlow, ASkipAfterTheExitWasTouchedCountsOneStage) {
+    game.intoTown();
+    game.play(2);
+    game.the<Mob2>().DebugSkipChanceOn();
+    auto& exit = game.the<NextScene>();
+    exit.onContactBegin(game.the<Mob>().gameObject());
+    game.run.run(0.5);
+    exit.WaveSkipCalc();
+    EXPECT_EQ(game.the<KillCountManager>().killCount, 29);
+    ASSERT_TRUE(game.until("FartherDowntheRoad", 3));
+    game.run.run(2);
+    EXPECT_EQ(game.world.activeSceneName(), "FartherDowntheRoad");
+    EXPECT_EQ(game.the<StageManager>().stageNum, 2);
+    EXPECT_EQ(game.the<SceneChange>().waveScore, 1);
+    EXPECT_EQ(game.the<KillCountManager>().killCount, 29);
+}
+
+TEST_F(RunFlow, LeaderChoiceMovesAndClosingThePanelForgetsIt) {
+    game.intoTown();
+    ASSERT_TRUE(game.press("OpenLeaderSelection"));
+    ASSERT_TRUE(game.press("Mob2Selection"));
+    ASSERT_TRUE(game.press("Mob4Selection"));
+    auto& lm = game.the<LeaderManager>();
+    EXPECT_EQ(lm.leader(), 4);
+    EXPECT_FALSE(lm.mob2Buff);
+    EXPECT_TRUE(lm.mob4Crown->activeSelf());
+    EXPECT_FALSE(lm.mob2Crown->activeSelf());
+    EXPECT_TRUE(lm.mob4EquippedCrown->activeSelf());
+    EXPECT_FALSE(lm.mob2EquippedCrown->activeSelf());
+    auto saved = SaveLoadLeaderManager::LoadLeaders(game.world);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->mobBuff[3]);
+    ASSERT_TRUE(game.press("CloseLeaderSelection"));
+    EXPECT_FALSE(lm.anyLeader());
+    EXPECT_FALSE(lm.playButton->activeSelf());
+    saved = SaveLoadLeaderManager::LoadLeaders(game.world);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->mobBuff[3]);
+}
+
+TEST_F(RunFlow, OpeningTheReturnMenuAgainRefreshesTheRelicsButOpensItOnce) {
+    game.intoTown();
+    game.play(1);
+    auto& sc = game.the<SceneChange>();
+    auto& cm = game.the<CurrencyManager>();
+    game.the<KillCountManager>().killCount = 40;
+    ASSERT_TRUE(game.press("OpenRTTMenu"));
+    const std::string first = cm.relicToAddText->text;
+    game.the<KillCountManager>().killCount = 400;
+    sc.OpenRTTMenu();
+    EXPECT_NE(cm.relicToAddText->text, first);
+    EXPECT_EQ(sc.RTTMenu->triggerCount("RTTMenuOpen"), 1u);
+    ASSERT_TRUE(game.press("CloseRTTMenu"));
+    EXPECT_FALSE(sc.RTTBGOpened);
+    ASSERT_TRUE(game.press("OpenRTTMenu"));
+    EXPECT_EQ(sc.RTTMenu->triggerCount("RTTMenuOpen"), 2u);
 }
 
 } // namespace

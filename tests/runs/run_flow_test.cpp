@@ -7,10 +7,14 @@
 #include "combat/mob2.h"
 #include "combat/mob5.h"
 #include "economy/currency_manager.h"
+#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/headless.h"
+#include "persistence/game/leader_store.h"
 #include "persistence/game/owner_stores.h"
+#include "persistence/game/scene_store.h"
+#include "runs/difficulty_mode.h"
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
@@ -195,6 +199,7 @@ TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {
     EXPECT_EQ(g.the<StageManager>().stageNum, 2);
     EXPECT_TRUE(g.the<LeaderManager>().mob2Buff);
     EXPECT_TRUE(g.the<LeaderManager>().leaderSaved);
+    EXPECT_TRUE(g.the<LeaderManager>().mob2EquippedCrown->activeSelf());
     // The leader came back with the save: play starts the run at once, in the stage it left.
     ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
     ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
@@ -292,6 +297,170 @@ TEST_F(RunFlow, OnTheRoadTheInterfaceLeavesTheFightOpenToTaps) {
     const float before = Enemy::health;
     game.run.tap(camera.worldToCanvas(enemy->gameObject().position()));
     EXPECT_LT(Enemy::health, before);
+}
+
+TEST_F(RunFlow, TheWinterRunStartsAtTheBestStageAndTheRecordKnowsIt) {
+    game.intoTown();
+    game.the<StageManager>().highestStage = 12;
+    auto& sc = game.the<SceneChange>();
+    sc.WinterTerrorlandPlayOpen();
+    EXPECT_TRUE(sc.WTLPlayWindowOpen);
+    sc.PlayWinterTerrorland();
+    ASSERT_TRUE(game.until("WinterTerrorland", 2));
+    game.run.frames(2);
+    EXPECT_EQ(game.the<StageManager>().stageNum, 12);
+    EXPECT_TRUE(sc.WTLPlay);
+    auto saved = SaveLoadScene::LoadScene(game.world);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->WTLPlay);
+    EXPECT_EQ(saved->sceneName, "WinterTerrorland");
+    sc.DreadReturntoTown();
+    ASSERT_TRUE(game.until("InTown", 2));
+    EXPECT_FALSE(sc.WTLPlay);
+    EXPECT_FALSE(sc.WTLPlayWindowOpen);
+    EXPECT_EQ(game.the<StageManager>().highestStage, 12);
+}
+
+TEST_F(RunFlow, ASkipAfterTheExitWasTouchedCountsOneStage) {
+    game.intoTown();
+    game.play(2);
+    game.the<Mob2>().DebugSkipChanceOn();
+    auto& exit = game.the<NextScene>();
+    exit.onContactBegin(game.the<Mob>().gameObject());
+    game.run.run(0.5);
+    exit.WaveSkipCalc();
+    EXPECT_EQ(game.the<KillCountManager>().killCount, 29);
+    ASSERT_TRUE(game.until("FartherDowntheRoad", 3));
+    game.run.run(2);
+    EXPECT_EQ(game.world.activeSceneName(), "FartherDowntheRoad");
+    EXPECT_EQ(game.the<StageManager>().stageNum, 2);
+    EXPECT_EQ(game.the<SceneChange>().waveScore, 1);
+    EXPECT_EQ(game.the<KillCountManager>().killCount, 29);
+}
+
+TEST_F(RunFlow, LeaderChoiceMovesAndClosingThePanelForgetsIt) {
+    game.intoTown();
+    ASSERT_TRUE(game.press("OpenLeaderSelection"));
+    ASSERT_TRUE(game.press("Mob2Selection"));
+    ASSERT_TRUE(game.press("Mob4Selection"));
+    auto& lm = game.the<LeaderManager>();
+    EXPECT_EQ(lm.leader(), 4);
+    EXPECT_FALSE(lm.mob2Buff);
+    EXPECT_TRUE(lm.mob4Crown->activeSelf());
+    EXPECT_FALSE(lm.mob2Crown->activeSelf());
+    EXPECT_TRUE(lm.mob4EquippedCrown->activeSelf());
+    EXPECT_FALSE(lm.mob2EquippedCrown->activeSelf());
+    auto saved = SaveLoadLeaderManager::LoadLeaders(game.world);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->mobBuff[3]);
+    ASSERT_TRUE(game.press("CloseLeaderSelection"));
+    EXPECT_FALSE(lm.anyLeader());
+    EXPECT_FALSE(lm.playButton->activeSelf());
+    saved = SaveLoadLeaderManager::LoadLeaders(game.world);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->mobBuff[3]);
+}
+
+TEST_F(RunFlow, OpeningTheReturnMenuAgainRefreshesTheRelicsButOpensItOnce) {
+    game.intoTown();
+    game.play(1);
+    auto& sc = game.the<SceneChange>();
+    auto& cm = game.the<CurrencyManager>();
+    game.the<KillCountManager>().killCount = 40;
+    ASSERT_TRUE(game.press("OpenRTTMenu"));
+    const std::string first = cm.relicToAddText->text;
+    game.the<KillCountManager>().killCount = 400;
+    sc.OpenRTTMenu();
+    EXPECT_NE(cm.relicToAddText->text, first);
+    EXPECT_EQ(sc.RTTMenu->triggerCount("RTTMenuOpen"), 1u);
+    ASSERT_TRUE(game.press("CloseRTTMenu"));
+    EXPECT_FALSE(sc.RTTBGOpened);
+    ASSERT_TRUE(game.press("OpenRTTMenu"));
+    EXPECT_EQ(sc.RTTMenu->triggerCount("RTTMenuOpen"), 2u);
+}
+
+// A scene with the scene flow, the hunting-mode panel and the statistics labels the record's load
+// writes to, and nothing else.
+void buildRecordScene(engine::World& w) {
+    auto& root = w.create("Managers");
+    auto label = [&](const std::string& name) { return &w.create(name, &root).add<engine::Text>(""); };
+    auto& gsm = root.add<GameStatsManager>();
+    gsm.wavesCompScore = label("Waves");
+    gsm.mob1Score = label("Mob1");
+    gsm.mob2Score = label("Mob2");
+    gsm.mob3Score = label("Mob3");
+    gsm.mob4Score = label("Mob4");
+    gsm.mob5Score = label("Mob5");
+    gsm.RTTScoreText = label("RTT");
+    auto& hm = root.add<DifficultyMode>();
+    engine::Ref<engine::GameObject>* looks[] = {
+        &hm.mode1, &hm.mode1Pressed, &hm.mode2, &hm.mode2Pressed, &hm.mode3,       &hm.mode3Pressed,
+        &hm.mode4, &hm.mode4Pressed, &hm.mode5, &hm.mode5Pressed, &hm.modeUnlocked};
+    for (size_t i = 0; i < std::size(looks); ++i) {
+        auto& o = w.create("Look" + std::to_string(i), &root);
+        o.setActive(i % 2 == 0 && i < 10); // the normal buttons show, the pressed ones and the marker not
+        *looks[i] = &o;
+    }
+    hm.enemyHealth = label("EnemyHealth");
+    hm.gold = label("Gold");
+    hm.ess = label("Ess");
+    hm.huntingModeGoldText = label("GoldInfo");
+    hm.huntingModeEssText = label("EssInfo");
+    auto& sc = w.create("SceneChange", &root).add<SceneChange>();
+    sc.HM = &hm;
+    hm.SC = &sc;
+}
+
+TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
+    {
+        engine::World w(engine::Platform::headless(dir, 1));
+        w.registerScene("CastleGates", buildRecordScene);
+        w.loadScene("CastleGates");
+        engine::HeadlessRunner(w, 0.1f).frames(1);
+        auto& sc = *w.findObjectOfType<SceneChange>();
+        sc.waveScore = 41;
+        for (int n = 1; n <= 5; ++n)
+            sc.leaderScore(n) = 10 * n;
+        sc.RTTScore = 6;
+        sc.BOMTimer = 123.5f;
+        sc.BOMScore = 77;
+        sc.huntingModeUnlocked = true;
+        sc.huntingMode4Active = true;
+        sc.WTLPlay = true;
+        sc.SaveSceneData();
+    }
+    engine::World w(engine::Platform::headless(dir, 1));
+    w.registerScene("InTown", buildRecordScene);
+    w.loadScene("InTown");
+    engine::HeadlessRunner(w, 0.1f).frames(1);
+    auto& sc = *w.findObjectOfType<SceneChange>();
+    sc.LoadSceneData();
+    EXPECT_EQ(sc.sceneName, "CastleGates"); // the scene that was active when it was saved
+    EXPECT_EQ(sc.waveScore, 41);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(sc.leaderScore(n), 10 * n);
+    EXPECT_EQ(sc.RTTScore, 6);
+    EXPECT_FLOAT_EQ(sc.BOMTimer, 123.5f);
+    EXPECT_EQ(sc.BOMScore, 77);
+    EXPECT_TRUE(sc.huntingModeUnlocked);
+    EXPECT_EQ(sc.activeHuntingMode(), 4);
+    EXPECT_TRUE(sc.WTLPlay);
+
+    auto& hm = *w.findObjectOfType<DifficultyMode>();
+    EXPECT_TRUE(hm.modeUnlocked->activeSelf());
+    EXPECT_FALSE(hm.mode4->activeSelf());
+    EXPECT_TRUE(hm.mode4Pressed->activeSelf());
+    EXPECT_TRUE(hm.mode3->activeSelf());
+    EXPECT_FALSE(hm.mode3Pressed->activeSelf());
+    EXPECT_EQ(hm.enemyHealth->text, "Enemy Health  x800%");
+    EXPECT_EQ(hm.gold->text, "Gold Earned  x600%");
+    EXPECT_EQ(hm.ess->text, "Ess Earned  x600%");
+    EXPECT_EQ(hm.huntingModeGoldText->text, "Gold earned is 600X the defeated count.");
+    EXPECT_EQ(hm.huntingModeEssText->text, "Ess earned is 300X the defeated count.");
+    auto& gsm = *w.findObjectOfType<GameStatsManager>();
+    EXPECT_EQ(gsm.wavesCompScore->text, "41");
+    EXPECT_EQ(gsm.mob3Score->text, "30");
+    EXPECT_EQ(gsm.RTTScoreText->text, "6");
 }
 
 } // namespace

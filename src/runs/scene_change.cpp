@@ -244,7 +244,9 @@ void SceneChange::backInTown(bool byMenu) {
 
     if (mob) {
         mob->enemyEngaged = false;
-        if (byMenu) mob->endOfTheRoadCheck = false;
+        // A forced return clears the end of the road too: a party sent home from there would
+        // otherwise start its next run on a road where no enemy ever comes.
+        mob->endOfTheRoadCheck = false;
         mob->enemyFound = false;
     }
     mobScoreCounter = false;

@@ -120,6 +120,7 @@ TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
         auto& kcm = g.the<KillCountManager>();
         auto& cm = g.the<CurrencyManager>();
         kcm.killCount = 40;
+        g.the<Mob>().endOfTheRoadCheck = true; // sent home while standing at the end of the road
         double before = cm.currentRelic;
         int32_t expected = CurrencyManager::runRelics(40, 0, std::nullopt);
         if (c.byMenu) {
@@ -134,6 +135,7 @@ TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
         EXPECT_EQ(kcm.killCount, 0);
         EXPECT_EQ(g.the<StageManager>().stageNum, 0);
         EXPECT_EQ(g.the<SceneChange>().RTTScore, c.rttScore);
+        EXPECT_FALSE(g.the<Mob>().endOfTheRoadCheck) << "the next run's spawner must not stay stopped";
         EXPECT_FALSE(g.the<LeaderManager>().anyLeader());
         g.run.run(0.5);
         EXPECT_TRUE(g.world.findButton("OpenLeaderSelection"));

@@ -99,7 +99,15 @@ Vec2 GameObject::worldScale() const {
 }
 
 Vec2 GameObject::displayPosition() const {
-    Vec2 base = parent_ ? parent_->displayPosition() + parent_->worldScale() * localPosition : localPosition;
+    if (parent_) return displayPositionUnder(parent_->displayPosition(), parent_->worldScale());
+    Vec2 base = localPosition;
+    for (const auto& c : components_)
+        if (auto* a = dynamic_cast<const Animator*>(c.get())) base += a->pose().offset;
+    return base;
+}
+
+Vec2 GameObject::displayPositionUnder(Vec2 parentDisplay, Vec2 parentScale) const {
+    Vec2 base = parentDisplay + parentScale * localPosition;
     for (const auto& c : components_)
         if (auto* a = dynamic_cast<const Animator*>(c.get())) base += a->pose().offset;
     return base;

@@ -122,6 +122,8 @@ class GameObject {
     Vec2 worldScale() const;
     // Position with the offsets of every animator above and on this object: where it is drawn.
     Vec2 displayPosition() const;
+    // The same, from the parent's display position and world scale when the caller already has them.
+    Vec2 displayPositionUnder(Vec2 parentDisplay, Vec2 parentScale) const;
     // Opacity from the groups and animators above and on this object.
     float displayAlpha() const;
 

@@ -4,9 +4,11 @@
 
 namespace engine {
 
-Rect canvasRect(const GameObject& o) {
-    Vec2 p = o.displayPosition();
-    Vec2 s = o.worldScale() * o.size;
+Rect canvasRect(const GameObject& o) { return canvasRect(o, o.displayPosition(), o.worldScale()); }
+
+Rect canvasRect(const GameObject& o, Vec2 displayPosition, Vec2 worldScale) {
+    Vec2 p = displayPosition;
+    Vec2 s = worldScale * o.size;
     return {p.x - s.x / 2, p.y - s.y / 2, s.x, s.y};
 }
 

@@ -79,5 +79,7 @@ struct Rect {
 
 // The rectangle of an interface object on the canvas, where it is drawn (animator offsets included).
 Rect canvasRect(const GameObject& o);
+// The same from a display position and world scale already known.
+Rect canvasRect(const GameObject& o, Vec2 displayPosition, Vec2 worldScale);
 
 } // namespace engine

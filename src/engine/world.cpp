@@ -617,22 +617,35 @@ bool World::interfaceTakesPointer(const GameObject& o) const {
 }
 
 GameObject* World::interfaceHit(Vec2 canvasPos) const {
+    // Canvases in drawing order: by their order, then oldest object first.
     std::vector<std::pair<int, GameObject*>> canvases;
-    for (const auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy())
-            if (auto* c = o->get<Canvas>()) canvases.push_back({c->order, o.get()});
-    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    if (auto found = byType_.find(typeid(Canvas)); found != byType_.end())
+        for (Component* c : found->second) {
+            GameObject& o = c->gameObject();
+            if (o.destroyed_ || !o.activeInHierarchy() || o.get<Canvas>() != c) continue; // an object's first canvas
+            canvases.push_back({static_cast<Canvas*>(c)->order, &o});
+        }
+    std::sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->id() < b.second->id();
+    });
     GameObject* hit = nullptr;
-    std::vector<GameObject*> stack;
+    // Each element with where it is drawn and its scale, worked out from its parent's on the way down.
+    struct Visit {
+        GameObject* object;
+        Vec2 display, scale;
+    };
+    std::vector<Visit> stack;
     for (auto& [order, root] : canvases) {
-        stack.assign({root});
+        stack.assign({Visit{root, root->displayPosition(), root->worldScale()}});
         while (!stack.empty()) {
-            GameObject* cur = stack.back();
+            Visit cur = stack.back();
             stack.pop_back();
-            if (!cur->activeSelf()) continue;
-            if (interfaceTakesPointer(*cur) && canvasRect(*cur).contains(canvasPos)) hit = cur;
+            GameObject& o = *cur.object;
+            if (!o.activeSelf()) continue;
+            if (canvasRect(o, cur.display, cur.scale).contains(canvasPos) && interfaceTakesPointer(o)) hit = &o;
             // Children are drawn after their parent, in order: push them reversed.
-            for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
+            for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it)
+                stack.push_back({*it, (*it)->displayPositionUnder(cur.display, cur.scale), cur.scale * (*it)->localScale});
         }
     }
     return hit;

@@ -22,6 +22,35 @@ bool Raster::opaque() const {
     return std::all_of(px_.begin(), px_.end(), [](uint32_t p) { return (p >> 24) == 0xff; });
 }
 
+std::vector<Raster::Band> Raster::bands() const {
+    constexpr int kShortestOpaqueRun = 8;
+    enum Kind { Empty, Mixed, Opaque };
+    auto rowKind = [&](int y) {
+        const uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+        bool any = false, all = true;
+        for (int x = 0; x < w_; ++x) {
+            uint32_t a = row[x] >> 24;
+            any = any || a != 0;
+            all = all && a == 0xff;
+        }
+        return all && w_ > 0 ? Opaque : any ? Mixed : Empty;
+    };
+    std::vector<std::pair<Kind, int>> runs; // kind and first row, in order
+    for (int y = 0; y < h_; ++y) {
+        Kind k = rowKind(y);
+        if (runs.empty() || runs.back().first != k) runs.push_back({k, y});
+    }
+    std::vector<Band> out;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        int y0 = runs[i].second, y1 = i + 1 < runs.size() ? runs[i + 1].second : h_;
+        if (runs[i].first == Empty) continue;
+        bool opaqueRun = runs[i].first == Opaque && y1 - y0 >= kShortestOpaqueRun;
+        if (!out.empty() && out.back().y1 == y0 && out.back().opaque == opaqueRun) out.back().y1 = y1;
+        else out.push_back({y0, y1, opaqueRun});
+    }
+    return out;
+}
+
 void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Color c) {
     uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
     for (int x = x0; x <= x1; ++x) {

@@ -21,6 +21,16 @@ class Raster {
     uint32_t at(int x, int y) const { return px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)]; }
     bool opaque() const;
 
+    // Runs of rows that show something: a fully opaque run can be copied, the others need blending;
+    // rows with nothing on them are left out. Opaque runs shorter than a few rows join their
+    // neighbours, so a picture is a handful of bands at most.
+    struct Band {
+        int y0, y1; // rows y0 .. y1 - 1
+        bool opaque;
+        bool operator==(const Band&) const = default;
+    };
+    std::vector<Band> bands() const;
+
     // Shapes in pixel coordinates, y down, painted over what is there.
     void fillPolygon(const std::vector<engine::Vec2>& pts, engine::Color c);
     void fillRect(float x, float y, float w, float h, engine::Color top, engine::Color bottom);

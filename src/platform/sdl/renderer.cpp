@@ -141,7 +141,7 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
         c.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, c.w, c.h);
         if (!c.texture) return false;
         SDL_UpdateTexture(c.texture, nullptr, raster.pixels().data(), c.w * 4);
-        c.opaque = raster.opaque();
+        c.bands = raster.bands();
         paintedThisFrame_ += area;
         cachedPixels_ += area;
         it = pictures_.emplace(std::move(key), c).first;
@@ -151,12 +151,23 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
     flush();
     Uint8 a = static_cast<Uint8>(std::lround(clamp01(alpha) * 255.0f));
     if (a == 0) return true;
-    SDL_SetTextureBlendMode(c.texture, c.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (c.bands.empty()) return true; // nothing to see
     SDL_SetTextureAlphaMod(c.texture, a);
     // Whole pixels: the software renderer copies unscaled textures fastest, and edges stay crisp.
-    SDL_Rect dst{static_cast<int>(std::lround(b.cx - static_cast<float>(w) / 2)) - c.padLeft,
-                 static_cast<int>(std::lround(b.cy - static_cast<float>(h) / 2)) - c.padTop, c.w, c.h};
-    SDL_RenderCopy(r_, c.texture, nullptr, &dst);
+    const int left = static_cast<int>(std::lround(b.cx - static_cast<float>(w) / 2)) - c.padLeft;
+    const int top = static_cast<int>(std::lround(b.cy - static_cast<float>(h) / 2)) - c.padTop;
+    auto copyRows = [&](int y0, int y1, bool opaque) {
+        SDL_SetTextureBlendMode(c.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect src{0, y0, c.w, y1 - y0};
+        SDL_Rect dst{left, top + y0, c.w, y1 - y0};
+        SDL_RenderCopy(r_, c.texture, &src, &dst);
+    };
+    // Fully opaque rows are copied, the rest blended, and empty rows skipped: the same picture for
+    // a fraction of the work. A faded picture blends all its rows.
+    if (a == 255)
+        for (const Raster::Band& band : c.bands) copyRows(band.y0, band.y1, band.opaque);
+    else
+        copyRows(c.bands.front().y0, c.bands.back().y1, false);
     return true;
 }
 

@@ -21,6 +21,7 @@
 
 #include "engine/world.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/raster.h"
 #include "platform/sdl/text_cache.h"
 #include "scenes/art/art.h"
 
@@ -109,7 +110,7 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         int padLeft = 0, padTop = 0; // where the picture's box starts in the texture
-        bool opaque = false;
+        std::vector<Raster::Band> bands; // the rows that show something, copied or blended
         uint64_t lastUsed = 0;
     };
     std::unordered_map<std::string, Cached> pictures_;

@@ -100,14 +100,14 @@ Vec2 GameObject::worldScale() const {
 
 Vec2 GameObject::displayPosition() const {
     if (parent_) return displayPositionUnder(parent_->displayPosition(), parent_->worldScale());
-    Vec2 base = localPosition;
-    for (const auto& c : components_)
-        if (auto* a = dynamic_cast<const Animator*>(c.get())) base += a->pose().offset;
-    return base;
+    return withPoseOffsets(localPosition);
 }
 
 Vec2 GameObject::displayPositionUnder(Vec2 parentDisplay, Vec2 parentScale) const {
-    Vec2 base = parentDisplay + parentScale * localPosition;
+    return withPoseOffsets(parentDisplay + parentScale * localPosition);
+}
+
+Vec2 GameObject::withPoseOffsets(Vec2 base) const {
     for (const auto& c : components_)
         if (auto* a = dynamic_cast<const Animator*>(c.get())) base += a->pose().offset;
     return base;

@@ -144,6 +144,7 @@ class GameObject {
   private:
     friend class World;
     GameObject(World& world, uint64_t id, std::string name);
+    Vec2 withPoseOffsets(Vec2 base) const; // adds this object's animator offsets, one by one
     void addComponent(std::unique_ptr<Component> c, std::type_index type);
 
     World* world_;

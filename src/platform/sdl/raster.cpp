@@ -18,10 +18,6 @@ Raster::Raster(int width, int height)
     : w_(std::max(0, width)), h_(std::max(0, height)), px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u),
       cover_(static_cast<size_t>(w_) + 2, 0.0f) {}
 
-bool Raster::opaque() const {
-    return std::all_of(px_.begin(), px_.end(), [](uint32_t p) { return (p >> 24) == 0xff; });
-}
-
 std::vector<Raster::Band> Raster::bands() const {
     constexpr int kShortestOpaqueRun = 8;
     enum Kind { Empty, Mixed, Opaque };

@@ -19,7 +19,6 @@ class Raster {
     // Pixels as 0xAARRGGBB, row by row, not premultiplied.
     const std::vector<uint32_t>& pixels() const { return px_; }
     uint32_t at(int x, int y) const { return px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)]; }
-    bool opaque() const;
 
     // Runs of rows that show something: a fully opaque run can be copied, the others need blending;
     // rows with nothing on them are left out. Opaque runs shorter than a few rows join their

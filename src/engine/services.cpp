@@ -16,105 +16,26 @@ namespace engine {
 
 // ---- Log ----------------------------------------------------------------------------------------
 void Log::add(LogLevel level, std::string text) {
+    std::lock_guard lk(m_);
     if (echo) std::cerr << (level == LogLevel::Error ? "[error] " : "[info] ") << text << '\n';
     if (entries_.size() >= keep && !entries_.empty()) entries_.erase(entries_.begin());
     entries_.push_back({level, std::move(text)});
 }
 void Log::info(std::string text) { add(LogLevel::Info, std::move(text)); }
 void Log::error(std::string text) { add(LogLevel::Error, std::move(text)); }
+void Log::clear() {
+    std::lock_guard lk(m_);
+    entries_.clear();
+}
 bool Log::contains(std::string_view fragment) const {
+    std::lock_guard lk(m_);
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const LogEntry& e) { return e.text.find(fragment) != std::string::npos; });
 }
 size_t Log::count(LogLevel level) const {
+    std::lock_guard lk(m_);
     return static_cast<size_t>(
         std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
-}
-
-// ---- DiskFiles ----------------------------------------------------------------------------------
-DiskFiles::DiskFiles(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-}
-
-bool DiskFiles::exists(const std::filesystem::path& path) const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
-std::optional<std::vector<uint8_t>> DiskFiles::read(const std::filesystem::path& path) const {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::vector<uint8_t> out;
-    uint8_t buf[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        out.insert(out.end(), buf, buf + n);
-    }
-    ::close(fd);
-    return out;
-}
-
-namespace {
-std::string errnoText(const std::string& what, const std::filesystem::path& p) {
-    return what + " " + p.string() + ": " + std::strerror(errno);
-}
-} // namespace
-
-WriteResult DiskFiles::writeAtomic(const std::filesystem::path& path, const uint8_t* data, size_t size,
-                                   bool durable) {
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return {false, errnoText("cannot create", tmp)};
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            WriteResult r{false, errnoText("cannot write", tmp)};
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return r;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (durable && ::fsync(fd) != 0) {
-        WriteResult r{false, errnoText("cannot sync", tmp)};
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return r;
-    }
-    if (::close(fd) != 0) {
-        WriteResult r{false, errnoText("cannot close", tmp)};
-        ::unlink(tmp.c_str());
-        return r;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        WriteResult r{false, errnoText("cannot replace", path)};
-        ::unlink(tmp.c_str());
-        return r;
-    }
-    if (durable) {
-        std::filesystem::path dir = path.parent_path();
-        if (dir.empty()) dir = ".";
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-    }
-    return {};
-}
-
-bool DiskFiles::moveAside(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::filesystem::path defaultDataDir() {
@@ -141,9 +62,18 @@ void MemorySettings::setInt(const std::string& key, int32_t value) { values_[key
 
 FileSettings::FileSettings(Files& files, Log& log, std::string fileName)
     : files_(files), log_(log), path_(files.dataDir() / fileName) {
-    auto bytes = files_.read(path_);
-    if (!bytes) return;
-    std::string text(bytes->begin(), bytes->end());
+    // A settings file is a few lines; anything far larger is not one.
+    constexpr size_t kMaxSettingsBytes = 64 * 1024;
+    FileRead r = files_.readLimited(path_, kMaxSettingsBytes);
+    if (r.status == FileRead::Status::Missing) {
+        files_.markChecked(path_);
+        return;
+    }
+    if (!r.ok()) {
+        files_.setAside(path_, "Settings file", r.reason, log_);
+        return;
+    }
+    std::string text(r.bytes.begin(), r.bytes.end());
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
@@ -179,12 +109,10 @@ FileSettings::FileSettings(Files& files, Log& log, std::string fileName)
     }
     if (bad) {
         values_.clear();
-        std::filesystem::path aside = path_;
-        aside += ".unreadable";
-        files_.moveAside(path_, aside);
-        log_.error("Settings file " + path_.string() + " is damaged at line " + std::to_string(lineNo) +
-                   "; moved aside to " + aside.string());
+        files_.setAside(path_, "Settings file", "damaged at line " + std::to_string(lineNo), log_);
+        return;
     }
+    files_.markChecked(path_);
 }
 
 void FileSettings::flush() {
@@ -200,6 +128,8 @@ void FileSettings::flush() {
         }
     }
     std::string s = out.str();
+    // A file that was neither read nor set aside is not ours to replace.
+    if (!files_.writable(path_)) return;
     auto r = files_.writeAtomic(path_, reinterpret_cast<const uint8_t*>(s.data()), s.size(), true);
     if (!r.ok) log_.error("Settings not saved to " + path_.string() + ": " + r.error);
 }
@@ -291,6 +221,33 @@ Platform Platform::headless(const std::filesystem::path& dataDir, uint64_t seed)
     Platform p;
     p.log = std::make_unique<Log>();
     p.files = std::make_unique<DiskFiles>(dataDir);
+    p.settings = std::make_unique<FileSettings>(*p.files, *p.log);
+    p.input = std::make_unique<QueuedInput>();
+    p.ads = std::make_unique<HeadlessAds>();
+    p.urls = std::make_unique<RecordingUrlOpener>();
+    p.capture = std::make_unique<RecordingScreenCapture>();
+    p.seed = seed;
+    return p;
+}
+
+std::optional<Platform> Platform::claimHeadless(const std::filesystem::path& dataDir, uint64_t seed,
+                                                std::string& error) {
+    Platform p;
+    p.log = std::make_unique<Log>();
+    p.log->echo = true;
+    auto files = std::make_unique<DiskFiles>(dataDir);
+    std::string message;
+    switch (files->claim(message)) {
+    case DiskFiles::Claim::Busy:
+        error = message;
+        return std::nullopt;
+    case DiskFiles::Claim::Unlocked:
+        p.log->error(message);
+        break;
+    case DiskFiles::Claim::Held:
+        break;
+    }
+    p.files = std::move(files);
     p.settings = std::make_unique<FileSettings>(*p.files, *p.log);
     p.input = std::make_unique<QueuedInput>();
     p.ads = std::make_unique<HeadlessAds>();

@@ -8,10 +8,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/disk_files.h"
+#include "engine/files.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -26,6 +29,8 @@ struct LogEntry {
 
 // The error and information logs. Every entry is kept so tests can read what was logged;
 // `echo` also prints entries to standard error (the desktop and headless front ends turn it on).
+// The save writer logs its failures from its own thread, so adding is guarded; read the entries
+// once the writes are drained.
 class Log {
   public:
     void info(std::string text);
@@ -33,57 +38,18 @@ class Log {
     const std::vector<LogEntry>& entries() const { return entries_; }
     bool contains(std::string_view fragment) const;
     size_t count(LogLevel level) const;
-    void clear() { entries_.clear(); }
+    void clear();
     bool echo = false;
     // Only the newest entries are kept so that a long session does not grow without bound.
     size_t keep = 10000;
 
   private:
     void add(LogLevel level, std::string text);
+    mutable std::mutex m_;
     std::vector<LogEntry> entries_;
 };
 
-// ---- Files --------------------------------------------------------------------------------------
-struct WriteResult {
-    bool ok = true;
-    std::string error; // why the write failed, for the log
-};
-
-// The per-application data directory and the file helpers the save store and settings stand on.
-class Files {
-  public:
-    virtual ~Files() = default;
-    virtual const std::filesystem::path& dataDir() const = 0;
-    virtual bool exists(const std::filesystem::path& path) const = 0;
-    virtual std::optional<std::vector<uint8_t>> read(const std::filesystem::path& path) const = 0;
-    // Writes a temporary file in the same directory, then renames it over `path`, so a crash
-    // leaves either the old file or the new one whole. `durable` also syncs the file before the
-    // rename and the directory after it.
-    virtual WriteResult writeAtomic(const std::filesystem::path& path, const uint8_t* data, size_t size,
-                                    bool durable) = 0;
-    // Moves a file aside (for an unreadable save); false when it could not be moved.
-    virtual bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    WriteResult writeAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-                            bool durable = false) {
-        return writeAtomic(path, bytes.data(), bytes.size(), durable);
-    }
-};
-
-// Real files under a directory on disk; the data directory is created when missing.
-class DiskFiles : public Files {
-  public:
-    explicit DiskFiles(std::filesystem::path dataDir);
-    using Files::writeAtomic;
-    const std::filesystem::path& dataDir() const override { return dir_; }
-    bool exists(const std::filesystem::path& path) const override;
-    std::optional<std::vector<uint8_t>> read(const std::filesystem::path& path) const override;
-    WriteResult writeAtomic(const std::filesystem::path& path, const uint8_t* data, size_t size,
-                            bool durable) override;
-    bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to) override;
-
-  private:
-    std::filesystem::path dir_;
-};
+// ---- Files: engine/files.h (the interface) and engine/disk_files.h (on disk) ----------------------
 
 // The data directory: the flag's value, else $XDG_DATA_HOME/relic-road, else ~/.local/share/relic-road.
 std::filesystem::path defaultDataDir();
@@ -122,7 +88,8 @@ class MemorySettings : public Settings {
 };
 
 // Settings kept in a small text file ("settings.txt") in the data directory, written atomically on flush.
-// A damaged file is set aside and logged; the settings then start empty.
+// A damaged file (or anything else in its place) is set aside as a save file is, and logged; the
+// settings then start empty.
 class FileSettings : public MemorySettings {
   public:
     FileSettings(Files& files, Log& log, std::string fileName = "settings.txt");
@@ -264,6 +231,10 @@ struct Platform {
     // Headless services over a data directory: disk files, file-backed settings, queued input,
     // headless ads, recording URL opener and capture.
     static Platform headless(const std::filesystem::path& dataDir, uint64_t seed = 1);
+    // The same for a game that owns the directory: the lock is taken before anything is read, and
+    // the log echoes from the start. Nothing (and the reason in `error`) when another game has it.
+    static std::optional<Platform> claimHeadless(const std::filesystem::path& dataDir, uint64_t seed,
+                                                 std::string& error);
 };
 
 } // namespace engine

@@ -67,55 +67,43 @@ size_t minPrimitiveSize(PrimitiveType t) {
     }
 }
 
-// Appends UTF-8 text, replacing every invalid sequence with U+FFFD as the .NET decoder does.
-void appendUtf8(std::string& out, const uint8_t* p, size_t n) {
-    size_t i = 0;
-    while (i < n) {
-        uint8_t c = p[i];
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            ++i;
-            continue;
-        }
-        size_t len = 0;
-        uint32_t cp = 0;
-        if (c >= 0xC2 && c <= 0xDF)
-            len = 2, cp = c & 0x1Fu;
-        else if (c >= 0xE0 && c <= 0xEF)
-            len = 3, cp = c & 0x0Fu;
-        else if (c >= 0xF0 && c <= 0xF4)
-            len = 4, cp = c & 0x07u;
-        bool good = len != 0 && i + len <= n;
-        for (size_t k = 1; good && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                good = false;
-            else
-                cp = (cp << 6) | (p[i + k] & 0x3Fu);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF are not text.
-        if (good && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                     (cp >= 0xD800 && cp <= 0xDFFF)))
-            good = false;
-        if (good) {
-            out.append(reinterpret_cast<const char*>(p + i), len);
-            i += len;
-        } else {
-            out.append("\xEF\xBF\xBD");
-            ++i;
-        }
+// The length of the well-formed UTF-8 sequence at p[0..n), or 0 when it is not one.
+size_t utf8Length(const uint8_t* p, size_t n) {
+    uint8_t c = p[0];
+    if (c < 0x80) return 1;
+    size_t len = 0;
+    uint32_t cp = 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        len = 2, cp = c & 0x1Fu;
+    else if (c >= 0xE0 && c <= 0xEF)
+        len = 3, cp = c & 0x0Fu;
+    else if (c >= 0xF0 && c <= 0xF4)
+        len = 4, cp = c & 0x07u;
+    if (len == 0 || len > n) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        if ((p[k] & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (p[k] & 0x3Fu);
     }
+    // Overlong forms, surrogates and code points past U+10FFFF are not text.
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
 }
 
 } // namespace
 
-void appendStreamText(std::string& out, std::span<const uint8_t> b) {
-    bool ascii = true;
-    for (size_t i = 0; i < b.size() && ascii; ++i)
-        ascii = b[i] < 0x80;
-    if (ascii)
-        out.append(reinterpret_cast<const char*>(b.data()), b.size());
-    else
-        appendUtf8(out, b.data(), b.size());
+bool isValidUtf8(std::span<const uint8_t> b) {
+    size_t i = 0;
+    while (i < b.size()) {
+        if (b[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len = utf8Length(b.data() + i, b.size() - i);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
 }
 
 // The reader of one stream. Records are read in order; references are noted where they stand and
@@ -227,11 +215,15 @@ class StreamReader {
         return bytes;
     }
 
-    static void appendText(std::string& out, std::span<const uint8_t> b) { appendStreamText(out, b); }
+    // Text as the stream holds it; anything but well-formed UTF-8 is damage.
+    void appendText(std::string& out, std::span<const uint8_t> b, const char* what) {
+        if (!isValidUtf8(b)) fail(static_cast<size_t>(b.data() - p_), std::string("invalid UTF-8 in ") + what);
+        out.append(reinterpret_cast<const char*>(b.data()), b.size());
+    }
 
     std::string lengthPrefixed(const char* what) {
         std::string s;
-        appendText(s, lengthPrefixedBytes(what));
+        appendText(s, lengthPrefixedBytes(what), what);
         return s;
     }
 
@@ -322,7 +314,7 @@ class StreamReader {
             ci->nameEnds.reserve(members);
             ci->names.reserve(members * 12);
             for (size_t i = 0; i < members; ++i) {
-                appendText(ci->names, lengthPrefixedBytes("a member name"));
+                appendText(ci->names, lengthPrefixedBytes("a member name"), "a member name");
                 ci->nameEnds.push_back(static_cast<uint32_t>(ci->names.size()));
             }
             bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
@@ -542,7 +534,7 @@ class StreamReader {
         const char* what = "a primitive value";
         switch (t) {
         case PrimitiveType::Boolean:
-            slot.emplace<bool>(fixed<uint8_t>(what) != 0);
+            slot.emplace<bool>(boolean());
             return;
         case PrimitiveType::Int32:
             slot.emplace<int32_t>(fixed<int32_t>(what));
@@ -558,12 +550,20 @@ class StreamReader {
         }
     }
 
+    // .NET writes a Boolean as 0 or 1; any other byte is damage, not "true".
+    bool boolean() {
+        size_t at = pos_;
+        uint8_t b = fixed<uint8_t>("a primitive value");
+        if (b > 1) fail(at, "bad Boolean byte " + std::to_string(b));
+        return b != 0;
+    }
+
     Value primitive(PrimitiveType t) {
         const char* what = "a primitive value";
         auto other = [&](uint64_t bits) { return Value(OtherPrimitive{t, bits, {}}); };
         switch (t) {
         case PrimitiveType::Boolean:
-            return fixed<uint8_t>(what) != 0;
+            return boolean();
         case PrimitiveType::Int32:
             return fixed<int32_t>(what);
         case PrimitiveType::Single:
@@ -604,9 +604,8 @@ class StreamReader {
                                           : 0;
         if (len == 0) fail(at, "bad char");
         need(len - 1, "a char");
-        std::string text;
-        appendUtf8(text, p_ + at, len);
-        if (text == "\xEF\xBF\xBD" && len != 3) fail(at, "bad char");
+        if (utf8Length(p_ + at, len) != len) fail(at, "bad char");
+        std::string text(reinterpret_cast<const char*>(p_ + at), len);
         pos_ = at + len;
         uint32_t cp = len == 1 ? c : c & (0x7Fu >> len);
         for (size_t k = 1; k < len; ++k)

@@ -39,9 +39,9 @@ class ReadResult {
 // bound keeps both reading and later walking of the result off deep recursion.
 inline constexpr size_t kMaxNesting = 64;
 
-// Appends stream text as the reader decodes it: UTF-8, each invalid sequence becoming U+FFFD as
-// the .NET decoder does.
-void appendStreamText(std::string& out, std::span<const uint8_t> bytes);
+// True for well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF). .NET's
+// serializer writes nothing else, so a stream holding anything else is damaged and is not read.
+bool isValidUtf8(std::span<const uint8_t> bytes);
 
 // Reads exactly one stream: the header, records up to the message end, nothing after it.
 ReadResult readStream(std::span<const uint8_t> bytes);

@@ -29,12 +29,36 @@ bool matches(FieldType t, const Value& v) {
     return false;
 }
 
+// Whether a member's declared type is the one .NET gives a field of this kind.
+bool declaredAs(FieldType t, const MemberType& declared) {
+    switch (t) {
+    case FieldType::Bool:
+        return declared.binary == BinaryType::Primitive && declared.primitive == PrimitiveType::Boolean;
+    case FieldType::Int32:
+        return declared.binary == BinaryType::Primitive && declared.primitive == PrimitiveType::Int32;
+    case FieldType::Single:
+        return declared.binary == BinaryType::Primitive && declared.primitive == PrimitiveType::Single;
+    case FieldType::Double:
+        return declared.binary == BinaryType::Primitive && declared.primitive == PrimitiveType::Double;
+    case FieldType::String:
+        return declared.binary == BinaryType::String;
+    }
+    return false;
+}
+
 } // namespace
 
 RecordLayout::RecordLayout(std::string className, std::vector<LayoutMember> members)
     : className_(std::move(className)), members_(std::move(members)) {
     auto flat = flatMembers();
     prefix_ = flatPrefix(className_, flat);
+    const std::vector<uint8_t>& prefix = prefix_;
+    // The header and the library record's start; the library's name follows, then the class record.
+    size_t head = 1 + 4 * 4 + 1 + 4;
+    std::vector<uint8_t> unnamed = flatPrefix(className_, flat, "");
+    prefixHead_.assign(prefix.begin(), prefix.begin() + static_cast<std::ptrdiff_t>(head));
+    // Without a name the library record is its head and one length byte of 0.
+    prefixTail_.assign(unnamed.begin() + static_cast<std::ptrdiff_t>(head + 1), unnamed.end());
 }
 
 std::vector<FlatMember> RecordLayout::flatMembers() const {
@@ -82,16 +106,32 @@ DecodeOutcome RecordLayout::decodeGeneral(std::span<const uint8_t> bytes, void* 
     return decode(readStream(bytes), record);
 }
 
-// Every file this game writes, and every file .NET wrote for the same class, begins with exactly our
-// prefix: header, library and class record with the members' names and types in layout order. Such a
+// Every file this game writes, and every file .NET wrote for the same class, begins with the same
+// bytes but for the library's name, which is the writer's own (ours, or a game's assembly): header,
+// library record, and the class record with the members' names and types in layout order. Such a
 // stream is read straight through; the first thing out of that shape (a string shared by reference,
-// another record, bytes after the end) hands the whole stream to the general reader instead, which
-// gives the same record or the precise error.
+// another record, bytes after the end, a Boolean byte other than 0 or 1, text that is not UTF-8)
+// hands the whole stream to the general reader instead, which gives the same record or the error.
 bool RecordLayout::decodeExact(std::span<const uint8_t> bytes, void* record) const {
-    if (bytes.size() < prefix_.size() || std::memcmp(bytes.data(), prefix_.data(), prefix_.size()) != 0)
-        return false;
     const uint8_t* p = bytes.data();
     const size_t size = bytes.size();
+    if (size < prefixHead_.size() || std::memcmp(p, prefixHead_.data(), prefixHead_.size()) != 0) return false;
+    size_t pos = prefixHead_.size();
+    // The library's name: skipped, once it is known to be text.
+    uint32_t nameLen = 0;
+    for (int shift = 0;; shift += 7) {
+        if (pos >= size || shift > 28) return false;
+        uint8_t b = p[pos++];
+        if (shift == 28 && b > 0x07) return false;
+        nameLen |= static_cast<uint32_t>(b & 0x7F) << shift;
+        if (!(b & 0x80)) break;
+    }
+    if (nameLen > size - pos || !isValidUtf8(bytes.subspan(pos, nameLen))) return false;
+    pos += nameLen;
+    if (size - pos < prefixTail_.size() || std::memcmp(p + pos, prefixTail_.data(), prefixTail_.size()) != 0)
+        return false;
+    pos += prefixTail_.size();
+    const size_t valuesAt = pos;
     // First pass: check the shape and find the strings; nothing is written to the record yet.
     struct Text {
         size_t at, len;
@@ -99,11 +139,11 @@ bool RecordLayout::decodeExact(std::span<const uint8_t> bytes, void* record) con
     Text texts[4];
     size_t textCount = 0;
     int32_t lastId = 1;
-    size_t pos = prefix_.size();
     for (const auto& m : members_) {
         size_t width = 0;
         switch (m.type) {
         case FieldType::Bool:
+            if (pos >= size || p[pos] > 1) return false;
             width = 1;
             break;
         case FieldType::Int32:
@@ -133,7 +173,7 @@ bool RecordLayout::decodeExact(std::span<const uint8_t> bytes, void* record) con
                 len |= static_cast<uint32_t>(b & 0x7F) << shift;
                 if (!(b & 0x80)) break;
             }
-            if (len > size - pos) return false;
+            if (len > size - pos || !isValidUtf8(bytes.subspan(pos, len))) return false;
             texts[textCount++] = {pos, len};
             pos += len;
             continue;
@@ -144,7 +184,7 @@ bool RecordLayout::decodeExact(std::span<const uint8_t> bytes, void* record) con
     }
     if (pos + 1 != size || p[pos] != 11) return false;
     // Second pass: fill the record.
-    pos = prefix_.size();
+    pos = valuesAt;
     size_t text = 0;
     for (const auto& m : members_) {
         switch (m.type) {
@@ -168,8 +208,7 @@ bool RecordLayout::decodeExact(std::span<const uint8_t> bytes, void* record) con
                 break;
             }
             const Text& t = texts[text++];
-            s.emplace();
-            appendStreamText(*s, bytes.subspan(t.at, t.len));
+            s.emplace(reinterpret_cast<const char*>(p + t.at), t.len);
             pos = t.at + t.len;
             break;
         }
@@ -185,14 +224,28 @@ DecodeOutcome RecordLayout::decode(const ReadResult& stream, void* record) const
     if (!root) return {Status::WrongClass, {"the stream's root is " + describeKind(stream.root()), 0}};
     if (root->className() != className_)
         return {Status::WrongClass, {"the stream holds " + root->className() + ", not " + className_, 0}};
-    // Check every member before filling any, so a failed decode leaves the record as it was.
+    // The record holds exactly the layout's members, each of its type: a member whose name was
+    // damaged is not a member at zero but a damaged file. Check every member before filling any, so
+    // a failed decode leaves the record as it was.
+    if (root->size() != members_.size())
+        return {Status::Unreadable,
+                {className_ + " holds " + std::to_string(root->size()) + " members, not " +
+                     std::to_string(members_.size()),
+                 0}};
+    const ClassInfo& info = root->info();
     std::vector<const Value*> found(members_.size(), nullptr);
     for (size_t i = 0; i < members_.size(); ++i) {
         const LayoutMember& m = members_[i];
         // Files we wrote hold the members in layout order; others are looked up by name.
-        const Value* v =
-            i < root->size() && root->memberName(i) == m.name ? &root->value(i) : root->find(m.name);
-        if (!v) continue;
+        size_t k = i;
+        if (root->memberName(k) != m.name)
+            for (k = 0; k < root->size() && root->memberName(k) != m.name; ++k) {
+            }
+        if (k == root->size()) return {Status::Unreadable, {"member " + m.name + " is missing", 0}};
+        const Value* v = &root->value(k);
+        if (!info.memberTypes.empty() && !declaredAs(m.type, info.memberTypes[k]))
+            return {Status::Unreadable,
+                    {"member " + m.name + " is not declared " + std::string(fieldTypeName(m.type)), 0}};
         if (!matches(m.type, *v))
             return {Status::Unreadable,
                     {"member " + m.name + " holds " + describeKind(*v) + ", not " +
@@ -202,7 +255,6 @@ DecodeOutcome RecordLayout::decode(const ReadResult& stream, void* record) const
     }
     for (size_t i = 0; i < members_.size(); ++i) {
         const Value* v = found[i];
-        if (!v) continue;
         const LayoutMember& m = members_[i];
         switch (m.type) {
         case FieldType::Bool:

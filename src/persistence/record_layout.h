@@ -53,7 +53,9 @@ class RecordLayout {
     bool decodeExact(std::span<const uint8_t> bytes, void* record) const;
     std::string className_;
     std::vector<LayoutMember> members_;
-    std::vector<uint8_t> prefix_;
+    std::vector<uint8_t> prefix_;     // every byte we write before the first value
+    std::vector<uint8_t> prefixHead_; // the header and the library record up to its name
+    std::vector<uint8_t> prefixTail_; // the class record, after the library's name
 };
 
 // Builds a layout for record struct R, member by member in file order:

@@ -1,5 +1,7 @@
 #include "persistence/save_store.h"
 
+#include <functional>
+
 namespace persistence {
 
 std::filesystem::path savePath(const engine::Files& files, std::string_view fileName) {
@@ -9,59 +11,76 @@ std::filesystem::path savePath(const engine::Files& files, std::string_view file
     return path;
 }
 
-bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName,
-               const std::vector<uint8_t>& bytes, Durability durability) {
-    auto path = savePath(files, fileName);
-    engine::WriteResult r = files.writeAtomic(path, bytes, durability == Durability::Durable);
-    if (!r.ok) log.error("Save file not written to " + path.string() + ": " + r.error);
-    return r.ok;
-}
-
 namespace {
 
-// The first free name beside the file: <path>.unreadable, else <path>.unreadable.2, .3 …, so that a
-// second bad file never replaces the first one set aside.
-std::filesystem::path asideName(const engine::Files& files, const std::filesystem::path& path) {
-    std::filesystem::path aside = path;
-    aside += ".unreadable";
-    for (int n = 2; files.exists(aside) && n < 1000; ++n) {
-        aside = path;
-        aside += ".unreadable." + std::to_string(n);
+// The save file the game keeps under that name, or null for a name outside the save table.
+const SaveFileInfo* saveFileNamed(std::string_view fileName) {
+    for (const auto& f : saveFiles())
+        if (f.fileName == fileName) return &f;
+    return nullptr;
+}
+
+using Decode = std::function<DecodeOutcome(std::span<const uint8_t>)>;
+
+// Reads and decodes the file; sets aside whatever is there and does not decode. True when it
+// decoded; `missing` tells a missing file from one set aside. Without `decode` any readable file passes.
+bool readRecord(engine::Files& files, engine::Log& log, const std::filesystem::path& path, const Decode& decode,
+                bool& missing) {
+    missing = false;
+    // A write of this file may still be waiting: what is read is what was last saved.
+    files.drainWrites();
+    engine::FileRead r = files.readLimited(path, kMaxSaveFileBytes);
+    if (r.status == engine::FileRead::Status::Missing) {
+        missing = true;
+        files.markChecked(path);
+        return false;
     }
-    return aside;
+    std::string reason = r.reason;
+    if (r.ok()) {
+        DecodeOutcome o = decode ? decode(r.bytes) : DecodeOutcome{};
+        if (o.ok()) {
+            files.markChecked(path);
+            return true;
+        }
+        reason = o.error.describe();
+    }
+    files.setAside(path, "Save file", reason, log);
+    return false;
 }
 
 } // namespace
 
+bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName,
+               const std::vector<uint8_t>& bytes, Durability durability) {
+    auto path = savePath(files, fileName);
+    if (!files.checked(path) && files.writable(path)) {
+        // Never loaded this session: look before replacing, so a file the game did not read is kept.
+        Decode decode;
+        if (const SaveFileInfo* f = saveFileNamed(fileName))
+            decode = [f](std::span<const uint8_t> b) {
+                std::vector<FieldValue> values;
+                return f->decode(b, values);
+            };
+        bool missing = false;
+        readRecord(files, log, path, decode, missing);
+    }
+    if (!files.writable(path)) return false;
+    bool durable = durability == Durability::Durable;
+    files.submitWrite(path, bytes, durable, log);
+    return durable ? files.drainWrites() : true;
+}
+
 bool loadInto(engine::Files& files, engine::Log& log, std::string_view fileName, const RecordLayout& layout,
               void* record) {
     auto path = savePath(files, fileName);
-    if (!files.exists(path)) {
-        log.error("Save file not found in " + path.string());
+    if (!files.writable(path)) {
+        log.error("Save file " + path.string() + " is left alone this session");
         return false;
     }
-    auto bytes = files.read(path);
-    if (!bytes) {
-        // Present but not readable (permissions, a directory): leave it where it is for the player.
-        log.error("Save file " + path.string() + " could not be read");
-        return false;
-    }
-    DecodeOutcome o = layout.decode(*bytes, record);
-    switch (o.status) {
-    case DecodeOutcome::Status::Ok:
-        return true;
-    case DecodeOutcome::Status::WrongClass:
-        return false;
-    case DecodeOutcome::Status::Unreadable:
-        break;
-    }
-    auto aside = asideName(files, path);
-    if (files.moveAside(path, aside))
-        log.error("Save file " + path.string() + " is unreadable (" + o.error.describe() +
-                  "); moved aside to " + aside.string());
-    else
-        log.error("Save file " + path.string() + " is unreadable (" + o.error.describe() +
-                  ") and could not be moved aside");
+    bool missing = false;
+    Decode decode = [&](std::span<const uint8_t> b) { return layout.decode(b, record); };
+    if (readRecord(files, log, path, decode, missing)) return true;
+    if (missing) log.error("Save file not found in " + path.string());
     return false;
 }
 

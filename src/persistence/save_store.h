@@ -1,6 +1,9 @@
 // The common save and load of any record to its file in the data directory. Every save replaces the
-// whole file atomically; a load gives the record or nothing, and a file it cannot read is set aside
-// rather than left to be overwritten, so nothing a player earned disappears without a trace.
+// whole file atomically, off the frame (the game thread encodes, the files' writer writes); a load
+// gives the record or nothing. Nothing is replaced that was not loaded: a file the game cannot read
+// as its record (another record, damaged, too large, unreadable, a directory or anything that is not
+// a file) is set aside and logged, or, where it cannot be moved, left alone and not written again this
+// session, so nothing a player earned disappears without a trace.
 #pragma once
 
 #include <filesystem>
@@ -12,20 +15,29 @@
 
 namespace persistence {
 
-// Per-kill saves stay fast; the pause and quit sweeps and purchases ask for durable ones, which
-// reach the storage (file, then directory) before the save returns.
+// Per-kill saves are handed to the writer and the game goes on; the pause and quit sweeps and
+// purchases ask for durable ones, which wait until every write before them and their own have
+// reached the storage (file, then directory).
 enum class Durability { Fast, Durable };
+
+// No save record comes near this size (the largest is about a kilobyte, a long scene name adds a
+// few); a file above it is set aside without being read.
+inline constexpr size_t kMaxSaveFileBytes = 64 * 1024;
 
 // The data directory followed directly by the file name ("/SaveVX.dat"); nothing is inserted between.
 std::filesystem::path savePath(const engine::Files& files, std::string_view fileName);
 
-// Writes bytes over the file atomically; on failure logs the path and the reason and returns false.
+// Hands bytes to the writer to replace the file atomically. The first write of a name this session
+// that was never loaded looks at what is there first, and sets it aside if it is not this game's
+// record. A durable save returns once written, false (logged with the path) when the write failed;
+// a fast one returns true once queued, and a failure is logged when the writer meets it. A name left
+// alone this session is not written (false).
 bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName,
                const std::vector<uint8_t>& bytes, Durability durability);
 
 // Reads the file and decodes it as the layout's record into `record`. A missing file logs
-// "Save file not found in <path>"; a file of another record class is left alone silently; a file
-// that cannot be decoded is moved aside to <path>.unreadable and logged. All three return false.
+// "Save file not found in <path>"; anything else that does not decode as this record is set aside
+// to <path>.unreadable (or .unreadable.2 …) and logged with the reason. All of these return false.
 bool loadInto(engine::Files& files, engine::Log& log, std::string_view fileName, const RecordLayout& layout,
               void* record);
 

@@ -271,12 +271,37 @@ TEST(NrbfReader, FlippedAndRandomBytesNeverEscapeAsAnythingButErrors) {
     }
 }
 
-TEST(NrbfReader, TextIsDecodedAsDotNetDoes) {
-    // An invalid UTF-8 byte becomes U+FFFD; valid text passes unchanged.
-    auto s = Bytes().header().u8(6).i32(1).u8(4).u8s({'a', 0xFF, 0xC3, 0xA9}).end();
-    ReadResult r = readStream(s.b);
+TEST(NrbfReader, TextMustBeUtf8AndBooleansZeroOrOne) {
+    // .NET's serializer writes nothing else, so anything else is a damaged file, never a guess.
+    auto good = Bytes().header().u8(6).i32(1).u8(3).u8s({'a', 0xC3, 0xA9}).end();
+    ReadResult r = readStream(good.b);
     ASSERT_TRUE(r.ok()) << r.error().describe();
-    EXPECT_EQ(std::get<std::string>(r.root()), "a\xEF\xBF\xBD\xC3\xA9");
+    EXPECT_EQ(std::get<std::string>(r.root()), "a\xC3\xA9");
+
+    struct Bad {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+        size_t offset;
+    };
+    const Bad cases[] = {
+        {"a stray byte", Bytes().header().u8(6).i32(1).u8(2).u8s({'a', 0xFF}).end().b, "invalid UTF-8 in a string",
+         23},
+        {"a surrogate", Bytes().header().u8(6).i32(1).u8(3).u8s({0xED, 0xA0, 0x80}).end().b,
+         "invalid UTF-8 in a string", 23},
+        {"an overlong form", Bytes().header().u8(6).i32(1).u8(2).u8s({0xC0, 0xAF}).end().b,
+         "invalid UTF-8 in a string", 23},
+        {"a member name", Bytes().header().library().u8(5).i32(1).str("C").i32(1).u8(1).u8(0xFE).u8(0).u8(1).i32(2).u8(1).end().b,
+         "invalid UTF-8 in a member name", 38},
+        {"a Boolean of 2", Bytes().header().library().u8(5).i32(1).str("C").i32(1).str("b").u8(0).u8(1).i32(2).u8(2).end().b,
+         "bad Boolean byte 2", 45},
+    };
+    for (const auto& c : cases) {
+        ReadResult bad = readStream(c.bytes);
+        ASSERT_FALSE(bad.ok()) << c.name;
+        EXPECT_EQ(bad.error().reason, c.reason) << c.name;
+        EXPECT_EQ(bad.error().offset, c.offset) << c.name;
+    }
 }
 
 } // namespace

@@ -144,32 +144,47 @@ TEST(SaveRecords, RoundTripKeepsEveryValueIncludingTheNullableSceneName) {
 }
 
 // Streams another writer might produce: members reordered, extra, missing, of the wrong type.
-TEST(SaveRecords, DecodingFindsMembersByNameAndType) {
+TEST(SaveRecords, DecodingWantsExactlyTheLayoutsMembersInAnyOrder) {
     auto stream = [](const char* cls, std::vector<FlatMember> members, std::vector<FieldValue> values) {
         return *writeFlat(cls, members, values, "SomeOtherLibrary, Version=2.0.0.0");
     };
     DecodeOutcome o;
-    auto reordered = decodeRecord<SaveStageCounts>(stream("SaveStageCounts",
-                                                          {{"extra", FieldType::Double},
-                                                           {"highestStage", FieldType::Int32},
-                                                           {"stageNum", FieldType::Int32}},
-                                                          {1.5, int32_t{9}, int32_t{4}}),
-                                                   &o);
+    auto reordered = decodeRecord<SaveStageCounts>(
+        stream("SaveStageCounts", {{"highestStage", FieldType::Int32}, {"stageNum", FieldType::Int32}},
+               {int32_t{9}, int32_t{4}}),
+        &o);
     ASSERT_TRUE(reordered) << o.error.describe();
     EXPECT_EQ(reordered->stageNum, 4);
     EXPECT_EQ(reordered->highestStage, 9);
 
-    // An older file without a member: that member keeps its zero value.
-    auto older = decodeRecord<SaveLeaders>(stream("SaveLeaders", {{"mob3Buff", FieldType::Bool}}, {true}));
-    ASSERT_TRUE(older);
-    EXPECT_TRUE(older->mobBuff[2]);
-    EXPECT_FALSE(older->leaderSaved);
-
-    auto wrongType = decodeRecord<SaveStageCounts>(
-        stream("SaveStageCounts", {{"stageNum", FieldType::Single}}, {2.0f}), &o);
-    EXPECT_FALSE(wrongType);
-    EXPECT_EQ(o.status, DecodeOutcome::Status::Unreadable);
-    EXPECT_NE(o.error.reason.find("stageNum"), std::string::npos) << o.error.reason;
+    // A member more, a member less, a damaged name or another type: a damaged file, never a zero.
+    struct Bad {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    const Bad cases[] = {
+        {"a member more",
+         stream("SaveStageCounts",
+                {{"extra", FieldType::Double}, {"highestStage", FieldType::Int32}, {"stageNum", FieldType::Int32}},
+                {1.5, int32_t{9}, int32_t{4}}),
+         "SaveStageCounts holds 3 members, not 2"},
+        {"a member less", stream("SaveStageCounts", {{"stageNum", FieldType::Int32}}, {int32_t{4}}),
+         "SaveStageCounts holds 1 members, not 2"},
+        {"a damaged name",
+         stream("SaveStageCounts", {{"stageNum", FieldType::Int32}, {"highestStagf", FieldType::Int32}},
+                {int32_t{4}, int32_t{9}}),
+         "member highestStage is missing"},
+        {"another type",
+         stream("SaveStageCounts", {{"stageNum", FieldType::Single}, {"highestStage", FieldType::Int32}},
+                {2.0f, int32_t{9}}),
+         "member stageNum is not declared Int32"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(decodeRecord<SaveStageCounts>(c.bytes, &o)) << c.name;
+        EXPECT_EQ(o.status, DecodeOutcome::Status::Unreadable) << c.name;
+        EXPECT_EQ(o.error.reason, c.reason) << c.name;
+    }
 
     auto otherClass = decodeRecord<SaveKillCount>(encodeRecord(SaveData{}), &o);
     EXPECT_FALSE(otherClass);

@@ -1,0 +1,96 @@
+// The file services the save store and the settings stand on: the data directory, bounded reads that
+// say what stands in the way, atomic whole-file writes handed to a writer, and the session's record
+// of names that were checked (so may be written) or must be left alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log;
+
+struct WriteResult {
+    bool ok = true;
+    std::string error; // why the write failed, for the log
+};
+
+// What a bounded read of one file found.
+struct FileRead {
+    enum class Status {
+        Ok,         // `bytes` holds the whole file
+        Missing,    // nothing at all at that name
+        NotRegular, // a directory, a pipe, a device, a broken link: never opened
+        TooLarge,   // larger than the bound: not read
+        Failed,     // present but could not be read (permissions, an I/O error, no memory)
+    };
+    Status status = Status::Ok;
+    std::vector<uint8_t> bytes;
+    std::string reason; // for the log: "it is a directory, not a file", "Permission denied" …
+    bool ok() const { return status == Status::Ok; }
+};
+
+class Files {
+  public:
+    virtual ~Files() = default;
+    virtual const std::filesystem::path& dataDir() const = 0;
+    // A regular file stands at the path.
+    virtual bool exists(const std::filesystem::path& path) const = 0;
+    virtual std::optional<std::vector<uint8_t>> read(const std::filesystem::path& path) const = 0;
+    // Writes a temporary file of its own in the same directory, then renames it over `path`, so a
+    // crash leaves either the old file or the new one whole. `durable` also syncs the file before
+    // the rename and the directory after it. Safe to call from the writer thread.
+    virtual WriteResult writeAtomic(const std::filesystem::path& path, const uint8_t* data, size_t size,
+                                    bool durable) = 0;
+    // Moves a file (or whatever stands there) to `to`, never replacing anything already at `to`;
+    // false when it could not be moved.
+    virtual bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+
+    // Anything at all at the path: a file, a directory, a pipe, a broken link.
+    virtual bool present(const std::filesystem::path& path) const { return exists(path); }
+    // Reads a regular file of at most `maxBytes`; anything else is reported, not read.
+    virtual FileRead readLimited(const std::filesystem::path& path, size_t maxBytes) const;
+    // Hands a whole-file write to the writer. On disk one writer thread owns the writes and does
+    // them in order, each atomic; a newer write of a file still waiting replaces the older one.
+    // A failure is logged to `log` with the path, as "Save file not written to PATH: reason".
+    virtual void submitWrite(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool durable,
+                             Log& log);
+    // Returns once every write handed over so far is done (durable ones on the storage); false when
+    // a write failed since the last drain.
+    virtual bool drainWrites();
+
+    WriteResult writeAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                            bool durable = false) {
+        return writeAtomic(path, bytes.data(), bytes.size(), durable);
+    }
+
+    // ---- what this session knows about names (game thread only) ----
+    struct SetAside {
+        bool moved = false;
+        std::filesystem::path to; // where it went, when moved
+    };
+    // Moves what stands at `path` to the first free "<path>.unreadable", "<path>.unreadable.2" … (an
+    // older copy is never replaced) and logs "<what> <path> is unreadable (<reason>); moved aside to
+    // <to>". Where it cannot be moved it is left alone, logged, and the name is not written again
+    // this session.
+    SetAside setAside(const std::filesystem::path& path, std::string_view what, const std::string& reason,
+                      Log& log);
+    // False for a name that is left alone this session.
+    bool writable(const std::filesystem::path& path) const { return !blocked_.count(path.string()); }
+    void leaveAlone(const std::filesystem::path& path) { blocked_.insert(path.string()); }
+    // A name whose file was loaded, checked or found missing this session; only such names are written.
+    bool checked(const std::filesystem::path& path) const { return checked_.count(path.string()) != 0; }
+    void markChecked(const std::filesystem::path& path) { checked_.insert(path.string()); }
+
+  private:
+    std::set<std::string> blocked_, checked_;
+    bool failedSinceDrain_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/write_queue.h"
+
+#include <chrono>
+
+#include "engine/services.h"
+
+#if RELIC_SAVE_THREAD
+#include <csignal>
+#include <pthread.h>
+#endif
+
+namespace engine {
+namespace {
+// While writes keep coming the writer looks for new ones this often, so handing one over costs the
+// game thread no system call; after a second without any it sleeps until woken.
+constexpr auto kPoll = std::chrono::milliseconds(2);
+constexpr int kPollsBeforeSleep = 500;
+} // namespace
+
+WriteQueue::WriteQueue(Write write) : write_(std::move(write)) {
+#if RELIC_SAVE_THREAD
+    // The game's stop signals are for the game thread; the writer never takes them.
+    sigset_t all, old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &old);
+    thread_ = std::thread([this] { run(); });
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+#endif
+}
+
+WriteQueue::~WriteQueue() {
+    if (!thread_.joinable()) return;
+    {
+        std::lock_guard lk(m_);
+        stop_ = true;
+        held_ = false;
+        sleeping_ = false;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void WriteQueue::perform(const Job& job) {
+    WriteResult r = write_(job.path, job.bytes, job.durable);
+    if (!r.ok && job.log) job.log->error("Save file not written to " + job.path.string() + ": " + r.error);
+    if (!r.ok) {
+        std::lock_guard lk(m_);
+        failed_ = true;
+    }
+}
+
+void WriteQueue::submit(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool durable, Log& log) {
+    if (!thread_.joinable()) {
+        perform(Job{path, std::move(bytes), durable, &log});
+        return;
+    }
+    bool wake = false;
+    {
+        std::lock_guard lk(m_);
+        Job* same = nullptr;
+        for (Job& j : jobs_)
+            if (j.path == path) same = &j;
+        if (same) {
+            same->bytes = std::move(bytes);
+            same->durable = same->durable || durable;
+            same->log = &log;
+        } else {
+            jobs_.push_back(Job{path, std::move(bytes), durable, &log});
+        }
+        if (sleeping_) {
+            sleeping_ = false;
+            wake = true;
+        }
+    }
+    if (wake) wake_.notify_one();
+}
+
+bool WriteQueue::drain() {
+    std::unique_lock lk(m_);
+    if (!jobs_.empty() || busy_) {
+        sleeping_ = false;
+        wake_.notify_one();
+        done_.wait(lk, [&] { return jobs_.empty() && !busy_; });
+    }
+    bool ok = !failed_;
+    failed_ = false;
+    return ok;
+}
+
+size_t WriteQueue::waiting() const {
+    std::lock_guard lk(m_);
+    return jobs_.size();
+}
+
+void WriteQueue::hold(bool on) {
+    {
+        std::lock_guard lk(m_);
+        held_ = on;
+        sleeping_ = false;
+    }
+    wake_.notify_one();
+}
+
+void WriteQueue::run() {
+    std::unique_lock lk(m_);
+    int idle = 0;
+    for (;;) {
+        if (!jobs_.empty() && !held_) {
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            lk.unlock();
+            perform(job);
+            lk.lock();
+            busy_ = false;
+            if (jobs_.empty()) done_.notify_all();
+            idle = 0;
+            continue;
+        }
+        if (stop_) break;
+        if (!held_ && idle < kPollsBeforeSleep) {
+            ++idle;
+            wake_.wait_for(lk, kPoll);
+        } else {
+            sleeping_ = true;
+            wake_.wait(lk, [&] { return !sleeping_ || stop_; });
+            sleeping_ = false;
+            idle = 0;
+        }
+    }
+    done_.notify_all();
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+// The save writer: one thread that owns every file write of a session and does them in order. The
+// game thread hands it finished bytes (never game state), so the game stays single-threaded and
+// deterministic. A newer write of a file that is still waiting replaces the older one, so the file
+// always ends up holding the most recent complete record.
+//
+// Where there are no threads (the web build) writes happen at once, inside submit().
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/files.h"
+
+#ifndef RELIC_SAVE_THREAD
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define RELIC_SAVE_THREAD 0
+#else
+#define RELIC_SAVE_THREAD 1
+#endif
+#endif
+
+namespace engine {
+
+class Log;
+
+class WriteQueue {
+  public:
+    using Write = std::function<WriteResult(const std::filesystem::path&, const std::vector<uint8_t>&, bool)>;
+    static constexpr bool kThreaded = RELIC_SAVE_THREAD != 0;
+
+    explicit WriteQueue(Write write);
+    // Finishes every waiting write, then stops the writer.
+    ~WriteQueue();
+    WriteQueue(const WriteQueue&) = delete;
+    WriteQueue& operator=(const WriteQueue&) = delete;
+
+    // Queues a whole-file write; a failure is logged to `log` ("Save file not written to PATH: …").
+    void submit(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool durable, Log& log);
+    // Waits until every write queued so far is done; false when one failed since the last drain.
+    bool drain();
+    // Writes waiting (not yet started).
+    size_t waiting() const;
+    // Tests: while held, the writer starts no new write.
+    void hold(bool on);
+
+  private:
+    struct Job {
+        std::filesystem::path path;
+        std::vector<uint8_t> bytes;
+        bool durable = false;
+        Log* log = nullptr;
+    };
+    void run();
+    void perform(const Job& job);
+
+    Write write_;
+    mutable std::mutex m_;
+    std::condition_variable wake_, done_;
+    std::deque<Job> jobs_;
+    bool busy_ = false, stop_ = false, sleeping_ = false, held_ = false, failed_ = false;
+    std::thread thread_;
+};
+
+} // namespace engine

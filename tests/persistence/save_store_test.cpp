@@ -2,7 +2,13 @@
 // and that nothing a player earned is overwritten without a copy being kept.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "persistence/save_store.h"
 #include "stream_bytes.h"
@@ -61,6 +67,7 @@ TEST_F(SaveStore, ASaveIsReadBackAndASecondSaveReplacesIt) {
     first.currentGold = 1234.5;
     first.goldScore = 99;
     ASSERT_TRUE(saveRecord(files, log, first));
+    ASSERT_TRUE(files.drainWrites());
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "SaveVX.dat"))
         << "the data directory followed by the name";
 
@@ -78,14 +85,6 @@ TEST_F(SaveStore, ASaveIsReadBackAndASecondSaveReplacesIt) {
     EXPECT_EQ(files.durables, (std::vector<bool>{false, true}));
     EXPECT_TRUE(log.entries().empty());
     EXPECT_EQ(filesIn(dir.path()), 1u) << "no temporary file left behind";
-}
-
-TEST_F(SaveStore, AnotherRecordsFileLoadsAsNothingSilentlyAndStaysInPlace) {
-    ASSERT_TRUE(saveRecord(files, log, SaveData{}, Durability::Fast));
-    std::filesystem::copy_file(dir.file("/SaveVX.dat"), dir.file("/SaveVXKillCount.dat"));
-    EXPECT_FALSE(loadRecord<SaveKillCount>(files, log));
-    EXPECT_TRUE(log.entries().empty());
-    EXPECT_TRUE(std::filesystem::exists(dir.file("/SaveVXKillCount.dat")));
 }
 
 TEST_F(SaveStore, AnUndecodableFileIsSetAsideWithItsReasonAndLoadsNothing) {
@@ -137,9 +136,9 @@ TEST_F(SaveStore, ASecondBadFileDoesNotReplaceTheFirstOneSetAside) {
 }
 
 TEST_F(SaveStore, ASaveThatCannotWriteLogsThePathAndTheReason) {
-    // A directory where the temporary file would go makes the write fail.
-    std::filesystem::create_directories(dir.file("/SaveVXLeader.dat.tmp"));
-    EXPECT_FALSE(saveRecord(files, log, SaveLeaders{}));
+    // The data directory vanished under the game: the write fails, and the game goes on.
+    std::filesystem::remove_all(dir.path());
+    EXPECT_FALSE(saveRecord(files, log, SaveLeaders{}, Durability::Durable));
     ASSERT_EQ(log.count(engine::LogLevel::Error), 1u);
     const std::string& text = log.entries()[0].text;
     EXPECT_EQ(text.rfind("Save file not written to " + dir.file("/SaveVXLeader.dat") + ": ", 0), 0u) << text;
@@ -158,3 +157,190 @@ TEST_F(SaveStore, VendorFilesAreIndependent) {
 }
 
 } // namespace
+
+namespace {
+
+// Disk files that cannot move anything aside (a file system that refuses the rename).
+class StuckFiles : public engine::DiskFiles {
+  public:
+    using DiskFiles::DiskFiles;
+    bool moveAside(const std::filesystem::path&, const std::filesystem::path&) override { return false; }
+};
+
+bool runningAsRoot() { return ::geteuid() == 0; }
+
+// A kill-count file the game wrote, with one byte changed where `find` first stands.
+std::vector<uint8_t> patched(std::string_view find, std::string_view with) {
+    SaveKillCount k;
+    k.killCountScore = 40;
+    auto bytes = encodeRecord(k);
+    std::string text(bytes.begin(), bytes.end());
+    size_t at = text.find(find);
+    text.replace(at, with.size(), with);
+    return {text.begin(), text.end()};
+}
+
+} // namespace
+
+// Whatever stands where a save file belongs and is not that file's record (a file that cannot be read
+// is the next test): it is set aside (or, where
+// it cannot be moved, left alone and not written this session), logged with its path and reason, and
+// nothing loads from it.
+TEST_F(SaveStore, DamagedInputsAreSetAsideOrLeftAloneAndNothingLoadsFromThem) {
+    SaveKillCount earned;
+    earned.killCountScore = 40;
+    const auto good = encodeRecord(earned);
+    auto twoByte = good;
+    twoByte[twoByte.size() - 2] = 2; // the last Boolean
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make; // puts the damage in place
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a file of another record", [&](const std::string& p) { writeFile(p, encodeRecord(SaveData{})); },
+         "the stream holds SaveData, not SaveKillCount"},
+        {"a directory", [&](const std::string& p) { std::filesystem::create_directories(p + "/inside"); },
+         "it is a directory, not a file"},
+        {"a named pipe", [&](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "it is a named pipe, not a file"},
+        {"a file far too large",
+         [&](const std::string& p) {
+             writeFile(p, good);
+             std::filesystem::resize_file(p, 3'000'000'000ull); // sparse: takes no room
+         },
+         "it holds 3000000000 bytes, more than any save (65536)"},
+        {"a damaged member name",
+         [&](const std::string& p) { writeFile(p, patched("killCountScore", "killCountScorf")); },
+         "member killCountScore is missing"},
+        {"a Boolean byte of 2", [&](const std::string& p) { writeFile(p, twoByte); }, "bad Boolean byte 2"},
+        {"text that is not UTF-8", [&](const std::string& p) { writeFile(p, patched("SaveKillCount", "Save\xFF")); },
+         "invalid UTF-8 in a class name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        RecordingFiles f{d.path()};
+        log.clear();
+        const std::string p = d.file("/SaveVXKillCount.dat");
+        c.make(p);
+        EXPECT_FALSE(loadRecord<SaveKillCount>(f, log));
+        ASSERT_EQ(log.entries().size(), 1u);
+        const std::string& text = log.entries()[0].text;
+        EXPECT_EQ(text.rfind("Save file " + p + " is unreadable (" + c.reason, 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with("; moved aside to " + p + ".unreadable")) << text;
+        EXPECT_FALSE(f.present(p));
+        EXPECT_TRUE(f.present(p + ".unreadable"));
+        // The name is free again: the game's next save goes in, and the copy stays.
+        EXPECT_TRUE(saveRecord(f, log, earned, Durability::Durable));
+        EXPECT_EQ(readFile(p), good);
+        EXPECT_TRUE(f.present(p + ".unreadable"));
+    }
+}
+
+// Root reads every file whatever its permissions, so the case is only seen as another user.
+TEST_F(SaveStore, AFileThatCannotBeReadIsSetAsideWithTheSystemsReason) {
+    if (runningAsRoot()) GTEST_SKIP() << "running as root: permissions do not stop a read";
+    const std::string path = dir.file("/SaveVX.dat");
+    writeFile(path, encodeRecord(SaveData{}));
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_FALSE(loadRecord<SaveData>(files, log));
+    EXPECT_TRUE(log.contains("Save file " + path + " is unreadable (Permission denied"));
+    EXPECT_TRUE(files.present(path + ".unreadable"));
+}
+
+TEST_F(SaveStore, WhatCannotBeMovedIsLeftAloneAndNotWrittenThisSession) {
+    StuckFiles stuck{dir.path()};
+    const std::string path = dir.file("/SaveVX.dat");
+    const auto foreign = encodeRecord(SaveKillCount{});
+    writeFile(path, foreign);
+    EXPECT_FALSE(loadRecord<SaveData>(stuck, log));
+    ASSERT_EQ(log.entries().size(), 1u);
+    const std::string& text = log.entries()[0].text;
+    EXPECT_EQ(text.rfind("Save file " + path + " is unreadable (the stream holds SaveKillCount, not SaveData", 0), 0u)
+        << text;
+    EXPECT_TRUE(text.ends_with(" and could not be moved aside; it is left alone and not written this session"))
+        << text;
+    EXPECT_FALSE(saveRecord(stuck, log, SaveData{}, Durability::Durable));
+    EXPECT_FALSE(saveRecord(stuck, log, SaveData{}));
+    EXPECT_TRUE(stuck.drainWrites());
+    EXPECT_EQ(readFile(path), foreign) << "the file the game did not load is untouched";
+}
+
+// The quit sweep writes files the session may never have loaded: the first write of such a name
+// looks first, so another record's file is set aside rather than replaced.
+TEST_F(SaveStore, TheFirstWriteOfANameNeverLoadedKeepsWhatWasThere) {
+    const std::string path = dir.file("/SaveVXKillCount.dat");
+    const auto foreign = encodeRecord(SaveData{});
+    writeFile(path, foreign);
+    SaveKillCount kills;
+    kills.tapScore = 7;
+    EXPECT_TRUE(saveRecord(files, log, kills, Durability::Durable));
+    EXPECT_EQ(readFile(path), encodeRecord(kills));
+    EXPECT_EQ(readFile(path + ".unreadable"), foreign);
+    EXPECT_TRUE(log.contains("moved aside to " + path + ".unreadable"));
+    // Written once, the name is the game's: later saves do not look again.
+    log.clear();
+    EXPECT_TRUE(saveRecord(files, log, kills, Durability::Durable));
+    EXPECT_TRUE(log.entries().empty());
+}
+
+TEST_F(SaveStore, TheThousandthCopyGetsItsOwnNameAndNoOlderOneIsReplaced) {
+    const std::string path = dir.file("/SaveVXArmorer.dat");
+    writeFile(path + ".unreadable", {0});
+    for (int n = 2; n <= 999; ++n) writeFile(path + ".unreadable." + std::to_string(n), {static_cast<uint8_t>(n)});
+    writeFile(path, {9, 9, 9});
+    EXPECT_FALSE(loadRecord<SaveArmorer>(files, log));
+    EXPECT_EQ(readFile(path + ".unreadable.999"), std::vector<uint8_t>{static_cast<uint8_t>(999 & 0xFF)});
+    EXPECT_EQ(readFile(path + ".unreadable.1000"), (std::vector<uint8_t>{9, 9, 9}));
+    EXPECT_TRUE(log.contains("moved aside to " + path + ".unreadable.1000"));
+}
+
+TEST_F(SaveStore, TheWritesOfOneFileCoalesceAndTheLastOneWins) {
+    const std::string path = dir.file("/SaveVX.dat");
+    // Looked at once (missing), as the load sweep does; a first write would look and wait.
+    EXPECT_FALSE(loadRecord<SaveData>(files, log));
+    EXPECT_FALSE(loadRecord<SaveKillCount>(files, log));
+    files.writer().hold(true);
+    for (int gold = 1; gold <= 50; ++gold) {
+        SaveData d;
+        d.currentGold = gold;
+        ASSERT_TRUE(saveRecord(files, log, d));
+    }
+    ASSERT_TRUE(saveRecord(files, log, SaveKillCount{}));
+    EXPECT_EQ(files.writer().waiting(), 2u) << "one write per file waits, however many saves";
+    EXPECT_FALSE(std::filesystem::exists(path)) << "nothing is written while the writer is held";
+    files.writer().hold(false);
+    ASSERT_TRUE(files.drainWrites());
+    EXPECT_EQ(loadRecord<SaveData>(files, log)->currentGold, 50.0);
+    EXPECT_EQ(files.durables, (std::vector<bool>{false, false}));
+}
+
+TEST_F(SaveStore, ADurableSaveWaitsForEveryWriteBeforeIt) {
+    EXPECT_FALSE(loadRecord<SaveData>(files, log));
+    EXPECT_FALSE(loadRecord<SaveKillCount>(files, log));
+    files.writer().hold(true);
+    ASSERT_TRUE(saveRecord(files, log, SaveKillCount{}));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        files.writer().hold(false);
+    });
+    SaveData d;
+    d.goldScore = 3;
+    EXPECT_TRUE(saveRecord(files, log, d, Durability::Durable));
+    // Returned only once both files were on disk.
+    EXPECT_TRUE(std::filesystem::exists(dir.file("/SaveVXKillCount.dat")));
+    EXPECT_EQ(readFile(dir.file("/SaveVX.dat")), encodeRecord(d));
+    release.join();
+    EXPECT_EQ(files.durables, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SaveStore, AFailedQueuedWriteIsLoggedWithItsPathAndTheGameGoesOn) {
+    std::filesystem::remove_all(dir.path());
+    EXPECT_TRUE(saveRecord(files, log, SaveData{})) << "a fast save is handed over";
+    EXPECT_FALSE(files.drainWrites()) << "the drain reports it";
+    ASSERT_EQ(log.count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(log.entries()[0].text.rfind("Save file not written to " + dir.file("/SaveVX.dat") + ": ", 0), 0u);
+    std::filesystem::create_directories(dir.path());
+    EXPECT_TRUE(saveRecord(files, log, SaveData{}, Durability::Durable)) << "the next save works again";
+}

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/save_command.h"
 #include "app/script.h"
+#include "app/stop_signals.h"
 
 #ifdef RELIC_HAVE_SDL
 #include "platform/sdl/desktop.h"
@@ -38,18 +39,26 @@ int run(int argc, char** argv) {
             std::fprintf(stderr, "relic-road: script %s: %s\n", o.script->string().c_str(), script.error.c_str());
             return 2;
         }
-        return platform::sdl::runDesktop(o, [&](engine::World& world, engine::QueuedInput& input,
-                                               const std::function<void()>& frame) {
-            ScriptOutcome out = playScript(world, input, frame, script.script, o.after,
-                                           [&] { return world.time() >= o.after - 1e-9; });
-            if (!out.error.empty()) {
-                std::fprintf(stderr, "relic-road: script %s: %s\n", o.script->string().c_str(), out.error.c_str());
-                return 1;
-            }
-            return 0;
-        });
+        installStopSignals();
+        int rc = platform::sdl::runDesktop(
+            o,
+            [&](engine::World& world, engine::QueuedInput& input, const std::function<void()>& frame,
+                const std::function<bool()>& quitting) {
+                ScriptOutcome out = playScript(world, input, frame, script.script, o.after,
+                                               [&] { return world.time() >= o.after - 1e-9 || quitting(); });
+                if (!out.error.empty()) {
+                    std::fprintf(stderr, "relic-road: script %s: %s\n", o.script->string().c_str(),
+                                 out.error.c_str());
+                    return 1;
+                }
+                return 0;
+            },
+            [] { return stopSignal() != 0; });
+        return stopSignal() ? 128 + stopSignal() : rc;
     }
-    return platform::sdl::runDesktop(o);
+    installStopSignals();
+    int rc = platform::sdl::runDesktop(o, {}, [] { return stopSignal() != 0; });
+    return stopSignal() ? 128 + stopSignal() : rc;
 #else
     std::fprintf(stderr, "relic-road: this build has no window (SDL2 was not found); running headless.\n");
     return runHeadless(o);

@@ -3,16 +3,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/number_text.h"
 #include "engine/services.h"
 
 namespace app {
 namespace {
 
-bool parseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+// A number of simulated seconds: from 0 to one simulated week.
+bool parseSeconds(const std::string& s, double& out) {
+    double v = 0;
+    if (!parseDecimal(s, v) || v < 0 || v > kMaxSimulatedSeconds) return false;
+    out = v;
+    return true;
 }
 
 bool parseU64(const std::string& s, uint64_t& out) {
@@ -96,11 +98,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (flag == "--mute") {
             if (noValue()) o.mute = true;
         } else if (flag == "--seconds") {
-            if (need("a number of seconds") && (!parseDouble(value, o.seconds) || o.seconds < 0))
-                bad("a number of seconds");
+            if (need("a number of seconds") && !parseSeconds(value, o.seconds))
+                bad("a number of seconds from 0 to 604800 (one simulated week)");
         } else if (flag == "--after") {
-            if (need("a number of seconds") && (!parseDouble(value, o.after) || o.after < 0))
-                bad("a number of seconds");
+            if (need("a number of seconds") && !parseSeconds(value, o.after))
+                bad("a number of seconds from 0 to 604800 (one simulated week)");
         } else if (flag == "--seed") {
             uint64_t s = 0;
             if (need("a whole number")) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/number_text.h"
+#include "engine/disk_files.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -23,11 +25,7 @@ std::vector<std::string_view> words(std::string_view line) {
     return out;
 }
 
-bool number(std::string_view word, double& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+bool number(std::string_view word, double& out) { return parseDecimal(word, out); }
 
 std::string lineError(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
@@ -35,6 +33,8 @@ std::string lineError(int line, const std::string& what) { return "line " + std:
 
 ScriptParse parseScript(std::string_view text) {
     ScriptParse result;
+    // A byte-order mark that some editors put at the start is not part of the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNo = 0;
     double last = 0;
     size_t pos = 0;
@@ -57,6 +57,7 @@ ScriptParse parseScript(std::string_view text) {
         e.line = lineNo;
         if (!number(w[0], e.time) || e.time < 0)
             return fail("the time \"" + std::string(w[0]) + "\" is not a number of seconds");
+        if (e.time > kMaxSimulatedSeconds) return fail("the time lies past 604800 seconds (one simulated week)");
         if (e.time < last) return fail("the time goes back (earlier than the line before)");
         if (w.size() < 2) return fail("an event is missing after the time");
         std::string_view verb = w[1];
@@ -81,8 +82,12 @@ ScriptParse parseScript(std::string_view text) {
                     return fail("expected \"TIME tap X Y every S until T\"");
                 if (every < 0.01) return fail("taps come at most 100 a second (every 0.01 or more)");
                 if (until < e.time) return fail("a run of taps ends before it starts");
+                if (until > kMaxSimulatedSeconds)
+                    return fail("a run of taps lasts past 604800 seconds (one simulated week)");
                 auto count = static_cast<long>(std::floor((until - e.time) / every + 1e-9));
                 if (count > 100000) return fail("a run of taps is too long (100000 at most)");
+                if (result.script.events.size() + static_cast<size_t>(count) + 1 > kMaxScriptEvents)
+                    return fail("the script holds more than " + std::to_string(kMaxScriptEvents) + " events");
                 for (long i = 0; i <= count; ++i) {
                     ScriptEvent t = e;
                     t.time = e.time + static_cast<double>(i) * every;
@@ -107,6 +112,8 @@ ScriptParse parseScript(std::string_view text) {
         } else {
             return fail("unknown event \"" + std::string(verb) + "\" (tap, press, key, pause, resume or quit)");
         }
+        if (result.script.events.size() + 1 > kMaxScriptEvents)
+            return fail("the script holds more than " + std::to_string(kMaxScriptEvents) + " events");
         last = e.time;
         result.script.events.push_back(std::move(e));
     }
@@ -114,15 +121,17 @@ ScriptParse parseScript(std::string_view text) {
 }
 
 ScriptParse loadScript(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    engine::FileRead file = engine::readFileLimited(path, kMaxScriptBytes);
+    if (!file.ok()) {
         ScriptParse r;
         r.error = "cannot read the script " + path.string();
+        if (file.status == engine::FileRead::Status::Missing)
+            r.error += ": no such file";
+        else
+            r.error += ": " + file.reason;
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str());
+    return parseScript(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
 }
 
 ScriptOutcome playScript(engine::World& world, engine::HeadlessRunner& runner, const Script& script,

@@ -7,7 +7,8 @@
 //   40 pause / 41 resume    the application goes to the background and comes back
 //   90 quit                 the application quits
 //
-// `#` starts a comment; blank lines are allowed; times never go back.
+// `#` starts a comment; blank lines are allowed; times never go back and stay within one simulated
+// week (604800 s).
 #pragma once
 
 #include <filesystem>
@@ -35,6 +36,11 @@ struct Script {
     // The time of the last event, or 0 for an empty script.
     double lastTime() const { return events.empty() ? 0.0 : events.back().time; }
 };
+
+// A script holds at most this many events, taps of every run counted one by one, and is at most
+// this many bytes long.
+inline constexpr size_t kMaxScriptEvents = 250000;
+inline constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
 struct ScriptParse {
     Script script;

@@ -63,8 +63,7 @@ FileRead readFileLimited(const std::filesystem::path& path, size_t maxBytes) {
     }
     auto tooLarge = [&](uint64_t size) {
         r.status = FileRead::Status::TooLarge;
-        r.reason = "it holds " + std::to_string(size) + " bytes, more than any save (" + std::to_string(maxBytes) +
-                   ")";
+        r.reason = "it holds " + std::to_string(size) + " bytes, over the limit of " + std::to_string(maxBytes);
         return r;
     };
     if (static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge(static_cast<uint64_t>(st.st_size));

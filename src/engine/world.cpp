@@ -261,6 +261,11 @@ std::vector<GameObject*> World::roots() const {
 // ---- scenes ---------------------------------------------------------------------------------------
 void World::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
 bool World::hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+std::vector<std::string> World::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
+    return names;
+}
 
 void World::loadScene(std::string name) {
     if (!hasScene(name)) {

@@ -91,6 +91,8 @@ class World {
     using SceneBuilder = std::function<void(World&)>;
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(const std::string& name) const;
+    // Every registered scene's name, in alphabetical order.
+    std::vector<std::string> sceneNames() const;
     // Requests a load; it takes effect at the start of the next frame. Unknown names are logged and ignored.
     void loadScene(std::string name);
     const std::string& activeSceneName() const { return activeScene_; }

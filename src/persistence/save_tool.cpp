@@ -1,5 +1,12 @@
 #include "persistence/save_tool.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -10,6 +17,7 @@
 #include "engine/services.h"
 #include "persistence/nrbf_reader.h"
 #include "persistence/save_records.h"
+#include "persistence/save_store.h"
 
 namespace persistence {
 namespace {
@@ -22,8 +30,16 @@ template <class F> std::string formatFloat(F v) {
     return std::string(buf, r.ptr);
 }
 
+// The NaN .NET writes for float.NaN and double.NaN: the sign bit set, the top fraction bit set.
+template <class F> F dotnetNaN() {
+    if constexpr (sizeof(F) == 4)
+        return std::bit_cast<float>(0xFFC00000u);
+    else
+        return std::bit_cast<double>(0xFFF8000000000000ull);
+}
+
 template <class F> std::optional<F> parseFloat(std::string_view s) {
-    if (s == "NaN") return std::numeric_limits<F>::quiet_NaN();
+    if (s == "NaN") return dotnetNaN<F>();
     if (s == "Infinity") return std::numeric_limits<F>::infinity();
     if (s == "-Infinity") return -std::numeric_limits<F>::infinity();
     F v{};
@@ -116,21 +132,19 @@ std::string formatValue(const Value& v) {
     return std::visit(Visitor{}, v);
 }
 
-std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
-    return bytes;
-}
-
 int dump(const std::string& file, std::ostream& out, std::ostream& err) {
-    auto bytes = readFile(file);
-    if (!bytes) {
-        err << "save dump: cannot read " << file << "\n";
+    // Only regular files no larger than a save can be are read (a directory, /dev/zero or a huge
+    // file is named, not read).
+    engine::FileRead f = engine::readFileLimited(file, kMaxSaveFileBytes);
+    if (f.status == engine::FileRead::Status::Missing) {
+        err << "save dump: cannot read " << file << ": no such file\n";
         return 2;
     }
-    ReadResult r = readStream(*bytes);
+    if (!f.ok()) {
+        err << "save dump: " << file << " is not a save file: " << f.reason << "\n";
+        return 1;
+    }
+    ReadResult r = readStream(f.bytes);
     if (!r.ok()) {
         err << "save dump: " << file << " is unreadable: " << r.error().describe() << "\n";
         return 1;
@@ -145,6 +159,27 @@ int dump(const std::string& file, std::ostream& out, std::ostream& err) {
         out << root->memberName(i) << "=" << formatValue(root->value(i)) << "\n";
     return 0;
 }
+
+// Holds the data directory's lock for a write, when a game left a lock file there: a game playing
+// on the directory would overwrite (or be torn by) the hand-written file. Directories the game never
+// used get no lock file.
+class DirectoryLock {
+  public:
+    explicit DirectoryLock(const std::filesystem::path& dir) {
+        fd_ = ::open((dir / engine::DiskFiles::kLockName).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) busy_ = errno == EWOULDBLOCK;
+    }
+    ~DirectoryLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+    bool busy() const { return busy_; }
+
+  private:
+    int fd_ = -1;
+    bool busy_ = false;
+};
 
 int write(const std::string& className, const std::string& file, std::istream& in, std::ostream& err) {
     const SaveFileInfo* info = findSaveFileByClass(className);
@@ -207,7 +242,17 @@ int write(const std::string& className, const std::string& file, std::istream& i
     auto bytes = info->encode(values);
     std::filesystem::path path(file);
     std::filesystem::path dir = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-    engine::DiskFiles disk(dir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        err << "save write: there is no directory " << dir.string() << " (none is created)\n";
+        return 2;
+    }
+    DirectoryLock lock(dir);
+    if (lock.busy()) {
+        err << "save write: a game is playing with " << dir.string() << "; quit it first\n";
+        return 1;
+    }
+    engine::DiskFiles disk(dir, false);
     engine::Files& files = disk;
     engine::WriteResult r = files.writeAtomic(path, bytes, true);
     if (!r.ok) {
@@ -217,23 +262,42 @@ int write(const std::string& className, const std::string& file, std::istream& i
     return 0;
 }
 
-int check(const std::string& dir, std::ostream& out) {
+// "SaveVX.dat.unreadable" and "SaveVX.dat.unreadable.12" are copies of "SaveVX.dat" set aside; the
+// number orders them (0 for the first, which has none).
+std::optional<uint64_t> asideNumber(std::string_view name, std::string_view of) {
+    std::string base = std::string(of) + ".unreadable";
+    if (!name.starts_with(base)) return std::nullopt;
+    std::string_view rest = name.substr(base.size());
+    if (rest.empty()) return 0;
+    if (rest[0] != '.' || rest.size() == 1) return std::nullopt;
+    uint64_t n = 0;
+    auto r = std::from_chars(rest.data() + 1, rest.data() + rest.size(), n);
+    if (r.ec != std::errc() || r.ptr != rest.data() + rest.size()) return std::nullopt;
+    return n;
+}
+
+int check(const std::string& dir, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        err << "save check: " << dir << (std::filesystem::exists(dir, ec) ? " is not a directory" : " does not exist")
+            << "\n";
+        return 2;
+    }
     int rc = 0;
     for (const auto& f : saveFiles()) {
         std::string path = dir + std::string(f.fileName);
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) {
+        engine::FileRead file = engine::readFileLimited(path, kMaxSaveFileBytes);
+        if (file.status == engine::FileRead::Status::Missing) {
             out << f.fileName << ": missing\n";
             continue;
         }
-        auto bytes = readFile(path);
-        if (!bytes) {
-            out << f.fileName << ": unreadable: cannot read the file\n";
+        if (!file.ok()) {
+            out << f.fileName << ": unreadable: " << file.reason << "\n";
             rc = 1;
             continue;
         }
         std::vector<FieldValue> values;
-        DecodeOutcome o = f.decode(*bytes, values);
+        DecodeOutcome o = f.decode(file.bytes, values);
         if (o.ok()) {
             out << f.fileName << ": ok (" << f.layout.className() << ")\n";
         } else {
@@ -241,12 +305,19 @@ int check(const std::string& dir, std::ostream& out) {
             rc = 1;
         }
     }
-    // Copies the game set aside because it could not read them stay until someone looks at them.
-    for (const auto& f : saveFiles()) {
-        std::string aside = dir + std::string(f.fileName) + ".unreadable";
-        std::error_code ec;
-        if (std::filesystem::exists(aside, ec)) out << f.fileName << ".unreadable: set aside, not read by the game\n";
+    // Copies the game set aside because it could not read them stay until someone looks at them:
+    // every one, of every save file and of the settings, in order.
+    std::vector<std::string> owners;
+    for (const auto& f : saveFiles()) owners.emplace_back(f.fileName.substr(1));
+    owners.emplace_back("settings.txt");
+    std::vector<std::pair<std::pair<size_t, uint64_t>, std::string>> aside;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+        std::string name = e.path().filename().string();
+        for (size_t i = 0; i < owners.size(); ++i)
+            if (auto n = asideNumber(name, owners[i])) aside.push_back({{i, *n}, name});
     }
+    std::sort(aside.begin(), aside.end());
+    for (const auto& [order, name] : aside) out << "/" << name << ": set aside, not read by the game\n";
     return rc;
 }
 
@@ -307,7 +378,7 @@ int saveTool(const std::vector<std::string>& args, std::istream& in, std::ostrea
     std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(a), args.end());
     if (rest.size() == 2 && rest[0] == "dump") return dump(rest[1], out, err);
     if (rest.size() == 3 && rest[0] == "write") return write(rest[1], rest[2], in, err);
-    if (rest.size() == 2 && rest[0] == "check") return check(rest[1], out);
+    if (rest.size() == 2 && rest[0] == "check") return check(rest[1], out, err);
     usage(err);
     return 2;
 }

@@ -1,9 +1,22 @@
 // The built program, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <thread>
+#include <vector>
 #include <filesystem>
 #include <string>
+
+extern char** environ;
 
 namespace {
 
@@ -43,4 +56,133 @@ TEST(Binary, HeadlessRunsTheWorldForTheSimulatedSeconds) {
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("2.00 simulated seconds"), std::string::npos) << r.out;
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path freshDir(const std::string& name) {
+    auto dir = fs::temp_directory_path() / ("relic-binary-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The game started in the background, its output going to a file.
+struct Background {
+    pid_t pid = -1;
+    fs::path out;
+    Background(const std::vector<std::string>& args, fs::path output) : out(std::move(output)) {
+        std::vector<std::string> argv{RELIC_BINARY};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargs;
+        for (auto& a : argv) cargs.push_back(a.data());
+        cargs.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        ::posix_spawn(&pid, RELIC_BINARY, &actions, nullptr, cargs.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    // The exit status, or 1000 + the signal that killed it.
+    int wait() {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    }
+    ~Background() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            wait();
+        }
+    }
+};
+
+// Waits (up to half a minute) until the condition holds.
+bool eventually(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+
+// Into the first stage of the road, then on and on until stopped.
+const char* kToTheRoad = "18 press OpenLeaderSelection\n19 press Mob1Selection\n20 press PlayGame\n";
+
+} // namespace
+
+TEST(Binary, ASecondGameOnTheSameDirectorySaysSoAndTheFirstsFilesStayGood) {
+    auto dir = freshDir("two");
+    writeText(dir / "road.txt", kToTheRoad);
+    auto data = dir / "data";
+    Background first({"--headless", "--seconds", "600000", "--data-dir", data.string(), "--script",
+                      (dir / "road.txt").string()},
+                     dir / "first.txt");
+    ASSERT_TRUE(eventually([&] { return fs::exists(data / "SaveVXLeader.dat"); })) << readText(dir / "first.txt");
+    auto second = runBinary("--headless --seconds 1 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(second.out.find("another copy of the game is already playing with the data directory " + data.string()),
+              std::string::npos)
+        << second.out;
+    ::kill(first.pid, SIGTERM);
+    EXPECT_EQ(first.wait(), 128 + SIGTERM);
+    auto check = runBinary("save check '" + data.string() + "'");
+    EXPECT_EQ(check.code, 0) << check.out;
+    EXPECT_EQ(check.out.find("set aside"), std::string::npos) << check.out;
+    fs::remove_all(dir);
+}
+
+// A stop signal is the player quitting: the quit save sweep runs, then the game exits.
+TEST(Binary, StopSignalsRunTheQuitSweep) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        auto dir = freshDir("signal-" + std::to_string(sig));
+        writeText(dir / "road.txt", kToTheRoad);
+        auto data = dir / "data";
+        Background game({"--headless", "--seconds", "600000", "--data-dir", data.string(), "--script",
+                         (dir / "road.txt").string()},
+                        dir / "out.txt");
+        ASSERT_TRUE(eventually([&] { return fs::exists(data / "SaveVXLeader.dat"); }));
+        // On the road only a save sweep writes the fourth member's file.
+        fs::remove(data / "SaveMob4Dmg.dat");
+        ::kill(game.pid, sig);
+        EXPECT_EQ(game.wait(), 128 + sig) << readText(dir / "out.txt");
+        EXPECT_TRUE(fs::exists(data / "SaveMob4Dmg.dat")) << readText(dir / "out.txt");
+        EXPECT_NE(readText(dir / "out.txt").find("the game saved as on quitting"), std::string::npos);
+        EXPECT_EQ(runBinary("save check '" + data.string() + "'").code, 0);
+        fs::remove_all(dir);
+    }
+}
+
+TEST(Binary, FlagsNamingWhatTheGameLacksExitWithTwo) {
+    auto dir = freshDir("flags");
+    auto data = dir / "data";
+    auto scene = runBinary("--headless --until-scene Nowhere --data-dir '" + data.string() + "'");
+    EXPECT_EQ(scene.code, 2);
+    EXPECT_NE(scene.out.find("no scene \"Nowhere\""), std::string::npos) << scene.out;
+    EXPECT_NE(scene.out.find("InTown"), std::string::npos) << "the message lists the scenes: " << scene.out;
+    auto script = runBinary("--headless --script '" + dir.string() + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(script.code, 2);
+    EXPECT_NE(script.out.find("it is a directory, not a file"), std::string::npos) << script.out;
+    for (const char* seconds : {"1e12", "1e308", "0x10"}) {
+        auto r = runBinary(std::string("--headless --seconds ") + seconds + " --data-dir '" + data.string() + "'");
+        EXPECT_EQ(r.code, 2) << seconds;
+    }
+    writeText(dir / "bom.txt", "\xEF\xBB\xBF" "1 quit\n");
+    auto bom = runBinary("--headless --script '" + (dir / "bom.txt").string() + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(bom.code, 0) << bom.out;
+    writeText(dir / "far.txt", "1e300 quit\n");
+    EXPECT_EQ(runBinary("--headless --script '" + (dir / "far.txt").string() + "' --data-dir '" + data.string() + "'").code, 2);
+    fs::remove_all(dir);
 }

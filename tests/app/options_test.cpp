@@ -38,6 +38,14 @@ TEST(Options, BadFlagsAreRefusedWithAMessageNamingThem) {
         {{"--script", "s.txt"}, "--headless"},
         {{"--dump-state", "d.json", "--screenshot", "a.png"}, "--headless"},
         {{"--seconds", "nan"}, "nan"},
+        {{"--seconds", "1e12"}, "604800"},
+        {{"--seconds", "1e308"}, "one simulated week"},
+        {{"--seconds", "604800.5"}, "604800"},
+        {{"--after", "1e9"}, "604800"},
+        {{"--seconds", "0x10"}, "0x10"},
+        {{"--seconds", " 5"}, " 5"},
+        {{"--seconds", "5 "}, "5 "},
+        {{"--seconds", "inf"}, "inf"},
     };
     for (const auto& c : cases) {
         auto r = parseOptions(c.args);
@@ -49,4 +57,14 @@ TEST(Options, SaveToolArgumentsAreHandedOnWhole) {
     auto r = parseOptions({"save", "dump", "--help"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.saveTool, (std::vector<std::string>{"save", "dump", "--help"}));
+}
+
+// One reading of numbers everywhere: the flags take what scripts take.
+TEST(Options, SecondsAreDecimalWithFractionAndExponentUpToAWeek) {
+    for (auto [text, value] : std::vector<std::pair<std::string, double>>{
+             {"5", 5}, {"0.25", 0.25}, {".5", 0.5}, {"1e3", 1000}, {"604800", 604800}, {"+2", 2}}) {
+        auto r = parseOptions({"--headless", "--seconds", text});
+        ASSERT_EQ(r.error, "") << text;
+        EXPECT_EQ(r.options.seconds, value) << text;
+    }
 }

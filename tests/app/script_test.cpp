@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/headless.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -72,12 +74,42 @@ TEST(Script, ABadLineNamesItsNumber) {
         {"-1 quit\n", "line 1: the time"},
         {"nan quit\n", "line 1: the time"},
         {"7\n", "line 1: an event is missing"},
+        {"1e300 quit\n", "line 1: the time lies past 604800 seconds"},
+        {"604801 quit\n", "line 1: the time lies past 604800 seconds"},
+        {"1 tap 10 10 every 1 until 1e9\n", "line 1: a run of taps lasts past 604800 seconds"},
+        {"0x10 quit\n", "line 1: the time \"0x10\""},
+        {"1 tap 0x10 10\n", "line 1: tap coordinates must be numbers"},
     };
     for (const Case& c : cases) {
         auto parsed = app::parseScript(c.text);
         EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << c.text << " gave: " << parsed.error;
         EXPECT_TRUE(parsed.script.events.empty());
     }
+}
+
+// An 11-kilobyte script of runs of taps once asked for gigabytes: the events have a total cap.
+TEST(Script, TheEventsOfAWholeScriptAreCapped) {
+    std::string text;
+    for (int i = 0; i < 3; ++i) text += std::to_string(i * 1000) + " tap 1 1 every 0.01 until " + std::to_string(i * 1000 + 999) + "\n";
+    auto parsed = app::parseScript(text);
+    EXPECT_EQ(parsed.error, "line 3: the script holds more than 250000 events");
+    EXPECT_TRUE(parsed.script.events.empty());
+}
+
+TEST(Script, AByteOrderMarkAtTheStartIsNotPartOfTheFirstLine) {
+    auto parsed = app::parseScript("\xEF\xBB\xBF" "1 quit\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.script.events.size(), 1u);
+    EXPECT_EQ(parsed.script.events[0].kind, Kind::Quit);
+    EXPECT_NE(app::parseScript("1 quit\n\xEF\xBB\xBF" "2 quit\n").error, "") << "only at the very start";
+}
+
+TEST(Script, OnlyARegularFileIsAScript) {
+    auto dir = std::filesystem::temp_directory_path();
+    auto asDir = app::loadScript(dir);
+    EXPECT_EQ(asDir.error, "cannot read the script " + dir.string() + ": it is a directory, not a file");
+    auto missing = app::loadScript(dir / "no-such-script.txt");
+    EXPECT_NE(missing.error.find("no such file"), std::string::npos) << missing.error;
 }
 
 struct PlayFixture : enginetest::WorldFixture {

@@ -209,7 +209,7 @@ TEST_F(SaveStore, DamagedInputsAreSetAsideOrLeftAloneAndNothingLoadsFromThem) {
              writeFile(p, good);
              std::filesystem::resize_file(p, 3'000'000'000ull); // sparse: takes no room
          },
-         "it holds 3000000000 bytes, more than any save (65536)"},
+         "it holds 3000000000 bytes, over the limit of 65536"},
         {"a damaged member name",
          [&](const std::string& p) { writeFile(p, patched("killCountScore", "killCountScorf")); },
          "member killCountScore is missing"},

@@ -1,6 +1,7 @@
 // The save tool: dump, write from name=value lines, and check of a whole data directory.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <fstream>
 #include <sstream>
 
@@ -137,10 +138,78 @@ TEST(SaveTool, CheckReportsEveryFileOfTheGame) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("/SaveVXScene.dat"))) << "check moves nothing";
 
     std::filesystem::rename(dir.file("/SaveVXScene.dat"), dir.file("/SaveVXScene.dat.unreadable"));
+    std::ofstream(dir.file("/SaveVXScene.dat.unreadable.12")) << "x";
+    std::ofstream(dir.file("/SaveVXScene.dat.unreadable.3")) << "x";
+    std::ofstream(dir.file("/settings.txt.unreadable")) << "x";
+    std::ofstream(dir.file("/SaveVXScene.dat.unreadable.old")) << "not one of the game's copies";
+    std::filesystem::create_directory(dir.file("/SaveVXArmorer.dat"));
     ToolRun aside = tool({"save", "check", dir.path().string()});
     EXPECT_NE(aside.out.find("/SaveVXScene.dat: missing\n/"), std::string::npos) << aside.out;
-    EXPECT_NE(aside.out.find("/SaveVXScene.dat.unreadable: set aside, not read by the game\n"), std::string::npos)
+    EXPECT_NE(aside.out.find("/SaveVXArmorer.dat: unreadable: it is a directory, not a file\n"), std::string::npos)
         << aside.out;
+    EXPECT_NE(aside.out.find("/SaveVXScene.dat.unreadable: set aside, not read by the game\n"
+                             "/SaveVXScene.dat.unreadable.3: set aside, not read by the game\n"
+                             "/SaveVXScene.dat.unreadable.12: set aside, not read by the game\n"
+                             "/settings.txt.unreadable: set aside, not read by the game\n"),
+              std::string::npos)
+        << aside.out;
+    EXPECT_EQ(aside.out.find(".old"), std::string::npos) << aside.out;
+
+    for (const std::string& notADir : {dir.file("/nowhere"), dir.file("/SaveVX.dat")}) {
+        ToolRun r = tool({"save", "check", notADir});
+        EXPECT_EQ(r.code, 2) << notADir;
+        EXPECT_NE(r.err.find(notADir), std::string::npos) << r.err;
+    }
+}
+
+// Only regular files no larger than a save are read: anything else gets a message and a failure code.
+TEST(SaveTool, DumpNamesWhatIsNotASaveFile) {
+    TempDir dir;
+    const std::string big = dir.file("/big.dat");
+    std::ofstream(big) << "x";
+    std::filesystem::resize_file(big, 3'000'000'000ull);
+    struct Case {
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {dir.path().string(), "it is a directory, not a file"},
+        {"/dev/zero", "it is a device, not a file"},
+        {big, "it holds 3000000000 bytes, over the limit of 65536"},
+    };
+    for (const auto& c : cases) {
+        ToolRun r = tool({"save", "dump", c.path});
+        EXPECT_EQ(r.code, 1) << c.path;
+        EXPECT_EQ(r.err, "save dump: " + c.path + " is not a save file: " + c.message + "\n");
+    }
+}
+
+TEST(SaveTool, WriteCreatesNoDirectoryAndWaitsForNoGame) {
+    TempDir dir;
+    const std::string deep = dir.file("/a/b/SaveVX.dat");
+    ToolRun r = tool({"save", "write", "SaveData", deep}, "goldScore=3\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("there is no directory " + dir.file("/a/b")), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("/a")));
+
+    // A game holding the directory: the hand-written file would be overwritten under it.
+    engine::DiskFiles game(dir.path());
+    std::string note;
+    ASSERT_EQ(game.claim(note), engine::DiskFiles::Claim::Held);
+    ToolRun busy = tool({"save", "write", "SaveData", dir.file("/SaveVX.dat")}, "goldScore=3\n");
+    EXPECT_EQ(busy.code, 1);
+    EXPECT_NE(busy.err.find("a game is playing with"), std::string::npos) << busy.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("/SaveVX.dat")));
+    // Reading needs no lock.
+    EXPECT_EQ(tool({"save", "check", dir.path().string()}).code, 0);
+}
+
+// NaN is written with the bits .NET writes for float.NaN and double.NaN.
+TEST(SaveTool, NaNIsDotNetsNaN) {
+    auto f = std::get<float>(*parseFieldValue(FieldType::Single, "NaN"));
+    auto d = std::get<double>(*parseFieldValue(FieldType::Double, "NaN"));
+    EXPECT_EQ(std::bit_cast<uint32_t>(f), 0xFFC00000u);
+    EXPECT_EQ(std::bit_cast<uint64_t>(d), 0xFFF8000000000000ull);
 }
 
 TEST(SaveTool, UsageErrorsExitWithTwo) {

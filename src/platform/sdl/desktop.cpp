@@ -23,7 +23,7 @@ uint64_t clockSeed() {
 
 } // namespace
 
-int runDesktop(const app::Options& options, const ScreenshotDriver& driver) {
+int runDesktop(const app::Options& options, const ScreenshotDriver& driver, const std::function<bool()>& stop) {
     DesktopConfig config;
     config.width = options.windowWidth;
     config.height = options.windowHeight;
@@ -34,24 +34,39 @@ int runDesktop(const app::Options& options, const ScreenshotDriver& driver) {
     config.registerScenes = scenes::registerGameScenes;
     config.startScene = scenes::kStartScene;
     // Screenshots are taken on a fixed step as fast as the machine goes, so pictures repeat.
+    // A screenshot plays on whatever the window's focus, so a picture never waits on the desktop.
     bool shooting = options.screenshot.has_value();
-    if (shooting) config.vsync = false;
+    if (shooting) {
+        config.vsync = false;
+        config.followFocus = false;
+    }
 
     std::string error;
-    auto app = DesktopApp::create(config, error);
+    bool busy = false;
+    auto app = DesktopApp::create(config, error, &busy);
     if (!app) {
-        std::fprintf(stderr, "relic-road: no window (%s)\n", error.c_str());
+        if (busy)
+            std::fprintf(stderr, "relic-road: %s\n", error.c_str());
+        else
+            std::fprintf(stderr, "relic-road: no window (%s)\n", error.c_str());
         return 1;
     }
+    // One frame, and the stop check after it.
+    auto frame = [&](double dt) {
+        app->frame(static_cast<float>(dt));
+        if (stop && stop()) app->quit();
+    };
 
     if (shooting) {
         if (driver) {
-            int rc = driver(app->world(), app->input(), [&] { app->frame(static_cast<float>(kFrame)); });
+            int rc = driver(app->world(), app->input(), [&] { frame(kFrame); }, [&] { return app->quitting(); });
             if (rc != 0) return rc;
         } else {
             auto frames = static_cast<long>(std::lround(std::max(0.0, options.after) * 60.0));
-            for (long i = 0; i < frames && !app->quitting(); ++i) app->frame(static_cast<float>(kFrame));
+            for (long i = 0; i < frames && !app->quitting(); ++i) frame(kFrame);
         }
+        // Stopped before the moment of the picture: the game quit (and saved); no picture.
+        if (app->quitting()) return 0;
         app->world().capture().capture(*options.screenshot);
         app->render();
         bool ok = !app->capture().written.empty();
@@ -65,7 +80,7 @@ int runDesktop(const app::Options& options, const ScreenshotDriver& driver) {
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
-        app->frame(static_cast<float>(std::clamp(elapsed, 0.0, kLongestFrame)));
+        frame(std::clamp(elapsed, 0.0, kLongestFrame));
         // Vsync paces most displays; this holds 60 frames a second where it does not (or at 144 Hz).
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
         if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));

@@ -6,8 +6,17 @@
 
 namespace platform::sdl {
 
-std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std::string& error) {
+std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std::string& error, bool* busy) {
     std::unique_ptr<DesktopApp> app(new DesktopApp());
+    app->followFocus_ = config.followFocus;
+    // The data directory's lock comes first: a second game says so before any window opens.
+    auto files = std::make_unique<engine::DiskFiles>(config.dataDir);
+    std::string lockNote;
+    if (config.claimDataDir && files->claim(lockNote) == engine::DiskFiles::Claim::Busy) {
+        error = lockNote;
+        if (busy) *busy = true;
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the video system did not start: ") + SDL_GetError();
         return nullptr;
@@ -39,7 +48,8 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     p.log->echo = true;
     engine::Log& log = *p.log;
     if (!app->imageStarted_) log.error(std::string("Screenshots may fail: the PNG writer did not start: ") + IMG_GetError());
-    p.files = std::make_unique<engine::DiskFiles>(config.dataDir);
+    if (!lockNote.empty()) log.error(lockNote);
+    p.files = std::move(files);
     p.settings = std::make_unique<engine::FileSettings>(*p.files, log);
     auto input = std::make_unique<engine::QueuedInput>();
     app->input_ = input.get();
@@ -156,12 +166,16 @@ void DesktopApp::tapAt(engine::Vec2 windowPoint) {
 void DesktopApp::handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT: quit(); break;
-    case SDL_APP_WILLENTERBACKGROUND: setBackground(true); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        if (followFocus_) setBackground(true);
+        break;
     case SDL_APP_DIDENTERFOREGROUND: setBackground(false); break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (followFocus_) setBackground(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: setBackground(false); break;
         case SDL_WINDOWEVENT_LEAVE: pointer_.inside = false; break;

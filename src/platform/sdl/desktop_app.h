@@ -24,6 +24,11 @@ struct DesktopConfig {
     bool fullscreen = false;
     bool mute = false;
     bool vsync = true;
+    // Going to the background (a lost focus, a minimised window) pauses the game; a screenshot run
+    // plays on whatever the window's focus.
+    bool followFocus = true;
+    // Take the data directory's lock, so that no second game writes it at the same time.
+    bool claimDataDir = true;
     std::filesystem::path dataDir;
     uint64_t seed = 1;
     // Registers the scenes and names the first one.
@@ -34,8 +39,10 @@ struct DesktopConfig {
 
 class DesktopApp {
   public:
-    // Opens the window and starts the world; null with the reason in `error` when there is no window.
-    static std::unique_ptr<DesktopApp> create(const DesktopConfig& config, std::string& error);
+    // Opens the window and starts the world; null with the reason in `error` when there is no window
+    // or (`busy` set) when another game holds the data directory.
+    static std::unique_ptr<DesktopApp> create(const DesktopConfig& config, std::string& error,
+                                              bool* busy = nullptr);
     ~DesktopApp();
     DesktopApp(const DesktopApp&) = delete;
     DesktopApp& operator=(const DesktopApp&) = delete;
@@ -62,11 +69,13 @@ class DesktopApp {
     Letterbox outputBox() const;
     SDL_Rect outputCanvasArea() const;
 
+    // Escape, the window's close button or a stop signal: the world hears onQuit (the save sweep).
+    void quit();
+
   private:
     DesktopApp() = default;
     void handle(const SDL_Event& e);
     void setBackground(bool on);
-    void quit();
     void tapAt(engine::Vec2 windowPoint);
     SDL_Texture* captureTarget();
 
@@ -86,6 +95,7 @@ class DesktopApp {
     Pointer pointer_;
     bool quitting_ = false;
     bool background_ = false;
+    bool followFocus_ = true;
 };
 
 } // namespace platform::sdl

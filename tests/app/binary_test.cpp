@@ -186,3 +186,16 @@ TEST(Binary, FlagsNamingWhatTheGameLacksExitWithTwo) {
     EXPECT_EQ(runBinary("--headless --script '" + (dir / "far.txt").string() + "' --data-dir '" + data.string() + "'").code, 2);
     fs::remove_all(dir);
 }
+
+TEST(Binary, ADamagedSettingsFileIsSetAsideAndSaidSo) {
+    auto dir = freshDir("settings");
+    auto data = dir / "data";
+    fs::create_directories(data);
+    writeText(data / "settings.txt", "f musicLvl banana\n");
+    auto r = runBinary("--headless --seconds 1 --data-dir '" + data.string() + "'");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("Settings file " + (data / "settings.txt").string() + " is unreadable"), std::string::npos)
+        << r.out;
+    EXPECT_TRUE(fs::exists(data / "settings.txt.unreadable"));
+    fs::remove_all(dir);
+}

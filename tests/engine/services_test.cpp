@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include <algorithm>
+#include <fstream>
+
 using namespace engine;
 
 TEST(Settings, SurviveARestartAndAMissingKeyReadsZero) {
@@ -36,6 +39,53 @@ TEST(Settings, ADamagedFileIsSetAsideAndLogged) {
     EXPECT_FALSE(s.hasKey("musicLvl"));
     EXPECT_TRUE(files.exists(dir / "settings.txt.unreadable"));
     EXPECT_TRUE(log.contains((dir / "settings.txt").string()));
+    std::filesystem::remove_all(dir);
+}
+
+// Every damaged settings file is kept, each under its own name, and so is anything else in its place.
+TEST(Settings, EveryDamagedFileIsKeptUnderItsOwnName) {
+    auto dir = enginetest::freshDir("settings-twice");
+    for (int round = 1; round <= 2; ++round) {
+        std::ofstream(dir / "settings.txt") << "garbage " << round << "\n";
+        Log log;
+        DiskFiles files(dir);
+        FileSettings s(files, log);
+        EXPECT_TRUE(log.contains("moved aside to " + (dir / "settings.txt.unreadable").string() +
+                                 (round == 2 ? ".2" : "")));
+    }
+    std::filesystem::create_directory(dir / "settings.txt");
+    Log log;
+    DiskFiles files(dir);
+    FileSettings s(files, log);
+    EXPECT_TRUE(log.contains("it is a directory, not a file"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "settings.txt.unreadable.3"));
+    s.setInt("ScreenShot", 1);
+    s.flush();
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "settings.txt"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Files, OneGameHoldsADirectoryAndClearsTheTemporaryFilesOfAKilledOne) {
+    auto dir = enginetest::freshDir("claim");
+    for (const char* name : {"SaveVX.dat.relic-tmp-abc123", "SaveVX.dat.tmp", "settings.txt.tmp", "notes.tmp"})
+        std::ofstream(dir / name) << "x";
+    DiskFiles first(dir);
+    std::string message;
+    ASSERT_EQ(first.claim(message), DiskFiles::Claim::Held) << message;
+    EXPECT_FALSE(std::filesystem::exists(dir / "SaveVX.dat.relic-tmp-abc123"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "SaveVX.dat.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.txt.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "notes.tmp")) << "not a file of the game's";
+    {
+        DiskFiles second(dir);
+        EXPECT_EQ(second.claim(message), DiskFiles::Claim::Busy);
+        EXPECT_NE(message.find("another copy of the game is already playing"), std::string::npos) << message;
+    }
+    ASSERT_TRUE(first.writeAtomic(dir / "SaveVX.dat", std::vector<uint8_t>(3, 1)).ok);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SaveVX.dat", "notes.tmp", "relic-road.lock"}));
     std::filesystem::remove_all(dir);
 }
 

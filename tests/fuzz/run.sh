@@ -21,5 +21,7 @@ artifacts="$build/fuzz-artifacts"
 mkdir -p "$work" "$artifacts"
 jobs=$(nproc 2>/dev/null || echo 1)
 [ "$jobs" -gt 4 ] && jobs=4
-"$fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+# The workers fuzz side by side in fork mode: one shared corpus, one time limit for all, and the
+# first crash stops the run with a failure.
+"$fuzzer" -fork="$jobs" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$artifacts/" -print_final_stats=1 "$work" "$here/corpus"

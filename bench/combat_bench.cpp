@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "bench_dir.h"
 #include "combat/enemy.h"
 #include "combat/pools.h"
 #include "engine/headless.h"
@@ -20,7 +21,7 @@ struct RoadBench {
     prefabs::Road road;
     Enemy* enemy = nullptr;
 
-    explicit RoadBench(const char* name) : dir(std::filesystem::temp_directory_path() / name) {
+    explicit RoadBench(const char* name) : dir(benchfiles::root() / (name + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir);
         world.emplace(engine::Platform::headless(dir, 3));
         world->registerScene("Road", [this](engine::World& w) {
@@ -48,7 +49,7 @@ struct RoadBench {
 };
 
 void BM_TapThatKills(benchmark::State& state) {
-    RoadBench b("relic-bench-kill");
+    RoadBench b("relic-bench-kill-");
     auto& input = static_cast<engine::QueuedInput&>(b.world->input());
     for (auto _ : state) {
         Enemy::health = 1.0f;
@@ -63,7 +64,7 @@ void BM_TapThatKills(benchmark::State& state) {
 BENCHMARK(BM_TapThatKills)->Unit(benchmark::kMicrosecond);
 
 void BM_TwoAtomicSaveWrites(benchmark::State& state) {
-    auto dir = std::filesystem::temp_directory_path() / "relic-bench-writes";
+    auto dir = benchfiles::root() / ("relic-bench-writes-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::Platform platform = engine::Platform::headless(dir, 3);
     engine::Files& files = *platform.files;
@@ -78,7 +79,7 @@ void BM_TwoAtomicSaveWrites(benchmark::State& state) {
 BENCHMARK(BM_TwoAtomicSaveWrites)->Unit(benchmark::kMicrosecond);
 
 void BM_RoadFrameInAFight(benchmark::State& state) {
-    RoadBench b("relic-bench-frame");
+    RoadBench b("relic-bench-frame-");
     Enemy::health = 1e9f;
     for (auto _ : state) b.world->step(1.0f / 60.0f);
     if (!b.enemy->playerFound) state.SkipWithError("the enemy is not in the fight");

@@ -1,12 +1,19 @@
 // Save-file speed: encode and decode of the largest record (SaveWeapon, 91 members) and the busiest
-// one (SaveData, written on every kill), a whole atomic save of each, and the floor a save cannot beat:
-// the same bytes written with plain open/write/close.
+// one (SaveData, written on every kill), decode of files .NET wrote for them under a game's own
+// assembly name, the writer's whole atomic save of each against a plain rewrite of the same file (the
+// floor a save cannot beat), and what a save costs the game thread (encode and hand over).
+//
+// With $RELIC_BENCH_FILES set to a folder, the records are written to FOLDER/ours/ for the Mono peer
+// of bench/side-by-side, and the .NET-written files are read from FOLDER/dotnet/.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
+#include "bench_dir.h"
 #include "persistence/save_store.h"
 
 using namespace persistence;
@@ -30,13 +37,47 @@ SaveWeapon sampleWeapons() {
     return w;
 }
 
-std::filesystem::path benchDir() {
-    static const auto dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("relic-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
+const benchfiles::Folder& benchDir() {
+    static const benchfiles::Folder dir("relic-bench");
     return dir;
+}
+
+std::filesystem::path sharedFiles() {
+    const char* d = std::getenv("RELIC_BENCH_FILES");
+    return d && *d ? std::filesystem::path(d) : std::filesystem::path();
+}
+
+std::vector<uint8_t> readAll(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Our files, for the Mono peer to read the very same records.
+const bool kWroteOurs = [] {
+    auto dir = sharedFiles();
+    if (dir.empty()) return false;
+    std::filesystem::create_directories(dir / "ours");
+    auto put = [&](std::string_view name, const std::vector<uint8_t>& b) {
+        std::ofstream(dir / "ours" / std::string(name.substr(1)), std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    };
+    put(RecordTraits<SaveData>::fileName, encodeRecord(sampleData()));
+    put(RecordTraits<SaveWeapon>::fileName, encodeRecord(sampleWeapons()));
+    return true;
+}();
+
+// The record as .NET writes it in a shipped game: the .NET-written file when there is one, else
+// ours with the library renamed to a game's assembly, which is byte for byte what .NET writes.
+template <class R> std::vector<uint8_t> dotnetBytes(const R& record) {
+    auto dir = sharedFiles();
+    if (!dir.empty()) {
+        auto p = dir / "dotnet" / std::string(RecordTraits<R>::fileName.substr(1));
+        if (std::filesystem::exists(p)) return readAll(p);
+    }
+    auto flat = RecordTraits<R>::layout().flatMembers();
+    auto values = RecordTraits<R>::layout().values(&record);
+    return *writeFlat(RecordTraits<R>::layout().className(), flat, values,
+                      "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
 }
 
 template <class R> void encode(benchmark::State& state, R record) {
@@ -46,12 +87,18 @@ template <class R> void encode(benchmark::State& state, R record) {
     }
 }
 
-template <class R> void decode(benchmark::State& state, R record) {
-    auto bytes = encodeRecord(record);
+template <class R> void decodeBytes(benchmark::State& state, const std::vector<uint8_t>& bytes) {
+    if (!decodeRecord<R>(bytes)) state.SkipWithError("the file does not decode");
     for (auto _ : state) {
         auto back = decodeRecord<R>(bytes);
         benchmark::DoNotOptimize(back);
     }
+}
+template <class R> void decode(benchmark::State& state, R record) { decodeBytes<R>(state, encodeRecord(record)); }
+template <class R> void decodeDotNet(benchmark::State& state, R record) {
+    auto bytes = dotnetBytes(record);
+    if (!RecordTraits<R>::layout().decodeStraight(bytes, &record)) state.SkipWithError("not the fast path");
+    decodeBytes<R>(state, bytes);
 }
 
 // The same through the general reader, which every stream not laid out as we write it takes.
@@ -65,17 +112,18 @@ template <class R> void decodeGeneral(benchmark::State& state, R record) {
     }
 }
 
-template <class R> void atomicSave(benchmark::State& state, R record, Durability durability) {
-    engine::DiskFiles files(benchDir());
-    engine::Log log;
+// The writer's whole save of an existing file: encode, a temporary file of its own, rename over.
+template <class R> void atomicSave(benchmark::State& state, R record, bool durable) {
+    engine::DiskFiles files(benchDir().path());
+    auto path = benchDir().path() / "atomic.dat";
     for (auto _ : state) {
-        if (!saveRecord(files, log, "/bench.dat", record, durability)) state.SkipWithError("save failed");
+        if (!files.writeAtomic(path, encodeRecord(record), durable).ok) state.SkipWithError("save failed");
     }
 }
 
-// Encoding and a fresh file written with open/write/close: no temporary file, no rename.
-template <class R> void plainWrite(benchmark::State& state, R record) {
-    auto path = benchDir() / "plain.dat";
+// The floor: encode, and the same existing file rewritten in place with open/truncate/write/close.
+template <class R> void plainRewrite(benchmark::State& state, R record) {
+    auto path = benchDir().path() / "plain.dat";
     for (auto _ : state) {
         auto bytes = encodeRecord(record);
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -85,16 +133,27 @@ template <class R> void plainWrite(benchmark::State& state, R record) {
     }
 }
 
+// What a per-kill save costs the frame: encode and hand the bytes to the writer thread.
+template <class R> void queuedSave(benchmark::State& state, R record) {
+    engine::DiskFiles files(benchDir().path());
+    engine::Log log;
+    for (auto _ : state) saveRecord(files, log, "/queued.dat", record);
+    files.drainWrites();
+}
+
 BENCHMARK_CAPTURE(encode, SaveData, sampleData());
 BENCHMARK_CAPTURE(encode, SaveWeapon, sampleWeapons());
 BENCHMARK_CAPTURE(decode, SaveData, sampleData());
 BENCHMARK_CAPTURE(decode, SaveWeapon, sampleWeapons());
+BENCHMARK_CAPTURE(decodeDotNet, SaveData, sampleData());
+BENCHMARK_CAPTURE(decodeDotNet, SaveWeapon, sampleWeapons());
 BENCHMARK_CAPTURE(decodeGeneral, SaveData, sampleData());
 BENCHMARK_CAPTURE(decodeGeneral, SaveWeapon, sampleWeapons());
-BENCHMARK_CAPTURE(plainWrite, SaveData, sampleData());
-BENCHMARK_CAPTURE(atomicSave, SaveData, sampleData(), Durability::Fast);
-BENCHMARK_CAPTURE(plainWrite, SaveWeapon, sampleWeapons());
-BENCHMARK_CAPTURE(atomicSave, SaveWeapon, sampleWeapons(), Durability::Fast);
-BENCHMARK_CAPTURE(atomicSave, SaveData_durable, sampleData(), Durability::Durable)->Iterations(200);
+BENCHMARK_CAPTURE(plainRewrite, SaveData, sampleData());
+BENCHMARK_CAPTURE(atomicSave, SaveData, sampleData(), false);
+BENCHMARK_CAPTURE(plainRewrite, SaveWeapon, sampleWeapons());
+BENCHMARK_CAPTURE(atomicSave, SaveWeapon, sampleWeapons(), false);
+BENCHMARK_CAPTURE(atomicSave, SaveData_durable, sampleData(), true)->Iterations(200);
+BENCHMARK_CAPTURE(queuedSave, SaveData, sampleData());
 
 } // namespace

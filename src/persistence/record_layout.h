@@ -45,6 +45,9 @@ class RecordLayout {
     DecodeOutcome decode(const ReadResult& stream, void* record) const;
     // Always through the general reader; `decode` gives the same outcome, faster for the files we write.
     DecodeOutcome decodeGeneral(std::span<const uint8_t> bytes, void* record) const;
+    // The fast path alone: true when the stream was read straight through (every file this game or
+    // .NET's serializer writes for the class, whatever the library's name); false hands it on.
+    bool decodeStraight(std::span<const uint8_t> bytes, void* record) const { return decodeExact(bytes, record); }
 
     std::vector<FieldValue> values(const void* record) const;
     void assign(void* record, std::span<const FieldValue> values) const;

@@ -5,6 +5,11 @@
 //   mono RelicRoad.exe read      lines "file" on stdin: deserialize each, print "Class<TAB>name=value…"
 //   mono RelicRoad.exe graph F   write a stream with nested objects, arrays, shared references and nulls
 //   mono RelicRoad.exe bench     time serializing SaveData and SaveWeapon to memory
+//   mono RelicRoad.exe side-by-side DIR ROUNDS
+//                                for bench/side-by-side: reads the records from DIR/ours/*.dat (our
+//                                files), writes them as a game would to DIR/dotnet/ (under the
+//                                library name of a game's assembly), and prints one line a figure
+//                                and round: "encode|decode-ours|decode-dotnet CLASS NANOSECONDS"
 //
 // Values travel as exact bits: bool 0/1, int decimal, float and double as hexadecimal IEEE bits,
 // string "-" for null or "s" followed by the hexadecimal UTF-8 bytes.
@@ -257,8 +262,11 @@ public class GraphRoot {
 // reading, whatever library a stream names, its classes are ours of the same name.
 sealed class RelicRoadBinder : SerializationBinder {
     public const string Library = "RelicRoad, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    readonly string library;
+    public RelicRoadBinder() : this(Library) {}
+    public RelicRoadBinder(string libraryName) { library = libraryName; }
     public override void BindToName(Type type, out string assemblyName, out string typeName) {
-        assemblyName = type.Assembly == typeof(RelicRoadBinder).Assembly ? Library : null;
+        assemblyName = type.Assembly == typeof(RelicRoadBinder).Assembly ? library : null;
         typeName = null;
     }
     public override Type BindToType(string assemblyName, string typeName) {
@@ -370,12 +378,62 @@ public static class RelicRoadPeer {
         return 0;
     }
 
+    // Mean nanoseconds of one call, over enough calls to take about a fifth of a second.
+    static double Time(Action a) {
+        for (int i = 0; i < 200; ++i) a();
+        int n = 200;
+        for (;;) {
+            var sw = Stopwatch.StartNew();
+            for (int i = 0; i < n; ++i) a();
+            sw.Stop();
+            if (sw.Elapsed.TotalMilliseconds > 200 || n >= 1 << 22) return sw.Elapsed.TotalMilliseconds * 1e6 / n;
+            n *= 4;
+        }
+    }
+
+    static int SideBySide(string dir, int rounds) {
+        var binder = new RelicRoadBinder();
+        // A game's own assembly, as the files of a shipped game name it.
+        var gameBinder = new RelicRoadBinder("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+        var files = new[] { "SaveVX.dat", "SaveVXWeapons.dat" };
+        Directory.CreateDirectory(Path.Combine(dir, "dotnet"));
+        var ours = new byte[files.Length][];
+        var dotnet = new byte[files.Length][];
+        var records = new object[files.Length];
+        for (int f = 0; f < files.Length; ++f) {
+            ours[f] = File.ReadAllBytes(Path.Combine(dir, "ours", files[f]));
+            records[f] = new BinaryFormatter { Binder = binder }.Deserialize(new MemoryStream(ours[f]));
+            var ms = new MemoryStream();
+            new BinaryFormatter { Binder = gameBinder }.Serialize(ms, records[f]);
+            dotnet[f] = ms.ToArray();
+            File.WriteAllBytes(Path.Combine(dir, "dotnet", files[f]), dotnet[f]);
+        }
+        for (int r = 0; r < rounds; ++r) {
+            for (int f = 0; f < files.Length; ++f) {
+                string name = records[f].GetType().Name;
+                var record = records[f];
+                var o = ours[f];
+                var d = dotnet[f];
+                var ms = new MemoryStream();
+                // A fresh serializer per save and per load, as a game's store makes one each time.
+                Console.WriteLine("encode {0} {1:F1}", name,
+                    Time(() => { ms.SetLength(0); new BinaryFormatter { Binder = binder }.Serialize(ms, record); }));
+                Console.WriteLine("decode-ours {0} {1:F1}", name,
+                    Time(() => new BinaryFormatter { Binder = binder }.Deserialize(new MemoryStream(o))));
+                Console.WriteLine("decode-dotnet {0} {1:F1}", name,
+                    Time(() => new BinaryFormatter { Binder = gameBinder }.Deserialize(new MemoryStream(d))));
+            }
+        }
+        return 0;
+    }
+
     public static int Main(string[] args) {
+        if (args.Length == 3 && args[0] == "side-by-side") return SideBySide(args[1], int.Parse(args[2]));
         if (args.Length == 1 && args[0] == "write") return Write();
         if (args.Length == 1 && args[0] == "read") return Read();
         if (args.Length == 2 && args[0] == "graph") return Graph(args[1]);
         if (args.Length == 1 && args[0] == "bench") return Bench();
-        Console.Error.WriteLine("usage: RelicRoad.exe write|read|graph FILE|bench");
+        Console.Error.WriteLine("usage: RelicRoad.exe write|read|graph FILE|bench|side-by-side DIR ROUNDS");
         return 2;
     }
 }

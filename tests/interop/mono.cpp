@@ -97,7 +97,7 @@ bool monoAvailable() {
 std::optional<std::filesystem::path> compileCs(const std::string& csFile) {
     namespace fs = std::filesystem;
     fs::path src = fs::path(RELIC_SOURCE_DIR) / "tests" / "interop" / csFile;
-    fs::path outDir = fs::current_path() / "interop-programs";
+    fs::path outDir = RELIC_INTEROP_DIR;
     std::error_code ec;
     fs::create_directories(outDir, ec);
     fs::path exe = outDir / fs::path(csFile).replace_extension(".exe");

@@ -16,7 +16,7 @@ struct RunResult {
 // True when mcs and mono are installed.
 bool monoAvailable();
 
-// Compiles tests/interop/<csFile> (relative to the source tree) into the test's build folder when the
+// Compiles tests/interop/<csFile> (relative to the source tree) into the build folder's interop-programs when the
 // source is newer than the program; returns the program's path, or nothing if it did not compile.
 std::optional<std::filesystem::path> compileCs(const std::string& csFile);
 

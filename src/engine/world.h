@@ -4,7 +4,8 @@
 //   1. apply the scene load requested in the previous frame: every object not kept across loads is
 //      destroyed, the new scene's builder runs, and its objects are created;
 //   2. read input for this frame: a tap on an interface button calls its handler; a tap elsewhere
-//      calls onTapped on the world object under the pointer; behaviours read the rest in their updates;
+//      calls onTapped on the world object under the pointer; behaviours read the rest in their updates
+//      (whether the tap fell on the interface was found here, once, and is kept for the frame);
 //   3. start behaviours that are active and enabled and not yet started (onStart, once);
 //   4. physics: move bodies, then find contacts that began or ended and call their handlers;
 //   5. every-frame updates (onUpdate) in creation order, then animators advance;
@@ -113,9 +114,10 @@ class World {
     // ---- contacts and pointer ----
     // Every active collider overlapping the circle, on the layers of the mask, in creation order.
     std::vector<Collider*> overlapCircle(Vec2 center, float radius, uint32_t layerMask) const;
-    // True when an interface element that takes the pointer lies under this canvas point.
+    // True when an interface element that takes the pointer lies under this canvas point. Asked
+    // during a frame about that frame's tap, it answers from the hit found when the input was read.
     bool pointerOverInterface(Vec2 canvasPos) const;
-    // The topmost interface element under the point that takes the pointer, or null.
+    // The topmost interface element under the point that takes the pointer, or null (found afresh).
     GameObject* interfaceHit(Vec2 canvasPos) const;
     // A shown button bound to this handler name, or null.
     Button* findButton(std::string_view handler) const;
@@ -144,7 +146,7 @@ class World {
     bool hasCall(const Behaviour& owner, std::string_view name) const;
     void startRoutine(Behaviour& owner, Routine r);
     void stopRoutines(const Behaviour& owner);
-    void onComponentAdded(GameObject& o, Component& c, std::type_index type);
+    void onComponentAdded(GameObject& o, Component& c, std::type_index type, const ComponentKinds& kinds);
     void onActiveChanged(GameObject& o, bool wasActive);
     void onBehaviourEnabled(Behaviour& b, bool on);
 
@@ -191,7 +193,6 @@ class World {
     void endContactsOf(GameObject& o);
     void deliverContact(GameObject& self, GameObject& other, bool begin);
     void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
-    bool interfaceTakesPointer(const GameObject& o) const;
 
     Platform platform_;
     Random random_;
@@ -218,6 +219,14 @@ class World {
     std::vector<Running> routines_;
     std::vector<Contact> contacts_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    // This frame's tap and whether it came down on the interface, from reading the input to the end
+    // of the frame.
+    struct FrameHit {
+        bool known = false;
+        Vec2 at{};
+        bool over = false;
+    };
+    FrameHit frameHit_;
 
     double time_ = 0;
     float dt_ = 0;

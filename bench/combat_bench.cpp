@@ -63,6 +63,19 @@ void BM_TapThatKills(benchmark::State& state) {
 }
 BENCHMARK(BM_TapThatKills)->Unit(benchmark::kMicrosecond);
 
+// The same tap on the same enemy, which survives it: the frame a kill is measured against.
+void BM_TapThatStrikes(benchmark::State& state) {
+    RoadBench b("relic-bench-strike-");
+    auto& input = static_cast<engine::QueuedInput&>(b.world->input());
+    for (auto _ : state) {
+        Enemy::health = 1e9f;
+        input.tap({360, 700});
+        b.world->step(1.0f / 60.0f);
+    }
+    if (b.enemy->isDead) state.SkipWithError("the enemy died");
+}
+BENCHMARK(BM_TapThatStrikes)->Unit(benchmark::kMicrosecond);
+
 void BM_TwoAtomicSaveWrites(benchmark::State& state) {
     auto dir = benchfiles::root() / ("relic-bench-writes-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

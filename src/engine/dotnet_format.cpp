@@ -30,9 +30,17 @@ Decimal exactDigits(double v) {
     Decimal d;
     d.negative = std::signbit(v);
     if (v == 0) return d;
-    // No double has more than 767 significant decimal digits, so this precision is exact.
+    // v = m * 2^k with a 53-bit m: its exact decimal form has at most 17 + k*log10(2) digits when
+    // k >= 0, and at most 17 + (-k)*log10(5) when k < 0 (2^-k = 5^-k / 10^-k). Asking for that many
+    // (never more than 770: no double has more than 767 significant digits) is exact, and far
+    // quicker than always writing 770 for a whole number of gold.
+    int e2 = 0;
+    std::frexp(v, &e2);
+    int k = e2 - 53;
+    int precision = 20 + (k >= 0 ? (k * 30103 + 99999) / 100000 : (-k * 69897 + 99999) / 100000);
+    if (precision > 770) precision = 770;
     char buf[800];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 770);
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision);
     std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
     size_t e = s.find('e');
     d.digits.push_back(s[0]);

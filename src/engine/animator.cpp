@@ -29,6 +29,16 @@ void Animator::enter(const std::string& name, bool blend) {
     to_ = s ? s->pose : Pose{};
     from_ = blend ? current : to_;
     blend_ = blend && s ? s->blend : 0.0f;
+    lookUpState();
+}
+
+void Animator::lookUpState() {
+    lookedUpIn_ = controller.get();
+    stateInfo_ = controller ? controller->state(state_) : nullptr;
+    boolWaysOut_ = false;
+    if (controller)
+        for (const auto& t : controller->transitions)
+            if (!t.boolName.empty() && !t.from.empty() && t.from == state_ && t.to != state_) boolWaysOut_ = true;
 }
 
 void Animator::setTrigger(const std::string& name) {
@@ -74,11 +84,13 @@ Pose Animator::pose() const {
 void Animator::advance(float dt) {
     timeInState_ += dt;
     if (!controller) return;
-    const AnimatorState* s = controller->state(state_);
+    if (lookedUpIn_ != controller.get()) lookUpState();
+    const AnimatorState* s = stateInfo_;
     if (s && !s->next.empty() && timeInState_ >= s->nextAfter) {
         enter(s->next, true);
         return;
     }
+    if (!boolWaysOut_) return;
     for (const auto& t : controller->transitions)
         if (!t.boolName.empty() && t.to != state_ && (t.from.empty() || t.from == state_) &&
             getBool(t.boolName) == t.boolValue) {

@@ -78,6 +78,11 @@ class Animator : public Component {
 
   private:
     void enter(const std::string& state, bool blend);
+    // What advance() needs of the current state, found once per state instead of once per frame.
+    void lookUpState();
+    const AnimatorController* lookedUpIn_ = nullptr;
+    const AnimatorState* stateInfo_ = nullptr;
+    bool boolWaysOut_ = false; // a transition out of this state follows a boolean
     std::string state_;
     float timeInState_ = 0.0f;
     Pose from_{}, to_{};

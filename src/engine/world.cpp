@@ -405,38 +405,62 @@ void World::physics() {
             pairs.push_back(a.index < b.index ? std::pair{a.index, b.index} : std::pair{b.index, a.index});
         }
     std::sort(pairs.begin(), pairs.end());
-    std::vector<Contact> now;
+    // The pairs touching now, in collider creation order; references are made only for new contacts,
+    // so a frame of steady contacts copies none (each copy of a reference is an atomic count).
+    struct Touch {
+        std::pair<uint64_t, uint64_t> key;
+        GameObject* a;
+        GameObject* b;
+    };
+    std::vector<Touch> now;
     now.reserve(pairs.size());
     for (auto [i, j] : pairs)
-        now.push_back({{live[i].c->order(), live[j].c->order()}, Ref<GameObject>(&live[i].c->gameObject()),
-                       Ref<GameObject>(&live[j].c->gameObject())});
-    // Both lists are in collider creation order, so lookups can use binary search.
-    auto inList = [](const std::vector<Contact>& list, std::pair<uint64_t, uint64_t> k) {
-        auto it = std::lower_bound(list.begin(), list.end(), k, [](const Contact& c, auto v) { return c.key < v; });
-        return it != list.end() && it->key == k;
+        now.push_back({{live[i].c->order(), live[j].c->order()}, &live[i].c->gameObject(), &live[j].c->gameObject()});
+    auto touching = [&](std::pair<uint64_t, uint64_t> k) {
+        auto it = std::lower_bound(now.begin(), now.end(), k, [](const Touch& t, auto v) { return t.key < v; });
+        return it != now.end() && it->key == k;
     };
+    auto alive = [](const GameObject* o) { return !o->destroyed_ && o->activeInHierarchy(); };
 
-    auto old = std::move(contacts_);
-    contacts_.clear();
-    std::vector<Contact> kept;
+    std::vector<Contact> old;
+    old.swap(contacts_);
     // Ended pairs first: no longer overlapping, or one side deactivated. A destroyed side has already
-    // ended its contacts when it was destroyed.
-    for (Contact& c : old) {
+    // ended its contacts when it was destroyed. `kept` marks the ones still touching.
+    std::vector<char> kept(old.size(), 0);
+    for (size_t i = 0; i < old.size(); ++i) {
+        Contact& c = old[i];
         if (c.ended || !c.oa || !c.ob) continue;
         bool active = c.oa->activeInHierarchy() && c.ob->activeInHierarchy();
-        if (active && inList(now, c.key)) {
-            kept.push_back(c);
+        if (active && touching(c.key)) {
+            kept[i] = 1;
             continue;
         }
         if (c.oa && c.ob && c.oa->activeInHierarchy()) deliverContact(*c.oa, *c.ob, false);
         if (c.oa && c.ob && c.ob->activeInHierarchy()) deliverContact(*c.ob, *c.oa, false);
     }
-    for (Contact& c : now) {
-        if (!c.oa || !c.ob || !c.oa->activeInHierarchy() || !c.ob->activeInHierarchy()) continue;
-        contacts_.push_back(c);
-        if (inList(kept, c.key)) continue;
-        if (c.oa && c.ob && c.oa->activeInHierarchy()) deliverContact(*c.oa, *c.ob, true);
-        if (c.oa && c.ob && c.ob->activeInHierarchy()) deliverContact(*c.ob, *c.oa, true);
+    // Both lists are in collider creation order: a kept contact is found by binary search.
+    auto keptAt = [&](std::pair<uint64_t, uint64_t> k) -> Contact* {
+        auto it = std::lower_bound(old.begin(), old.end(), k, [](const Contact& c, auto v) { return c.key < v; });
+        if (it == old.end() || it->key != k || !kept[static_cast<size_t>(it - old.begin())]) return nullptr;
+        return &*it;
+    };
+    for (const Touch& t : now) {
+        if (!alive(t.a) || !alive(t.b)) continue;
+        if (Contact* k = keptAt(t.key)) {
+            contacts_.push_back(std::move(*k));
+            continue;
+        }
+        contacts_.push_back({t.key, Ref<GameObject>(t.a), Ref<GameObject>(t.b)});
+        // The references, not the pointers: the first side's handler may destroy either side.
+        size_t at = contacts_.size() - 1;
+        auto deliver = [&](bool firstSide) {
+            const Contact& c = contacts_[at];
+            GameObject* self = firstSide ? c.oa.get() : c.ob.get();
+            GameObject* other = firstSide ? c.ob.get() : c.oa.get();
+            if (self && other && self->activeInHierarchy()) deliverContact(*self, *other, true);
+        };
+        deliver(true);
+        deliver(false);
     }
 }
 

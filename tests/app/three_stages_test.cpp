@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -24,7 +25,13 @@ int run(const std::string& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string session(const std::string& name) {
+// The dump, then every save file by name with its bytes (the lock file aside).
+struct Session {
+    std::string dump;
+    std::map<std::string, std::string> files;
+};
+
+Session session(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("relic-script-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -32,9 +39,14 @@ std::string session(const std::string& name) {
     int code = run("--headless --data-dir '" + dir.string() + "' --script '" + script + "' --dump-state '" +
                    (dir / "dump.json").string() + "'");
     EXPECT_EQ(code, 0);
-    std::string dump = slurp(dir / "dump.json");
+    Session out;
+    out.dump = slurp(dir / "dump.json");
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::string n = e.path().filename().string();
+        if (n != "dump.json" && n != "relic-road.lock") out.files[n] = slurp(e.path());
+    }
     std::filesystem::remove_all(dir);
-    return dump;
+    return out;
 }
 
 std::string field(const std::string& dump, const std::string& manager, const std::string& name) {
@@ -47,7 +59,8 @@ std::string field(const std::string& dump, const std::string& manager, const std
 }
 
 TEST(ThreeStages, WalksTheRoadAndBackAndReplaysTheSame) {
-    std::string first = session("a");
+    Session a = session("a");
+    const std::string& first = a.dump;
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first.find("\"scene\": \"InTown\""), std::string::npos);
     EXPECT_GE(std::stoi(field(first, "SceneChange", "waveScore")), 3);
@@ -60,7 +73,12 @@ TEST(ThreeStages, WalksTheRoadAndBackAndReplaysTheSame) {
     EXPECT_EQ(field(first, "StageManager", "stageNum"), "0");
     EXPECT_GE(std::stoi(field(first, "StageManager", "highestStage")), 4);
 
-    EXPECT_EQ(first, session("b"));
+    // The same script and seed give the same dump and, written by the save thread, the same files.
+    Session b = session("b");
+    EXPECT_EQ(first, b.dump);
+    EXPECT_GE(a.files.size(), 10u);
+    EXPECT_TRUE(a.files == b.files);
+    for (const auto& [n, bytes] : a.files) EXPECT_EQ(bytes, b.files[n]) << n;
 }
 
 TEST(ThreeStages, ABadScriptLineOrAMissingButtonStopsWithItsLine) {

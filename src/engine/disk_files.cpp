@@ -243,14 +243,14 @@ bool DiskFiles::moveAside(const std::filesystem::path& from, const std::filesyst
 WriteQueue& DiskFiles::writer() {
     if (!queue_)
         queue_ = std::make_unique<WriteQueue>(
-            [this](const std::filesystem::path& p, const std::vector<uint8_t>& b, bool durable) {
+            [this](const std::string& p, const std::vector<uint8_t>& b, bool durable) {
                 return writeAtomic(p, b.data(), b.size(), durable);
             });
     return *queue_;
 }
 
-void DiskFiles::submitWrite(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool durable, Log& log) {
-    writer().submit(path, std::move(bytes), durable, log);
+void DiskFiles::submitWrite(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log) {
+    writer().submit(std::move(path), std::move(bytes), durable, log);
 }
 
 bool DiskFiles::drainWrites() { return queue_ ? queue_->drain() : true; }

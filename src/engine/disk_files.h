@@ -39,8 +39,7 @@ class DiskFiles : public Files {
     WriteResult writeAtomic(const std::filesystem::path& path, const uint8_t* data, size_t size,
                             bool durable) override;
     bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    void submitWrite(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool durable,
-                     Log& log) override;
+    void submitWrite(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log) override;
     bool drainWrites() override;
     // The writer, once a write has been handed over (tests hold it to see writes wait).
     WriteQueue& writer();

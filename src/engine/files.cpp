@@ -24,11 +24,11 @@ FileRead Files::readLimited(const std::filesystem::path& path, size_t maxBytes) 
     return r;
 }
 
-void Files::submitWrite(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool durable, Log& log) {
+void Files::submitWrite(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log) {
     WriteResult r = writeAtomic(path, bytes.data(), bytes.size(), durable);
     if (!r.ok) {
         failedSinceDrain_ = true;
-        log.error("Save file not written to " + path.string() + ": " + r.error);
+        log.error("Save file not written to " + path + ": " + r.error);
     }
 }
 

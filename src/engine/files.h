@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <set>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +59,8 @@ class Files {
     // Hands a whole-file write to the writer. On disk one writer thread owns the writes and does
     // them in order, each atomic; a newer write of a file still waiting replaces the older one.
     // A failure is logged to `log` with the path, as "Save file not written to PATH: reason".
-    virtual void submitWrite(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool durable,
-                             Log& log);
+    // The path comes as plain text: a frame's save builds no path object.
+    virtual void submitWrite(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log);
     // Returns once every write handed over so far is done (durable ones on the storage); false when
     // a write failed since the last drain.
     virtual bool drainWrites();
@@ -82,14 +82,21 @@ class Files {
     SetAside setAside(const std::filesystem::path& path, std::string_view what, const std::string& reason,
                       Log& log);
     // False for a name that is left alone this session.
-    bool writable(const std::filesystem::path& path) const { return !blocked_.count(path.string()); }
-    void leaveAlone(const std::filesystem::path& path) { blocked_.insert(path.string()); }
+    bool writable(const std::string& path) const { return !(flags(path) & kLeftAlone); }
+    bool writable(const std::filesystem::path& path) const { return writable(path.string()); }
+    void leaveAlone(const std::filesystem::path& path) { names_[path.string()] |= kLeftAlone; }
     // A name whose file was loaded, checked or found missing this session; only such names are written.
-    bool checked(const std::filesystem::path& path) const { return checked_.count(path.string()) != 0; }
-    void markChecked(const std::filesystem::path& path) { checked_.insert(path.string()); }
+    bool checked(const std::string& path) const { return flags(path) & kChecked; }
+    bool checked(const std::filesystem::path& path) const { return checked(path.string()); }
+    void markChecked(const std::filesystem::path& path) { names_[path.string()] |= kChecked; }
 
   private:
-    std::set<std::string> blocked_, checked_;
+    static constexpr uint8_t kChecked = 1, kLeftAlone = 2;
+    uint8_t flags(const std::string& path) const {
+        auto it = names_.find(path);
+        return it == names_.end() ? 0 : it->second;
+    }
+    std::unordered_map<std::string, uint8_t> names_;
     bool failedSinceDrain_ = false;
 };
 

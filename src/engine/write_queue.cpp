@@ -42,30 +42,32 @@ WriteQueue::~WriteQueue() {
 
 void WriteQueue::perform(const Job& job) {
     WriteResult r = write_(job.path, job.bytes, job.durable);
-    if (!r.ok && job.log) job.log->error("Save file not written to " + job.path.string() + ": " + r.error);
+    if (!r.ok && job.log) job.log->error("Save file not written to " + job.path + ": " + r.error);
     if (!r.ok) {
         std::lock_guard lk(m_);
         failed_ = true;
     }
 }
 
-void WriteQueue::submit(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool durable, Log& log) {
+void WriteQueue::submit(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log) {
     if (!thread_.joinable()) {
-        perform(Job{path, std::move(bytes), durable, &log});
+        perform(Job{std::move(path), std::move(bytes), durable, &log});
         return;
     }
     bool wake = false;
+    std::vector<Job> spent;
     {
         std::lock_guard lk(m_);
+        spent.swap(spent_);
         Job* same = nullptr;
         for (Job& j : jobs_)
             if (j.path == path) same = &j;
         if (same) {
-            same->bytes = std::move(bytes);
+            std::swap(same->bytes, bytes); // the older bytes go with `bytes`, freed here
             same->durable = same->durable || durable;
             same->log = &log;
         } else {
-            jobs_.push_back(Job{path, std::move(bytes), durable, &log});
+            jobs_.push_back(Job{std::move(path), std::move(bytes), durable, &log});
         }
         if (sleeping_) {
             sleeping_ = false;
@@ -112,6 +114,7 @@ void WriteQueue::run() {
             lk.unlock();
             perform(job);
             lk.lock();
+            spent_.push_back(std::move(job));
             busy_ = false;
             if (jobs_.empty()) done_.notify_all();
             idle = 0;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,7 +32,7 @@ class Log;
 
 class WriteQueue {
   public:
-    using Write = std::function<WriteResult(const std::filesystem::path&, const std::vector<uint8_t>&, bool)>;
+    using Write = std::function<WriteResult(const std::string& path, const std::vector<uint8_t>&, bool)>;
     static constexpr bool kThreaded = RELIC_SAVE_THREAD != 0;
 
     explicit WriteQueue(Write write);
@@ -41,7 +42,7 @@ class WriteQueue {
     WriteQueue& operator=(const WriteQueue&) = delete;
 
     // Queues a whole-file write; a failure is logged to `log` ("Save file not written to PATH: …").
-    void submit(const std::filesystem::path& path, std::vector<uint8_t> bytes, bool durable, Log& log);
+    void submit(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log);
     // Waits until every write queued so far is done; false when one failed since the last drain.
     bool drain();
     // Writes waiting (not yet started).
@@ -51,7 +52,7 @@ class WriteQueue {
 
   private:
     struct Job {
-        std::filesystem::path path;
+        std::string path;
         std::vector<uint8_t> bytes;
         bool durable = false;
         Log* log = nullptr;
@@ -63,6 +64,9 @@ class WriteQueue {
     mutable std::mutex m_;
     std::condition_variable wake_, done_;
     std::deque<Job> jobs_;
+    // Writes done, freed on the game thread that made their bytes and path: memory freed on another
+    // thread goes back through the allocator's shared lock, which the frame would then wait on.
+    std::vector<Job> spent_;
     bool busy_ = false, stop_ = false, sleeping_ = false, held_ = false, failed_ = false;
     std::thread thread_;
 };

@@ -52,7 +52,16 @@ bool readRecord(engine::Files& files, engine::Log& log, const std::filesystem::p
 
 bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName,
                const std::vector<uint8_t>& bytes, Durability durability) {
-    auto path = savePath(files, fileName);
+    return saveBytes(files, log, fileName, std::vector<uint8_t>(bytes), durability);
+}
+
+bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName, std::vector<uint8_t>&& bytes,
+               Durability durability) {
+    // Plain text on the way in: a save on every kill builds no path object.
+    const std::string& dir = files.dataDir().native();
+    std::string path;
+    path.reserve(dir.size() + fileName.size());
+    path.append(dir).append(fileName);
     if (!files.checked(path) && files.writable(path)) {
         // Never loaded this session: look before replacing, so a file the game did not read is kept.
         Decode decode;
@@ -66,7 +75,7 @@ bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName
     }
     if (!files.writable(path)) return false;
     bool durable = durability == Durability::Durable;
-    files.submitWrite(path, bytes, durable, log);
+    files.submitWrite(std::move(path), std::move(bytes), durable, log);
     return durable ? files.drainWrites() : true;
 }
 

@@ -34,6 +34,9 @@ std::filesystem::path savePath(const engine::Files& files, std::string_view file
 // alone this session is not written (false).
 bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName,
                const std::vector<uint8_t>& bytes, Durability durability);
+// The same, handing over bytes that are not needed any more (no copy).
+bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName, std::vector<uint8_t>&& bytes,
+               Durability durability);
 
 // Reads the file and decodes it as the layout's record into `record`. A missing file logs
 // "Save file not found in <path>"; anything else that does not decode as this record is set aside

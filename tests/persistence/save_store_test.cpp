@@ -297,6 +297,7 @@ TEST_F(SaveStore, TheThousandthCopyGetsItsOwnNameAndNoOlderOneIsReplaced) {
 }
 
 TEST_F(SaveStore, TheWritesOfOneFileCoalesceAndTheLastOneWins) {
+    if (!engine::WriteQueue::kThreaded) GTEST_SKIP() << "saves are written at once in this build";
     const std::string path = dir.file("/SaveVX.dat");
     // Looked at once (missing), as the load sweep does; a first write would look and wait.
     EXPECT_FALSE(loadRecord<SaveData>(files, log));
@@ -317,6 +318,7 @@ TEST_F(SaveStore, TheWritesOfOneFileCoalesceAndTheLastOneWins) {
 }
 
 TEST_F(SaveStore, ADurableSaveWaitsForEveryWriteBeforeIt) {
+    if (!engine::WriteQueue::kThreaded) GTEST_SKIP() << "saves are written at once in this build";
     EXPECT_FALSE(loadRecord<SaveData>(files, log));
     EXPECT_FALSE(loadRecord<SaveKillCount>(files, log));
     files.writer().hold(true);

@@ -10,19 +10,17 @@
 #include "town/leader_manager.h"
 
 namespace {
-template <class M> float totalOf(engine::Ref<M>& ref) {
-    if (!ref) ref = M::mob;
+template <class M> float totalOf(engine::World& w, engine::Ref<M>& ref) {
+    if (!ref) ref = w.the<M>();
     return ref ? ref->totalDmg : 0.0f;
 }
 } // namespace
 
 void DamageManager::onCreated() {
-    if (!dmgManager) {
+    if (world().claim(*this))
         world().keepAcrossLoads(gameObject());
-        dmgManager = this;
-    } else if (dmgManager.get() != this) {
+    else
         world().destroy(gameObject());
-    }
 }
 
 float DamageManager::mob3LeaderFactor(bool outfit1, bool outfit2, bool outfit3) {
@@ -35,11 +33,11 @@ float DamageManager::mob3LeaderFactor(bool outfit1, bool outfit2, bool outfit3) 
 }
 
 void DamageManager::UpdateTotalMobDamage() {
-    float sum = totalOf(mob);
-    sum += totalOf(mob2);
-    sum += totalOf(mob3New);
-    sum += totalOf(mob4);
-    sum += totalOf(mob5);
+    float sum = totalOf(world(), mob);
+    sum += totalOf(world(), mob2);
+    sum += totalOf(world(), mob3New);
+    sum += totalOf(world(), mob4);
+    sum += totalOf(world(), mob5);
     if (!LM) LM = world().findObjectOfType<LeaderManager>();
     if (!AM) AM = world().findObjectOfType<ArmorerManager>();
     if (LM && LM->mob3Buff) {

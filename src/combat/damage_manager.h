@@ -1,6 +1,6 @@
 // The party's damage: the one number every blow deals, recomputed from the five members' damage and
-// the third leader's outfit bonus, and the critical-hit chance the relic device sets. A single
-// instance, kept across scene loads.
+// the third leader's outfit bonus, and the critical-hit chance the relic device sets. The world's
+// single instance, kept across scene loads; a copy arriving with a new scene removes itself.
 #pragma once
 
 #include "engine/object.h"
@@ -15,8 +15,6 @@ class LeaderManager;
 
 class DamageManager : public engine::Behaviour {
   public:
-    static inline engine::Ref<DamageManager> dmgManager;
-
     engine::Ref<Mob> mob;
     engine::Ref<Mob2> mob2;
     engine::Ref<Mob3New> mob3New;

@@ -4,6 +4,7 @@
 
 #include "combat/damage_manager.h"
 #include "combat/drops.h"
+#include "combat/enemy_health.h"
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
 #include "combat/spawn_enemies.h"
@@ -34,6 +35,11 @@ void setAlpha(const engine::Ref<engine::CanvasGroup>& group, float alpha) {
 // Enemies and bosses grow 2, 4, 6, 8 or 10 times tougher in the hunting modes.
 float enemyHuntingFactor(int mode) { return static_cast<float>(2 * mode); }
 } // namespace
+
+float& Enemy::health() {
+    if (!shared_) shared_ = &world().state<EnemyHealth>();
+    return shared_->health;
+}
 
 std::string Enemy::sceneName() const { return world().activeSceneName(); }
 bool Enemy::inGauntlet() const { return sceneName() == kGauntletScene; }
@@ -73,7 +79,7 @@ std::optional<float> Enemy::scaledMaxHealth(float M, const Scaling& s) {
 std::optional<std::string> Enemy::floatingNumber(float damage) { return shared::abbreviatedDamage(damage); }
 
 void Enemy::refreshHealthText() {
-    shared::setText(healthText, engine::dotnet::formatCustom(health, "#0") + "/" +
+    shared::setText(healthText, engine::dotnet::formatCustom(health(), "#0") + "/" +
                                     engine::dotnet::formatCustom(maxHealth, "#0"));
 }
 
@@ -86,9 +92,9 @@ void Enemy::onEnable() {
     isDead = false;
     if (inGauntlet()) {
         maxHealth = gauntletHealth(killCount ? killCount->killCount : 0, huntingMode());
-        health = maxHealth;
+        health() = maxHealth;
     } else {
-        health = maxHealth;
+        health() = maxHealth;
     }
     refreshHealthText();
     shared::setFill(enemyHealthBar, 1.0f);
@@ -130,19 +136,19 @@ void Enemy::onStart() {
     s.huntingMode = huntingMode();
     if (auto scaled = scaledMaxHealth(maxHealth, s)) {
         maxHealth = *scaled;
-        health = maxHealth;
+        health() = maxHealth;
     }
     refreshHealthText();
 }
 
 void Enemy::TakeDamage(float /*damage*/) {
-    if (health < 0.0f || isDead || !playerFound) return;
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (health() < 0.0f || isDead || !playerFound) return;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (!dmgManager) return;
     if (mobAttack && !mobAttack->attackStarted) mobAttack->attackStarted = true;
     GetDamage(dmgManager->totalMobDmg);
-    health -= dmgManager->totalMobDmg;
-    shared::setFill(enemyHealthBar, health / maxHealth);
+    health() -= dmgManager->totalMobDmg;
+    shared::setFill(enemyHealthBar, health() / maxHealth);
     refreshHealthText();
     if (sfx) sfx->EnemyHitSound();
 }
@@ -178,8 +184,8 @@ void Enemy::EnemyMovement() {
 void Enemy::onUpdate() {
     if (!playerFound) EnemyMovement();
     // A body whose death animation is over walks off at twice the pace while the health stays low.
-    if (health < 1.0f && animFinished) EnemyMovement();
-    if (health >= 1.0f || isDead) return;
+    if (health() < 1.0f && animFinished) EnemyMovement();
+    if (health() >= 1.0f || isDead) return;
     killSequence();
 }
 

@@ -31,11 +31,12 @@ class CurrencyManager;
 class DamageManager;
 class RelicUpgrades;
 class Mob;
+struct EnemyHealth;
 
 class Enemy : public engine::Behaviour {
   public:
-    // The health of the enemy being fought, shared by every enemy and boss in the scene.
-    static inline float health = 0.0f;
+    // The health of the enemy being fought, shared by every enemy and boss in the scene (the world's).
+    float& health();
 
     // Set on the template.
     float maxHealth = 100.0f;
@@ -109,6 +110,7 @@ class Enemy : public engine::Behaviour {
     void onContactEnd(engine::GameObject& other) override;
 
   private:
+    EnemyHealth* shared_ = nullptr;
     void refreshHealthText();
     void showFloating(const engine::Template& t);
     void killSequence();

@@ -3,6 +3,7 @@
 #include "combat/auto_attack.h"
 #include "combat/damage_manager.h"
 #include "combat/enemy.h"
+#include "combat/enemy_health.h"
 #include "combat/mob_attack.h"
 #include "meta/mix_levels.h"
 #include "persistence/game/owner_stores.h"
@@ -43,17 +44,18 @@ void Mob::beforeScheduling(engine::GameObject& other) {
         if (!enemy) enemy = world().findObjectOfType<Enemy>();
     }
     enemyEngaged = true;
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (dmgManager) dmgManager->UpdateTotalMobDamage();
 }
 
 void Mob::AutoAttack() {
+    engine::World& w = world();
     if (!autoAttack || !autoAttack->attackToggle) return;
     const bool rewardOpen = SC && SC->BOMRewardOpened;
     const bool menuOpen = SC && SC->RTTBGOpened;
-    if (enemyFound && Enemy::health > 0.0f && !rewardOpen && (!menuOpen || !endOfTheRoadCheck))
+    if (enemyFound && enemyHealth(w) > 0.0f && !rewardOpen && (!menuOpen || !endOfTheRoadCheck))
         shared::trigger(mobAnim, "attack");
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (dmgManager) dmgManager->UpdateTotalMobDamage();
     if (mobAttack) mobAttack->StrikeCircle();
 }

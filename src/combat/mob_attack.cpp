@@ -20,7 +20,7 @@ bool MobAttack::IsPointerOverUIObject() const { return pointerOverInterface(worl
 
 void MobAttack::onStart() {
     attackStarted = false;
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
 }
 
 void MobAttack::onUpdate() {
@@ -28,7 +28,7 @@ void MobAttack::onUpdate() {
     if (autoAttack && autoAttack->attackToggle) return;
     if (SC && SC->BOMRewardOpened) return;
     if (IsPointerOverUIObject()) return;
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (dmgManager) dmgManager->UpdateTotalMobDamage();
     shared::trigger(mobAnim, "attack");
     if (KCM) KCM->AddTaps();
@@ -42,7 +42,7 @@ void MobAttack::AutoAttack() {
 }
 
 void MobAttack::StrikeCircle() {
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (!dmgManager) return;
     engine::Vec2 center = attackPos ? attackPos->position() : gameObject().position();
     for (engine::Collider* c : world().overlapCircle(center, attackRange, whatIsEnemies)) {

@@ -1,7 +1,7 @@
 #include "combat/party_member.h"
 
 #include "combat/auto_attack.h"
-#include "combat/enemy.h"
+#include "combat/enemy_health.h"
 #include "economy/stats_manager.h"
 #include "engine/dotnet_format.h"
 #include "meta/mix_levels.h"
@@ -86,7 +86,7 @@ void PartyMember::CloseOutfitMenu() {
 }
 
 void PartyMember::AutoAttack() {
-    if (autoAttack && autoAttack->attackToggle && enemyFound && Enemy::health > 0.0f &&
+    if (autoAttack && autoAttack->attackToggle && enemyFound && enemyHealth(world()) > 0.0f &&
         !(SC && SC->BOMRewardOpened))
         shared::trigger(mobAnim, "attack");
 }

@@ -1,8 +1,8 @@
 // What the five party members share: their damage (base plus the equipped weapon tier), the tier's
 // gold and essence bonuses, the worn outfit, standing to fight when an enemy or boss touches them and
 // the automatic attack animation while the relic device allows it. Each member class registers its
-// single live instance, which survives every scene load; a copy arriving with a new scene removes
-// itself. Mob (member 1) and Mob2 (member 2) add their own duties.
+// single live instance with the world (world.the<Mob2>()); it survives every scene load, and a copy
+// arriving with a new scene removes itself. Mob (member 1) and Mob2 (member 2) add their own duties.
 //
 // Numbered operations of the game map to one parameterised operation each:
 //   Weapon1Equip … Weapon18Equip  -> WeaponEquip(tier)
@@ -114,20 +114,16 @@ class PartyMember : public engine::Behaviour {
     int outfitCount_;
 };
 
-// The class-wide live instance of one member class.
+// One member class, registered as the world's single live instance of that class.
 template <class Self, int N, int Outfits> class PartyMemberOf : public PartyMember {
   public:
     PartyMemberOf() : PartyMember(N, Outfits) {}
-    static inline engine::Ref<Self> mob;
 
   protected:
     bool registerInstance() override {
-        if (!mob) {
-            world().keepAcrossLoads(gameObject());
-            mob = static_cast<Self*>(this);
-            return true;
-        }
-        return mob.get() == static_cast<Self*>(this);
+        if (!world().claim(static_cast<Self&>(*this))) return false;
+        world().keepAcrossLoads(gameObject());
+        return true;
     }
 };
 

@@ -71,7 +71,8 @@ void SpawnEnemies::BossSpawn() {
         return;
     }
     if (!bossTriggered) return;
-    engine::GameObject* boss = BossPooler::current ? BossPooler::current->GetPooledObject() : nullptr;
+    BossPooler* bosses = world().the<BossPooler>();
+    engine::GameObject* boss = bosses ? bosses->GetPooledObject() : nullptr;
     if (!boss) return;
     if (bossSpawnLocation) boss->setPosition(bossSpawnLocation->position());
     boss->setActive(true);

@@ -13,12 +13,10 @@
 #include "shared/scene_refs.h"
 
 void CurrencyManager::onCreated() {
-    if (!currManager) {
+    if (world().claim(*this))
         world().keepAcrossLoads(gameObject());
-        currManager = this;
-    } else if (currManager.get() != this) {
+    else
         world().destroy(gameObject());
-    }
 }
 
 void CurrencyManager::onUpdate() {

@@ -1,8 +1,8 @@
 // The three currencies (gold, essence, relics), the lifetime scores shown on the statistics panel,
 // the one-time reward flags, the balance labels, and every reward rule of the road: a kill's gold,
 // an essence pick-up, the boss chest, a wave skip's lump sums and the relics a run pays in town.
-// A single instance: its whole hierarchy survives scene loads; a copy arriving with a new scene
-// removes its own object.
+// The world's single instance: its whole hierarchy survives scene loads; a copy arriving with a new
+// scene removes its own object.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +30,6 @@ class ArmorerManager;
 
 class CurrencyManager : public engine::Behaviour {
   public:
-    static inline engine::Ref<CurrencyManager> currManager;
-
     engine::Ref<engine::Text> essenceText, goldText, relicText, relicToAddText, goldGainText, essGainText,
         relicGainText, BOMGoldText, BOMEssText;
     double currentEssence = 0;

@@ -13,6 +13,7 @@
 
 #include "combat/damage_manager.h"
 #include "combat/enemy.h"
+#include "combat/enemy_health.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob3_new.h"

@@ -3,6 +3,7 @@
 
 #include "../engine/fixture.h"
 #include "combat/enemy.h"
+#include "combat/enemy_health.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob5.h"
@@ -296,9 +297,9 @@ TEST_F(RunFlow, OnTheRoadTheInterfaceLeavesTheFightOpenToTaps) {
             EXPECT_FALSE(game.world.pointerOverInterface(at)) << "at canvas " << at.x << "," << at.y;
         }
     }
-    const float before = Enemy::health;
+    const float before = enemyHealth(game.world);
     game.run.tap(camera.worldToCanvas(enemy->gameObject().position()));
-    EXPECT_LT(Enemy::health, before);
+    EXPECT_LT(enemyHealth(game.world), before);
 }
 
 TEST_F(RunFlow, TheWinterRunStartsAtTheBestStageAndTheRecordKnowsIt) {

@@ -15,7 +15,6 @@
 #include "engine/dotnet_format.h"
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
-#include "persistence/game/owner_stores.h"
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
@@ -226,8 +225,8 @@ void Enemy::killSequence() {
     }
     if (mob) mob->enemyEngaged = false;
     if (mobAttack) mobAttack->attackStarted = false;
-    if (gold) SaveandLoad::SaveCurrency(*gold);
-    if (killCount) SaveLoadKillCount::SaveKillCount(*killCount);
+    if (gold) savegame::save(*gold);
+    if (killCount) savegame::save(*killCount);
     shared::trigger(enemyAnim, "death");
     if (nextScene) nextScene->WaveSkipCalc();
     startRoutine(WaitForAnimation());

@@ -6,7 +6,6 @@
 #include "combat/enemy_health.h"
 #include "combat/mob_attack.h"
 #include "meta/mix_levels.h"
-#include "persistence/game/owner_stores.h"
 #include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
@@ -26,16 +25,10 @@ void Mob::hideHands() {
 
 void Mob::OufitUnlockedOff() { shared::setActive(outfitUnlocked, false); }
 
-void Mob::SaveMobDmgData() { SaveLoadMobDmg::SaveMobDmg(*this, Durability::Durable); }
+void Mob::SaveMobDmgData() { savegame::save(*this, savegame::Durability::Durable); }
 
 void Mob::LoadMobDmgData() {
-    auto r = SaveLoadMobDmg::LoadMobDmg(world());
-    if (!r) return;
-    applyRecord(*r, r->mobDmg + r->weaponDmg);
-    playthroughCompleted = r->playthroughCompleted;
-    outfitEquipped[3] = r->outfitEquipped[3];
-    for (int k = 1; k <= 4; ++k)
-        if (outfitEquipped[static_cast<size_t>(k - 1)]) drawOutfit(k);
+    if (savegame::load(*this)) drawSavedOutfit();
 }
 
 void Mob::beforeScheduling(engine::GameObject& other) {

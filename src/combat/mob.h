@@ -62,3 +62,19 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
   private:
     void reachEndOfTheRoad();
 };
+
+// "/SaveMobDmg.dat": member 1's record also keeps the finished road and the fourth outfit.
+template <> struct savegame::SaveBinding<Mob> {
+    using Record = SaveMobDmg;
+    static SaveMobDmg toRecord(const Mob& mob) {
+        SaveMobDmg r = mob.memberRecord(&SaveMobDmg::totalDmg);
+        r.playthroughCompleted = mob.playthroughCompleted;
+        r.outfitEquipped[3] = mob.outfitEquipped[3];
+        return r;
+    }
+    static void fromRecord(Mob& mob, const SaveMobDmg& r) {
+        mob.applyRecord(r, r.mobDmg + r.weaponDmg);
+        mob.playthroughCompleted = r.playthroughCompleted;
+        mob.outfitEquipped[3] = r.outfitEquipped[3];
+    }
+};

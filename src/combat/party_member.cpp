@@ -62,6 +62,11 @@ void PartyMember::drawOutfit(int outfit) {
     for (int k = 1; k <= outfitCount_; ++k) shared::setActive(eqOutfitBG[static_cast<size_t>(k - 1)], k == outfit);
 }
 
+void PartyMember::drawSavedOutfit() {
+    for (int k = 1; k <= outfitCount_; ++k)
+        if (outfitEquipped[static_cast<size_t>(k - 1)]) drawOutfit(k);
+}
+
 void PartyMember::EquipOutfit(int outfit) {
     if (outfit < 1 || outfit > outfitCount_ || !outfitAvailable(outfit)) return;
     for (auto* part : {&head, &torso, &rArm, &lArm, &lLeg, &rLeg})

@@ -20,6 +20,7 @@
 #include "engine/object.h"
 #include "engine/presentation.h"
 #include "engine/world.h"
+#include "persistence/game/save_binding.h"
 
 class MemberStats;
 class RelicUpgrades;
@@ -89,6 +90,11 @@ class PartyMember : public engine::Behaviour {
     // The first equipped tier, 1..18, or 0 when none is.
     int equippedTier() const;
 
+    // What the five members' records share (damage, the first three outfits, the weapon tiers), to
+    // and from record R; `total` is the record's spelling of the total damage.
+    template <class R> R memberRecord(float R::*total) const;
+    template <class R> void applyRecord(const R& r, float total);
+
     void onCreated() override;
     void onStart() override;
     void onContactBegin(engine::GameObject& other) override;
@@ -105,8 +111,8 @@ class PartyMember : public engine::Behaviour {
     virtual void beforeScheduling(engine::GameObject& /*other*/) {}
     // Frames, hands and markers of outfit K, without the ownership test, sound or save.
     void drawOutfit(int outfit);
-    // The member's own record copied in: the common fields.
-    template <class R> void applyRecord(const R& r, float total);
+    // Puts on the worn outfit that came back from the member's file.
+    void drawSavedOutfit();
     void scheduleAutoAttack();
 
   private:
@@ -126,6 +132,16 @@ template <class Self, int N, int Outfits> class PartyMemberOf : public PartyMemb
         return true;
     }
 };
+
+template <class R> R PartyMember::memberRecord(float R::*total) const {
+    R r{};
+    r.mobDmg = mobDmg;
+    r.weaponDmg = weaponDmg;
+    r.*total = totalDmg;
+    for (size_t i = 0; i < 3; ++i) r.outfitEquipped[i] = outfitEquipped[i];
+    for (size_t i = 0; i < kTiers; ++i) r.weapEq[i] = weapEq[i];
+    return r;
+}
 
 template <class R> void PartyMember::applyRecord(const R& r, float total) {
     mobDmg = r.mobDmg;

@@ -12,6 +12,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "persistence/game/save_binding.h"
 
 class KillCountManager;
 class StageManager;
@@ -118,4 +119,11 @@ class CurrencyManager : public engine::Behaviour {
     void payGold();
     void payEssence();
     void computeRelics();
+};
+
+// "/SaveVX.dat": the balances, the lifetime scores and the one-time reward flags.
+template <> struct savegame::SaveBinding<CurrencyManager> {
+    using Record = SaveData;
+    static SaveData toRecord(const CurrencyManager& CM);
+    static void fromRecord(CurrencyManager& CM, const SaveData& r);
 };

@@ -7,6 +7,7 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "persistence/game/save_binding.h"
 
 class RelicUpgrades;
 class GameStatsManager;
@@ -38,4 +39,11 @@ class KillCountManager : public engine::Behaviour {
     void markAchievements();
 
     void onStart() override;
+};
+
+// "/SaveVXKillCount.dat": the run's kills, the lifetime kills and taps, the kill achievements earned.
+template <> struct savegame::SaveBinding<KillCountManager> {
+    using Record = SaveKillCount;
+    static SaveKillCount toRecord(const KillCountManager& KCM);
+    static void fromRecord(KillCountManager& KCM, const SaveKillCount& r);
 };

@@ -2,7 +2,6 @@
 
 #include "economy/game_stats_manager.h"
 #include "engine/world.h"
-#include "persistence/game/owner_stores.h"
 #include "shared/scene_refs.h"
 
 void StageManager::onStart() { shared::setText(stageText, std::to_string(stageNum)); }
@@ -17,13 +16,10 @@ void StageManager::AddStage() {
     log().info("Stage added");
 }
 
-void StageManager::SaveStageCountData() { SaveLoadStageCount::SaveStageCounts(*this, Durability::Durable); }
+void StageManager::SaveStageCountData() { savegame::save(*this, savegame::Durability::Durable); }
 
 void StageManager::LoadStageCountData() {
-    auto r = SaveLoadStageCount::LoadStageCounts(world());
-    if (!r) return;
-    stageNum = r->stageNum;
-    highestStage = r->highestStage;
+    if (!savegame::load(*this)) return;
     if (GSM) shared::setText(GSM->highestWaveScore, std::to_string(highestStage));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "persistence/game/save_binding.h"
 
 class GameStatsManager;
 
@@ -24,4 +25,14 @@ class StageManager : public engine::Behaviour {
     void SMAdd();
 
     void onStart() override;
+};
+
+// "/SaveVXStageCount.dat": the current stage and the best one reached.
+template <> struct savegame::SaveBinding<StageManager> {
+    using Record = SaveStageCounts;
+    static SaveStageCounts toRecord(const StageManager& SM) { return {SM.stageNum, SM.highestStage}; }
+    static void fromRecord(StageManager& SM, const SaveStageCounts& r) {
+        SM.stageNum = r.stageNum;
+        SM.highestStage = r.highestStage;
+    }
 };

@@ -15,7 +15,6 @@
 #include "economy/stage_manager.h"
 #include "engine/world.h"
 #include "meta/mix_levels.h"
-#include "persistence/game/scene_store.h"
 #include "runs/difficulty_mode.h"
 #include "runs/dread_bar.h"
 #include "runs/next_scene.h"
@@ -446,25 +445,39 @@ void SceneChange::DebugBOMScore() {
     BOMScore += 10;
 }
 
+SaveScene savegame::SaveBinding<SceneChange>::toRecord(const SceneChange& SC) {
+    SaveScene r;
+    r.sceneName = SC.sceneName;
+    r.waveScore = SC.waveScore;
+    for (int n = 1; n <= 5; ++n) r.mobScore[n - 1] = SC.leaderScore(n);
+    r.RTTScore = SC.RTTScore;
+    r.BOMScore = SC.BOMScore;
+    r.huntingModeUnlocked = SC.huntingModeUnlocked;
+    for (int n = 1; n <= 5; ++n) r.huntingModeActive[n - 1] = SC.huntingModeActive(n);
+    r.WTLPlay = SC.WTLPlay;
+    r.BOMTimer = SC.BOMTimer;
+    return r;
+}
+
+void savegame::SaveBinding<SceneChange>::fromRecord(SceneChange& SC, const SaveScene& r) {
+    SC.sceneName = r.sceneName.value_or(std::string());
+    SC.waveScore = r.waveScore;
+    for (int n = 1; n <= 5; ++n) SC.leaderScore(n) = r.mobScore[n - 1];
+    SC.RTTScore = r.RTTScore;
+    SC.BOMTimer = r.BOMTimer;
+    SC.BOMScore = r.BOMScore;
+    for (int n = 1; n <= 5; ++n) SC.huntingModeActive(n) = r.huntingModeActive[n - 1];
+    SC.huntingModeUnlocked = r.huntingModeUnlocked;
+    SC.WTLPlay = r.WTLPlay;
+}
+
 void SceneChange::SaveSceneData() {
     sceneName = world().activeSceneName();
-    SaveLoadScene::SaveScene(*this);
+    savegame::save(*this, savegame::Durability::Durable);
 }
 
 void SceneChange::LoadSceneData() {
-    auto record = SaveLoadScene::LoadScene(world());
-    if (!record) return;
-    sceneName = record->sceneName.value_or(std::string());
-    waveScore = record->waveScore;
-    for (int n = 1; n <= 5; ++n)
-        leaderScore(n) = record->mobScore[n - 1];
-    RTTScore = record->RTTScore;
-    BOMTimer = record->BOMTimer;
-    BOMScore = record->BOMScore;
-    for (int n = 1; n <= 5; ++n)
-        huntingModeActive(n) = record->huntingModeActive[n - 1];
-    huntingModeUnlocked = record->huntingModeUnlocked;
-    WTLPlay = record->WTLPlay;
+    if (!savegame::load(*this)) return;
 
     // The load sweep runs before this object starts: look up what it writes to now.
     findPeers();

@@ -12,6 +12,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/ui.h"
+#include "persistence/game/save_binding.h"
 
 class KillCountManager;
 class CurrencyManager;
@@ -164,4 +165,11 @@ class SceneChange : public engine::Behaviour {
     void setPartyEnemyFound(bool value);
     // GSM.mobNScore, for N from 1 to 5.
     engine::Ref<engine::Text> leaderScoreLabel(int n) const;
+};
+
+// "/SaveVXScene.dat": where the run is, the run statistics, the hunting modes and the gauntlet's clock.
+template <> struct savegame::SaveBinding<SceneChange> {
+    using Record = SaveScene;
+    static SaveScene toRecord(const SceneChange& SC);
+    static void fromRecord(SceneChange& SC, const SaveScene& r);
 };

@@ -81,13 +81,10 @@ void LeaderManager::clearChoice() {
     for (int k = 1; k <= 5; ++k) buff(k) = false;
 }
 
-void LeaderManager::SaveLeaderData() { SaveLoadLeaderManager::SaveLeaders(*this); }
+void LeaderManager::SaveLeaderData() { savegame::save(*this, savegame::Durability::Durable); }
 
 void LeaderManager::LoadLeaderData() {
-    auto record = SaveLoadLeaderManager::LoadLeaders(world());
-    if (!record) return;
-    for (int k = 1; k <= 5; ++k) buff(k) = record->mobBuff[k - 1];
-    leaderSaved = record->leaderSaved;
+    if (!savegame::load(*this)) return;
     for (int n = 1; n <= 5; ++n) {
         if (!buff(n)) continue;
         for (int k = 1; k <= 5; ++k) shared::setActive(equippedCrown(k), k == n);

@@ -4,7 +4,7 @@
 
 #include "engine/animator.h"
 #include "engine/object.h"
-#include "persistence/game/leader_store.h"
+#include "persistence/game/save_binding.h"
 
 class MixLevels;
 
@@ -55,4 +55,19 @@ class LeaderManager : public engine::Behaviour {
     engine::Ref<engine::GameObject>& crown(int n);
     engine::Ref<engine::GameObject>& equippedCrown(int n);
     engine::Ref<engine::GameObject>& info(int n);
+};
+
+// "/SaveVXLeader.dat": the chosen leader, and whether it came back from the file.
+template <> struct savegame::SaveBinding<LeaderManager> {
+    using Record = SaveLeaders;
+    static SaveLeaders toRecord(const LeaderManager& LM) {
+        SaveLeaders r;
+        for (int n = 1; n <= 5; ++n) r.mobBuff[n - 1] = LM.buff(n);
+        r.leaderSaved = LM.leaderSaved;
+        return r;
+    }
+    static void fromRecord(LeaderManager& LM, const SaveLeaders& r) {
+        for (int n = 1; n <= 5; ++n) LM.buff(n) = r.mobBuff[n - 1];
+        LM.leaderSaved = r.leaderSaved;
+    }
 };

@@ -12,9 +12,7 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/headless.h"
-#include "persistence/game/leader_store.h"
-#include "persistence/game/owner_stores.h"
-#include "persistence/game/scene_store.h"
+#include "persistence/game/save_binding.h"
 #include "runs/difficulty_mode.h"
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"
@@ -252,7 +250,7 @@ TEST_F(RunFlow, TheFirstKillsEssenceFliesToTheCollectionPointAndPays) {
     EXPECT_EQ(cm.currentEssence, static_cast<double>(cm.essToAdd));
     EXPECT_EQ(cm.essScore, static_cast<int32_t>(cm.essToAdd));
     EXPECT_EQ(cm.essenceText->text, "5");
-    auto saved = SaveandLoad::LoadCurrency(game.world);
+    auto saved = savegame::stored<CurrencyManager>(game.world);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->currentEssence, cm.currentEssence);
     game.run.run(2);
@@ -313,7 +311,7 @@ TEST_F(RunFlow, TheWinterRunStartsAtTheBestStageAndTheRecordKnowsIt) {
     game.run.frames(2);
     EXPECT_EQ(game.the<StageManager>().stageNum, 12);
     EXPECT_TRUE(sc.WTLPlay);
-    auto saved = SaveLoadScene::LoadScene(game.world);
+    auto saved = savegame::stored<SceneChange>(game.world);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->WTLPlay);
     EXPECT_EQ(saved->sceneName, "WinterTerrorland");
@@ -353,13 +351,13 @@ TEST_F(RunFlow, LeaderChoiceMovesAndClosingThePanelForgetsIt) {
     EXPECT_FALSE(lm.mob2Crown->activeSelf());
     EXPECT_TRUE(lm.mob4EquippedCrown->activeSelf());
     EXPECT_FALSE(lm.mob2EquippedCrown->activeSelf());
-    auto saved = SaveLoadLeaderManager::LoadLeaders(game.world);
+    auto saved = savegame::stored<LeaderManager>(game.world);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->mobBuff[3]);
     ASSERT_TRUE(game.press("CloseLeaderSelection"));
     EXPECT_FALSE(lm.anyLeader());
     EXPECT_FALSE(lm.playButton->activeSelf());
-    saved = SaveLoadLeaderManager::LoadLeaders(game.world);
+    saved = savegame::stored<LeaderManager>(game.world);
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->mobBuff[3]);
 }

@@ -256,12 +256,6 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     m.SM->GSM = &gsm;
     m.DM->AM = peers.armorer;
     m.DM->LM = peers.LM;
-    SaveLoadManager& sl = *m.saveLoad;
-    sl.cm = &cm;
-    sl.KCM = m.KCM;
-    sl.SM = m.SM;
-    sl.SC = peers.SC;
-    sl.LM = peers.LM;
     return m;
 }
 
@@ -303,12 +297,6 @@ void wire(Managers& m, const Party& p) {
     attack.autoAttack = m.autoAttack;
     attack.SC = peers.SC;
     p.partyAttack->autoAttack = m.autoAttack;
-    SaveLoadManager& sl = *m.saveLoad;
-    sl.mob = p.mob;
-    sl.mob2 = p.mob2;
-    sl.mob3New = p.mob3New;
-    sl.mob4 = p.mob4;
-    sl.mob5 = p.mob5;
 }
 
 } // namespace prefabs

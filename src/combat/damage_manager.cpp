@@ -6,6 +6,7 @@
 #include "combat/mob4.h"
 #include "combat/mob5.h"
 #include "shared/arithmetic.h"
+#include "shared/fields.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
 
@@ -48,3 +49,8 @@ void DamageManager::UpdateTotalMobDamage() {
 }
 
 void DamageManager::DebugCritChance() { critChance = 25.0f; }
+
+void DamageManager::describe(shared::Fields& f) const {
+    f.add("totalMobDmg", totalMobDmg);
+    f.add("critChance", critChance);
+}

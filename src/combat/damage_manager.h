@@ -5,6 +5,10 @@
 
 #include "engine/object.h"
 
+namespace shared {
+class Fields;
+}
+
 class Mob;
 class Mob2;
 class Mob3New;
@@ -36,4 +40,7 @@ class DamageManager : public engine::Behaviour {
     void DebugCritChance();
 
     void onCreated() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };

@@ -9,6 +9,7 @@
 #include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/prisoners.h"
 #include "town/rescue_manager.h"
@@ -102,4 +103,11 @@ void Mob::onUpdate() {
 std::function<void()> Mob::handler(std::string_view name) {
     if (name == "OufitUnlockedOff") return [this] { OufitUnlockedOff(); };
     return PartyMember::handler(name);
+}
+
+void Mob::describe(shared::Fields& f) const {
+    PartyMember::describe(f);
+    f.add("enemyEngaged", enemyEngaged);
+    f.add("endOfTheRoadCheck", endOfTheRoadCheck);
+    f.add("playthroughCompleted", playthroughCompleted);
 }

@@ -54,6 +54,9 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
     void onContactBegin(engine::GameObject& other) override;
     void onContactEnd(engine::GameObject& other) override;
 
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
+
   protected:
     bool outfitAvailable(int outfit) const override;
     void hideHands() override;

@@ -1,5 +1,6 @@
 #include "combat/mob2.h"
 
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/armorer_manager.h"
 
@@ -39,4 +40,9 @@ std::function<void()> Mob2::handler(std::string_view name) {
     if (name == "DebugSkipChanceOn") return [this] { DebugSkipChanceOn(); };
     if (name == "DebugSkipChanceOff") return [this] { DebugSkipChanceOff(); };
     return PartyMember::handler(name);
+}
+
+void Mob2::describe(shared::Fields& f) const {
+    PartyMember::describe(f);
+    f.add("waveSkipChance", waveSkipChance);
 }

@@ -26,6 +26,9 @@ class Mob2 : public PartyMemberOf<Mob2, 2, 3> {
 
     void onUpdate() override;
 
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
+
   protected:
     void hideHands() override;
 };

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "meta/mix_levels.h"
 #include "runs/scene_change.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 namespace {
@@ -58,4 +59,9 @@ void MobPartyAttack::onUpdate() {
     if (autoAttack && autoAttack->attackToggle) return;
     if (IsPointerOverUIObject()) return;
     shared::trigger(mobAnim, "attack");
+}
+
+void MobAttack::describe(shared::Fields& f) const {
+    f.add("attackRange", attackRange);
+    f.add("attackStarted", attackStarted);
 }

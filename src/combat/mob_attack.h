@@ -8,6 +8,10 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 
+namespace shared {
+class Fields;
+}
+
 class DamageManager;
 class KillCountManager;
 class MixLevels;
@@ -38,6 +42,9 @@ class MobAttack : public engine::Behaviour {
 
     void onStart() override;
     void onUpdate() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };
 
 class MobPartyAttack : public engine::Behaviour {

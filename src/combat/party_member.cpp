@@ -6,6 +6,7 @@
 #include "engine/dotnet_format.h"
 #include "meta/mix_levels.h"
 #include "runs/scene_change.h"
+#include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
 #include "town/armorer_manager.h"
@@ -129,4 +130,16 @@ std::function<void()> PartyMember::handler(std::string_view name) {
     if (name == "OpenOutfitMenu") return [this] { OpenOutfitMenu(); };
     if (name == "CloseOutfitMenu") return [this] { CloseOutfitMenu(); };
     return {};
+}
+
+void PartyMember::describe(shared::Fields& f) const {
+    f.add("mobDmg", mobDmg);
+    f.add("weaponDmg", weaponDmg);
+    f.add("totalDmg", totalDmg);
+    f.add("goldIncrease", goldIncrease);
+    f.add("essIncrease", essIncrease);
+    f.family("weap", "Eq", weapEq);
+    for (int k = 1; k <= outfitCount(); ++k)
+        f.add("outfit" + std::to_string(k) + "Equipped", outfitEquipped[static_cast<size_t>(k - 1)]);
+    f.add("enemyFound", enemyFound);
 }

@@ -22,6 +22,10 @@
 #include "engine/world.h"
 #include "persistence/game/save_binding.h"
 
+namespace shared {
+class Fields;
+}
+
 class MemberStats;
 class RelicUpgrades;
 class AutoAttack;
@@ -99,6 +103,9 @@ class PartyMember : public engine::Behaviour {
     void onStart() override;
     void onContactBegin(engine::GameObject& other) override;
     void onContactEnd(engine::GameObject& other) override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
   protected:
     // Registers this as the class's live instance; false when another one already is.

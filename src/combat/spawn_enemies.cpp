@@ -6,6 +6,7 @@
 #include "meta/mix_levels.h"
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 namespace {
@@ -80,4 +81,13 @@ void SpawnEnemies::BossSpawn() {
     if (SC) shared::trigger(SC->bossAlert, "Play");
     if (sfx) sfx->BossHornSound();
     bossTriggerAmount = 0;
+}
+
+void SpawnEnemies::describe(shared::Fields& f) const {
+    f.add("spawnTime", spawnTime);
+    f.add("enemySelector", enemySelector);
+    f.add("bossTriggerAmount", bossTriggerAmount);
+    f.add("enemySpawned", enemySpawned);
+    f.add("bossTriggered", bossTriggered);
+    f.add("bossSpawnCounter", bossSpawnCounter);
 }

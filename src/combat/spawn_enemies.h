@@ -8,6 +8,10 @@
 #include "combat/pools.h"
 #include "engine/object.h"
 
+namespace shared {
+class Fields;
+}
+
 class SceneChange;
 class MixLevels;
 class Mob;
@@ -40,6 +44,9 @@ class SpawnEnemies : public engine::Behaviour {
     void BossSpawn();
 
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
   private:
     bool inGauntlet() const;

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "meta/rating_manager.h"
 #include "shared/arithmetic.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 void CurrencyManager::onCreated() {
@@ -111,3 +112,21 @@ void CurrencyManager::DebugKillCount() {
 }
 
 void CurrencyManager::DebugRelicGoblinScore() { relicGoblinScore += 10; }
+
+void CurrencyManager::describe(shared::Fields& f) const {
+    f.add("currentEssence", currentEssence);
+    f.add("currentGold", currentGold);
+    f.add("currentRelic", currentRelic);
+    f.add("goldPerKill", goldPerKill);
+    f.add("goldToAdd", goldToAdd);
+    f.add("essPerKill", essPerKill);
+    f.add("essToAdd", essToAdd);
+    f.add("relicToAdd", relicToAdd);
+    f.add("relicGoblinScore", relicGoblinScore);
+    f.add("goldScore", goldScore);
+    f.add("relicScore", relicScore);
+    f.add("essScore", essScore);
+    f.add("ratingRewardCollected", ratingRewardCollected);
+    f.add("facebookRewardCollected", facebookRewardCollected);
+    f.add("instagramRewardCollected", instagramRewardCollected);
+}

@@ -14,6 +14,10 @@
 #include "engine/ui.h"
 #include "persistence/game/save_binding.h"
 
+namespace shared {
+class Fields;
+}
+
 class KillCountManager;
 class StageManager;
 class LeaderManager;
@@ -110,6 +114,9 @@ class CurrencyManager : public engine::Behaviour {
 
     void onCreated() override;
     void onUpdate() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
   private:
     float goldBonusPercent() const;

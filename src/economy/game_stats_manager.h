@@ -8,6 +8,10 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 
+namespace shared {
+class Fields;
+}
+
 class WeaponPurchaseManager;
 class CurrencyManager;
 class SceneChange;
@@ -40,6 +44,9 @@ class GameStatsManager : public engine::Behaviour {
     void BGClose();
 
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };
 
 // The application's version string.

@@ -2,6 +2,7 @@
 
 #include "economy/game_stats_manager.h"
 #include "engine/world.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/relic_upgrades.h"
 
@@ -60,4 +61,14 @@ void KillCountManager::LoadKillCountData() {
         shared::setText(GSM->tapsScore, std::to_string(tapScore));
     }
     markAchievements();
+}
+
+void KillCountManager::describe(shared::Fields& f) const {
+    f.add("killCount", killCount);
+    f.add("killCountScore", killCountScore);
+    f.add("tapScore", tapScore);
+    f.add("randomNum", randomNum);
+    f.add("minRange", minRange);
+    f.add("maxRange", maxRange);
+    f.family("ach1_", "Earned", ach1Earned);
 }

@@ -9,6 +9,10 @@
 #include "engine/ui.h"
 #include "persistence/game/save_binding.h"
 
+namespace shared {
+class Fields;
+}
+
 class RelicUpgrades;
 class GameStatsManager;
 
@@ -39,6 +43,9 @@ class KillCountManager : public engine::Behaviour {
     void markAchievements();
 
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };
 
 // "/SaveVXKillCount.dat": the run's kills, the lifetime kills and taps, the kill achievements earned.

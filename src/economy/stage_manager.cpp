@@ -2,6 +2,7 @@
 
 #include "economy/game_stats_manager.h"
 #include "engine/world.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 void StageManager::onStart() { shared::setText(stageText, std::to_string(stageNum)); }
@@ -31,4 +32,10 @@ void StageManager::SMReset() {
 void StageManager::SMAdd() {
     stageNum += 10;
     shared::setText(stageText, std::to_string(stageNum));
+}
+
+void StageManager::describe(shared::Fields& f) const {
+    f.add("stageNum", stageNum);
+    f.add("stageCounter", stageCounter);
+    f.add("highestStage", highestStage);
 }

@@ -8,6 +8,10 @@
 #include "engine/ui.h"
 #include "persistence/game/save_binding.h"
 
+namespace shared {
+class Fields;
+}
+
 class GameStatsManager;
 
 class StageManager : public engine::Behaviour {
@@ -25,6 +29,9 @@ class StageManager : public engine::Behaviour {
     void SMAdd();
 
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };
 
 // "/SaveVXStageCount.dat": the current stage and the best one reached.

@@ -6,6 +6,10 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 
+namespace shared {
+class Fields;
+}
+
 class SceneChange;
 
 class DifficultyMode : public engine::Behaviour {
@@ -19,4 +23,7 @@ class DifficultyMode : public engine::Behaviour {
     engine::Ref<SceneChange> SC;
 
     void DebugHuntingMode();
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };

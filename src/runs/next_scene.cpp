@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "runs/dread_bar.h"
 #include "runs/scene_change.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/leader_manager.h"
 #include "town/rescue_manager.h"
@@ -135,4 +136,9 @@ engine::Routine NextScene::LoadSkipScene() {
 
 void NextScene::ReturntoTown() {
     world().loadScene("InTown");
+}
+
+void NextScene::describe(shared::Fields& f) const {
+    f.add("nextLevel", nextLevel);
+    f.add("sceneName", sceneName);
 }

@@ -9,6 +9,10 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 
+namespace shared {
+class Fields;
+}
+
 class KillCountManager;
 class CurrencyManager;
 class StageManager;
@@ -55,6 +59,9 @@ class NextScene : public engine::Behaviour {
 
     // True once this exit has started to load the next stage.
     bool leaving() const { return leaving_; }
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
   private:
     engine::Routine LoadScene();

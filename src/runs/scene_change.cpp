@@ -20,6 +20,7 @@
 #include "runs/next_scene.h"
 #include "runs/seasonal_manager.h"
 #include "runs/wave_start_manager.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
@@ -512,3 +513,23 @@ void SceneChange::BOMPlayOpen() {}
 void SceneChange::BOMPlayClose() {}
 void SceneChange::BOMOpen() {}
 void SceneChange::BOMClose() {}
+
+void SceneChange::describe(shared::Fields& f) const {
+    f.add("waveScore", waveScore);
+    f.add("waveCounter", waveCounter);
+    for (int n = 1; n <= 5; ++n) f.add("mob" + std::to_string(n) + "Score", leaderScore(n));
+    f.add("mobScoreCounter", mobScoreCounter);
+    f.add("BOMRewardOpened", BOMRewardOpened);
+    f.add("RTTScore", RTTScore);
+    f.add("RTTBGOpened", RTTBGOpened);
+    f.add("BOMTimer", BOMTimer);
+    f.add("BOMTimerActive", BOMTimerActive);
+    f.add("BOMPlay", BOMPlay);
+    f.add("BOMScore", BOMScore);
+    f.add("WTLPlay", WTLPlay);
+    f.add("WTLPlayWindowOpen", WTLPlayWindowOpen);
+    f.add("huntingModeUnlocked", huntingModeUnlocked);
+    for (int n = 1; n <= 5; ++n) f.add("huntingMode" + std::to_string(n) + "Active", huntingModeActive(n));
+    f.add("nextLevel", nextLevel);
+    f.add("sceneName", sceneName);
+}

@@ -14,6 +14,10 @@
 #include "engine/ui.h"
 #include "persistence/game/save_binding.h"
 
+namespace shared {
+class Fields;
+}
+
 class KillCountManager;
 class CurrencyManager;
 class StageManager;
@@ -137,6 +141,9 @@ class SceneChange : public engine::Behaviour {
 
     // True from the start of a scene change until its scene is loaded.
     bool transitionRunning() const;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
   private:
     void startTransition(engine::Routine r);

@@ -1,6 +1,7 @@
 #include "town/leader_manager.h"
 
 #include "meta/mix_levels.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 bool& LeaderManager::buff(int n) {
@@ -96,4 +97,9 @@ void LeaderManager::onStart() {
     for (int k = 1; k <= 5; ++k) shared::setActive(crown(k), false);
     shared::setActive(playButton, false);
     for (int k = 1; k <= 5; ++k) shared::setActive(info(k), false);
+}
+
+void LeaderManager::describe(shared::Fields& f) const {
+    for (int n = 1; n <= 5; ++n) f.add("mob" + std::to_string(n) + "Buff", buff(n));
+    f.add("leaderSaved", leaderSaved);
 }

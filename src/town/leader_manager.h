@@ -6,6 +6,10 @@
 #include "engine/object.h"
 #include "persistence/game/save_binding.h"
 
+namespace shared {
+class Fields;
+}
+
 class MixLevels;
 
 class LeaderManager : public engine::Behaviour {
@@ -48,6 +52,9 @@ class LeaderManager : public engine::Behaviour {
     void LoadLeaderData();
 
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
   private:
     void select(int n);

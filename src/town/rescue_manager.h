@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "shared/fields.h"
 
 class RescueManager : public engine::Behaviour {
   public:
@@ -11,4 +12,12 @@ class RescueManager : public engine::Behaviour {
     void Prisoner2Saved();
     void Prisoner3Saved();
     void Prisoner4Saved();
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const {
+        f.add("prisoner1Rescued", prisoner1Rescued);
+        f.add("prisoner2Rescued", prisoner2Rescued);
+        f.add("prisoner3Rescued", prisoner3Rescued);
+        f.add("prisoner4Rescued", prisoner4Rescued);
+    }
 };

@@ -1,21 +1,10 @@
 #include "combat/damage_manager.h"
 
-#include "combat/mob.h"
-#include "combat/mob2.h"
-#include "combat/mob3_new.h"
-#include "combat/mob4.h"
-#include "combat/mob5.h"
+#include "combat/party_member.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
-
-namespace {
-template <class M> float totalOf(engine::World& w, engine::Ref<M>& ref) {
-    if (!ref) ref = w.the<M>();
-    return ref ? ref->totalDmg : 0.0f;
-}
-} // namespace
 
 void DamageManager::onCreated() {
     if (world().claim(*this))
@@ -34,14 +23,15 @@ float DamageManager::mob3LeaderFactor(bool outfit1, bool outfit2, bool outfit3) 
 }
 
 void DamageManager::UpdateTotalMobDamage() {
-    float sum = totalOf(world(), mob);
-    sum += totalOf(world(), mob2);
-    sum += totalOf(world(), mob3New);
-    sum += totalOf(world(), mob4);
-    sum += totalOf(world(), mob5);
+    float sum = 0.0f;
+    for (int n = 1; n <= 5; ++n) {
+        engine::Ref<PartyMember>& member = party[static_cast<size_t>(n - 1)];
+        if (!member) member = partyMember(world(), n);
+        if (member) sum += member->totalDmg;
+    }
     if (!LM) LM = world().findObjectOfType<LeaderManager>();
     if (!AM) AM = world().findObjectOfType<ArmorerManager>();
-    if (LM && LM->mob3Buff) {
+    if (LM && LM->leads(3)) {
         bool o1 = AM && AM->owns(3, 1), o2 = AM && AM->owns(3, 2), o3 = AM && AM->owns(3, 3);
         sum = sum * mob3LeaderFactor(o1, o2, o3);
     }

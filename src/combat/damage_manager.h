@@ -3,27 +3,22 @@
 // single instance, kept across scene loads; a copy arriving with a new scene removes itself.
 #pragma once
 
+#include <array>
+
 #include "engine/object.h"
 
 namespace shared {
 class Fields;
 }
 
-class Mob;
-class Mob2;
-class Mob3New;
-class Mob4;
-class Mob5;
+class PartyMember;
 class ArmorerManager;
 class LeaderManager;
 
 class DamageManager : public engine::Behaviour {
   public:
-    engine::Ref<Mob> mob;
-    engine::Ref<Mob2> mob2;
-    engine::Ref<Mob3New> mob3New;
-    engine::Ref<Mob4> mob4;
-    engine::Ref<Mob5> mob5;
+    // The five members (mob, mob2, mob3New, mob4, mob5); an unset one is looked up in the world's party.
+    std::array<engine::Ref<PartyMember>, 5> party{};
     engine::Ref<ArmorerManager> AM;
     engine::Ref<LeaderManager> LM;
 

@@ -16,7 +16,7 @@
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
 #include "runs/next_scene.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
 #include "runs/seasonal_manager.h"
 #include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
@@ -84,7 +84,7 @@ void Enemy::refreshHealthText() {
 
 void Enemy::onEnable() {
     // Each activation, the first included.
-    SC = world().findObjectOfType<SceneChange>();
+    SC = world().the<RunState>();
     killCount = world().findObjectOfType<KillCountManager>();
     relicUpgrades = world().findObjectOfType<RelicUpgrades>();
     animFinished = false;
@@ -109,7 +109,7 @@ void Enemy::onStart() {
     LM = w.findObjectOfType<LeaderManager>();
     AM = w.findObjectOfType<AcheivementManager>();
     sfx = w.findObjectOfType<MixLevels>();
-    SC = w.findObjectOfType<SceneChange>();
+    SC = w.the<RunState>();
     SE = w.findObjectOfType<SpawnEnemies>();
     enemySpawn = SE;
     mobAttack = w.findObjectOfType<MobAttack>();
@@ -129,7 +129,7 @@ void Enemy::onStart() {
 
     Scaling s;
     s.stageNum = SM ? SM->stageNum : 0;
-    s.leader1 = LM && LM->mob1Buff;
+    s.leader1 = LM && LM->leads(1);
     s.frailty = relicUpgrades ? relicUpgrades->frailtyUpgradeLevel : 0;
     s.gauntlet = inGauntlet();
     s.huntingMode = huntingMode();
@@ -246,6 +246,7 @@ engine::Routine Enemy::WaitForAnimation() {
 
 void Enemy::onContactBegin(engine::GameObject& other) {
     if (other.tag == "Mob") {
+        if (Mob* lead = other.get<Mob>(); lead && gameObject().tag == "Enemy") lead->enemy = this;
         playerFound = true;
         shared::setBool(enemyAnim, "playerFound", true);
         setAlpha(healthCanvas, 1.0f);

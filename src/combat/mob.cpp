@@ -2,12 +2,11 @@
 
 #include "combat/auto_attack.h"
 #include "combat/damage_manager.h"
-#include "combat/enemy.h"
 #include "combat/enemy_health.h"
 #include "combat/mob_attack.h"
 #include "meta/mix_levels.h"
 #include "runs/difficulty_mode.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
 #include "runs/seasonal_manager.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
@@ -32,11 +31,7 @@ void Mob::LoadMobDmgData() {
     if (savegame::load(*this)) drawSavedOutfit();
 }
 
-void Mob::beforeScheduling(engine::GameObject& other) {
-    if (other.tag == "Enemy") {
-        enemy = other.get<Enemy>();
-        if (!enemy) enemy = world().findObjectOfType<Enemy>();
-    }
+void Mob::beforeScheduling(engine::GameObject& /*other*/) {
     enemyEngaged = true;
     if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (dmgManager) dmgManager->UpdateTotalMobDamage();
@@ -56,7 +51,7 @@ void Mob::AutoAttack() {
 
 void Mob::reachEndOfTheRoad() {
     if (sfx) sfx->PageButtonClickSound();
-    if (SC) shared::trigger(SC->endOfTheRoad, "Open");
+    if (SC) shared::trigger(SC->anim[RunState::endOfTheRoad], "Open");
     shared::setBool(mobAnim, "enemyFound", true);
     enemyFound = true;
     endOfTheRoadCheck = true;

@@ -31,7 +31,7 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
     engine::Ref<Prisoner4> prisoner4;
     engine::Ref<DifficultyMode> HM;
     engine::Ref<SeasonalManager> seasonalManager;
-    // The enemy last met.
+    // The enemy last met: a regular enemy tells member 1 so when they meet.
     engine::Ref<Enemy> enemy;
     // Fighting (read by the dread timer).
     bool enemyEngaged = false;

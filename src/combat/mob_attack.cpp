@@ -2,18 +2,25 @@
 
 #include "combat/auto_attack.h"
 #include "combat/damage_manager.h"
-#include "combat/enemy.h"
+#include "combat/blow_target.h"
 #include "economy/kill_count_manager.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "meta/mix_levels.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 namespace {
 bool pointerOverInterface(const engine::World& world) {
     return world.pointerOverInterface(world.input().pointerPosition());
+}
+
+// The first component of the object that takes blows (an enemy or a boss), or null.
+BlowTarget* targetOn(const engine::GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* t = dynamic_cast<BlowTarget*>(c.get())) return t;
+    return nullptr;
 }
 } // namespace
 
@@ -48,7 +55,7 @@ void MobAttack::StrikeCircle() {
     engine::Vec2 center = attackPos ? attackPos->position() : gameObject().position();
     for (engine::Collider* c : world().overlapCircle(center, attackRange, whatIsEnemies)) {
         // Read again for each enemy: a critical hit on the first raises the blow on the next.
-        if (auto* enemy = c->gameObject().get<Enemy>()) enemy->TakeDamage(dmgManager->totalMobDmg);
+        if (BlowTarget* target = targetOn(c->gameObject())) target->TakeDamage(dmgManager->totalMobDmg);
     }
 }
 

@@ -16,7 +16,7 @@ class DamageManager;
 class KillCountManager;
 class MixLevels;
 class AutoAttack;
-class SceneChange;
+class RunState;
 
 class MobAttack : public engine::Behaviour {
   public:
@@ -29,7 +29,7 @@ class MobAttack : public engine::Behaviour {
     engine::Ref<KillCountManager> KCM;
     engine::Ref<MixLevels> sfx;
     engine::Ref<::AutoAttack> autoAttack;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     // The first hit of the current fight has landed (the dread timer runs only then).
     bool attackStarted = false;
 

@@ -2,10 +2,10 @@
 
 #include "combat/auto_attack.h"
 #include "combat/enemy_health.h"
-#include "economy/stats_manager.h"
+#include "economy/member_stats.h"
 #include "engine/dotnet_format.h"
 #include "meta/mix_levels.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"

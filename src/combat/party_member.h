@@ -29,7 +29,7 @@ class Fields;
 class MemberStats;
 class RelicUpgrades;
 class AutoAttack;
-class SceneChange;
+class RunState;
 class ArmorerManager;
 class MixLevels;
 
@@ -69,7 +69,7 @@ class PartyMember : public engine::Behaviour {
     engine::Ref<MemberStats> statManager;
     engine::Ref<RelicUpgrades> relicUpgrades;
     engine::Ref<::AutoAttack> autoAttack;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<ArmorerManager> AM;
     engine::Ref<MixLevels> sfx;
 
@@ -127,7 +127,18 @@ class PartyMember : public engine::Behaviour {
     int outfitCount_;
 };
 
-// One member class, registered as the world's single live instance of that class.
+// The world's party: member N's registered live instance at members[N-1].
+struct PartyRoster {
+    std::array<engine::Ref<PartyMember>, 5> members{};
+};
+
+// Member N (1 to 5) of the world's party, or null.
+inline PartyMember* partyMember(engine::World& world, int n) {
+    return world.state<PartyRoster>().members[static_cast<size_t>(n - 1)].get();
+}
+
+// One member class, registered as the world's single live instance of that class and as member N of
+// its party.
 template <class Self, int N, int Outfits> class PartyMemberOf : public PartyMember {
   public:
     PartyMemberOf() : PartyMember(N, Outfits) {}
@@ -135,6 +146,7 @@ template <class Self, int N, int Outfits> class PartyMemberOf : public PartyMemb
   protected:
     bool registerInstance() override {
         if (!world().claim(static_cast<Self&>(*this))) return false;
+        world().state<PartyRoster>().members[N - 1] = this;
         world().keepAcrossLoads(gameObject());
         return true;
     }

@@ -4,8 +4,7 @@
 #include "engine/animator.h"
 #include "engine/world.h"
 #include "meta/mix_levels.h"
-#include "runs/next_scene.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 
@@ -26,9 +25,8 @@ void SpawnEnemies::drawNextSelector() {
 
 void SpawnEnemies::onStart() {
     engine::World& w = world();
-    SC = w.findObjectOfType<SceneChange>();
+    SC = w.the<RunState>();
     sfx = w.findObjectOfType<MixLevels>();
-    nextScene = w.findObjectOfType<NextScene>();
     mob = w.findObjectOfType<Mob>();
     bossTriggerAmount = 0;
     bossSpawnCounter = 0;
@@ -78,7 +76,7 @@ void SpawnEnemies::BossSpawn() {
     if (bossSpawnLocation) boss->setPosition(bossSpawnLocation->position());
     boss->setActive(true);
     bossTriggered = true;
-    if (SC) shared::trigger(SC->bossAlert, "Play");
+    if (SC) shared::trigger(SC->anim[RunState::bossAlert], "Play");
     if (sfx) sfx->BossHornSound();
     bossTriggerAmount = 0;
 }

@@ -12,7 +12,7 @@ namespace shared {
 class Fields;
 }
 
-class SceneChange;
+class RunState;
 class MixLevels;
 class Mob;
 class NextScene;
@@ -35,9 +35,10 @@ class SpawnEnemies : public engine::Behaviour {
     bool bossTriggered = false;
     // Gauntlet only: 1 while a gauntlet boss is out.
     int32_t bossSpawnCounter = 0;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<MixLevels> sfx;
     engine::Ref<Mob> mob;
+    // The stage's exit, which introduces itself when it starts.
     engine::Ref<NextScene> nextScene;
 
     void EnemySpawn();

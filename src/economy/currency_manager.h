@@ -23,7 +23,7 @@ class StageManager;
 class LeaderManager;
 class RelicUpgrades;
 class GameStatsManager;
-class SceneChange;
+class RunState;
 class RatingManager;
 class SeasonalManager;
 class Mob;
@@ -45,7 +45,7 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<LeaderManager> LM;
     engine::Ref<RelicUpgrades> relicUpgrades;
     engine::Ref<GameStatsManager> GSM;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<RatingManager> RM;
     engine::Ref<SeasonalManager> seasonManager;
     int32_t goldPerKill = 10;

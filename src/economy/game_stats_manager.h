@@ -2,6 +2,7 @@
 // counter) and the build label.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/animator.h"
@@ -36,8 +37,10 @@ class GameStatsManager : public engine::Behaviour {
     engine::Ref<engine::Animator> BGAnim;
     bool BGOpened = false;
     engine::Ref<engine::Text> enemyKilledScore, bossDefeatedScore, wavesCompScore, highestWaveScore,
-        weaponsPurScore, mobUpgradesScore, relicsUpgradeScore, tapsScore, relicGobScore, mob1Score, mob2Score,
-        mob3Score, mob4Score, mob5Score, RTTScoreText, relicScore, goldScore, essScore, BOMScore, gameVersion;
+        weaponsPurScore, mobUpgradesScore, relicsUpgradeScore, tapsScore, relicGobScore;
+    // mobScore[N-1] is the label mob<N>Score: runs led by member N.
+    std::array<engine::Ref<engine::Text>, 5> mobScore{};
+    engine::Ref<engine::Text> RTTScoreText, relicScore, goldScore, essScore, BOMScore, gameVersion;
     std::string version;
 
     void BGOpen();

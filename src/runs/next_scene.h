@@ -17,7 +17,7 @@ class KillCountManager;
 class CurrencyManager;
 class StageManager;
 class LeaderManager;
-class SceneChange;
+class RunState;
 class RescueManager;
 class SpawnEnemies;
 class DreadBar;
@@ -33,7 +33,7 @@ class NextScene : public engine::Behaviour {
     engine::Ref<CurrencyManager> CM;
     engine::Ref<StageManager> SM;
     engine::Ref<LeaderManager> LM;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<RescueManager> RM;
     engine::Ref<SpawnEnemies> SE;
     engine::Ref<DreadBar> DB;

@@ -243,8 +243,8 @@ void buildStage(engine::World& w, const StageSpec& s) {
     NextScene& next = exit.add<NextScene>();
     next.nextLevel = s.next;
     if (const SceneChange* sc = w.findObjectOfType<SceneChange>()) {
-        next.transition = sc->transition;
-        next.waveSkipTransition = sc->waveSkipTransition;
+        next.transition = sc->anim[SceneChange::transition];
+        next.waveSkipTransition = sc->anim[SceneChange::waveSkipTransition];
     }
 
     if (s.prisoner > 0) addPrisoner(w, *road.root, s.prisoner, s.prisonerDistance);

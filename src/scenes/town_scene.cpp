@@ -116,9 +116,9 @@ struct Services {
 // boss alert, the wave-skip flash and the screen fade over everything.
 void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
     auto& canvas = ui::canvas(w, "Interface", 10, m.root);
-    x.sc->KCMbg = m.hud.killCountPanel;
-    x.sc->SMbg = m.hud.stagePanel;
-    x.sc->autoAttack = m.hud.autoAttackPanel;
+    x.sc->anim[SceneChange::KCMbg] = m.hud.killCountPanel;
+    x.sc->anim[SceneChange::SMbg] = m.hud.stagePanel;
+    x.sc->anim[SceneChange::autoAttack] = m.hud.autoAttackPanel;
 
     // ---- the dread bar ----
     auto& dread = ui::box(w, canvas, "DreadBar", {360, 190}, {420, 26}, kDim);
@@ -130,9 +130,9 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
 
     // ---- the town's buttons ----
     auto& shops = w.create("Shops", &canvas);
-    x.sc->shops = &panelOf(shops, "Open", "Closed", {0, 300}, true);
+    x.sc->anim[SceneChange::shops] = &panelOf(shops, "Open", "Closed", {0, 300}, true);
     auto& play = ui::box(w, canvas, "PlayButton", {360, 1150}, {300, 110}, Color{0, 0, 0, 0});
-    x.sc->playButton2 = &panelOf(play, "PlayOn2", "PlayOff2", {0, 300}, true);
+    x.sc->anim[SceneChange::playButton2] = &panelOf(play, "PlayOn2", "PlayOff2", {0, 300}, true);
     bind(w, play, "Play", *x.sc, &SceneChange::OpenLeaderSelection, "OpenLeaderSelection", {360, 1150},
          {300, 110}, kPlay, "Play");
     auto& stats = bind(w, shops, "Statistics", *m.GSM, &GameStatsManager::BGOpen, "BGOpen", {90, 1150},
@@ -144,19 +144,19 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
     auto& wizard =
         ui::box(w, canvas, "Wizard", {630, 1040}, {90, 90}, Color::rgb(80, 60, 150, 0.6f), "prisoner");
     wizard.get<engine::Image>()->raycastTarget = false;
-    x.sc->wizard = &panelOf(wizard, "Open", "Close", {0, 0}, false);
+    x.sc->anim[SceneChange::wizard] = &panelOf(wizard, "Open", "Close", {0, 0}, false);
 
     // ---- the road's buttons ----
     auto& back = ui::box(w, canvas, "BacktoTown", {640, 250}, {130, 70}, Color{0, 0, 0, 0});
-    x.sc->backtoTownButton = &panelOf(back, "backtoTownOn", "backtoTownOff", {200, 0}, false);
+    x.sc->anim[SceneChange::backtoTownButton] = &panelOf(back, "backtoTownOn", "backtoTownOff", {200, 0}, false);
     bind(w, back, "Button", *x.sc, &SceneChange::OpenRTTMenu, "OpenRTTMenu", {640, 250}, {130, 70}, kButton,
          "Town");
     auto& equip = ui::box(w, canvas, "Equip", {80, 250}, {120, 70}, Color{0, 0, 0, 0});
-    x.sc->equipButton = &panelOf(equip, "equipButtonOn", "equipButtonOff", {-200, 0}, false);
+    x.sc->anim[SceneChange::equipButton] = &panelOf(equip, "equipButtonOn", "equipButtonOff", {-200, 0}, false);
 
     // ---- the return-to-town menu ----
     auto& rtt = ui::box(w, canvas, "RTTMenu", {360, 640}, {560, 420}, kPanel);
-    x.sc->RTTMenu = &panelOf(rtt, "RTTMenuOpen", "RTTMenuClose", {0, 900}, false);
+    x.sc->anim[SceneChange::RTTMenu] = &panelOf(rtt, "RTTMenuOpen", "RTTMenuClose", {0, 900}, false);
     ui::label(w, rtt, "Title", "Return to town?", {360, 500}, {500, 60}, 40, kWhite);
     ui::label(w, rtt, "Caption", "Relics for this run", {360, 580}, {500, 44}, 28, kWhite);
     // The run's relics leave the road display for the menu that pays them.
@@ -172,7 +172,7 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
 
     // ---- the leader selection ----
     auto& leaders = ui::box(w, canvas, "LeaderSelection", {360, 640}, {680, 980}, kPanel);
-    x.sc->leaderSelection = &panelOf(leaders, "LeaderOpen", "LeaderClose", {0, 1300}, false);
+    x.sc->anim[SceneChange::leaderSelection] = &panelOf(leaders, "LeaderOpen", "LeaderClose", {0, 1300}, false);
     ui::label(w, leaders, "Title", "Choose a leader", {360, 200}, {600, 60}, 42, kWhite);
     static const std::array<const char*, 5> kBonus = {"More relics", "Wave skips", "More damage",
                                                       "More essence", "More gold"};
@@ -184,16 +184,19 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
         auto& portrait = ui::box(w, card, "Portrait", {200, y}, {70, 100}, kWhite, "member" + id);
         portrait.get<engine::Image>()->raycastTarget = false;
         ui::label(w, card, "Bonus", kBonus[static_cast<size_t>(n - 1)], {360, y}, {260, 40}, 28, kWhite);
-        void (LeaderManager::*select[])() = {&LeaderManager::Mob1Selection, &LeaderManager::Mob2Selection,
-                                             &LeaderManager::Mob3Selection, &LeaderManager::Mob4Selection,
-                                             &LeaderManager::Mob5Selection};
-        void (LeaderManager::*info[])() = {&LeaderManager::Mob1InfoOpen, &LeaderManager::Mob2InfoOpen,
-                                           &LeaderManager::Mob3InfoOpen, &LeaderManager::Mob4InfoOpen,
-                                           &LeaderManager::Mob5InfoOpen};
-        bind(w, leaders, "Select" + id, *x.lm, select[n - 1], "Mob" + id + "Selection", {600, y}, {120, 90},
-             kPlay, "Lead");
-        bind(w, leaders, "Info" + id, *x.lm, info[n - 1], "Mob" + id + "InfoOpen", {110, y}, {70, 70},
-             kButton, "?");
+        engine::Ref<LeaderManager> lm(x.lm);
+        ui::button(
+            w, leaders, "Select" + id, "Mob" + id + "Selection",
+            [lm, n] {
+                if (lm) lm->MobSelection(n);
+            },
+            {600, y}, {120, 90}, kPlay, "Lead");
+        ui::button(
+            w, leaders, "Info" + id, "Mob" + id + "InfoOpen",
+            [lm, n] {
+                if (lm) lm->MobInfoOpen(n);
+            },
+            {110, y}, {70, 70}, kButton, "?");
         auto& crown = ui::box(w, leaders, "Crown" + id, {200, y - 52}, {44, 36}, kWhite, "crown");
         crown.get<engine::Image>()->raycastTarget = false;
         // The leader's crown sits by that member's card at the foot of the screen.
@@ -208,16 +211,9 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
                   {360, 600}, {540, 200}, 30, kWhite);
         bind(w, page, "Close", *x.lm, &LeaderManager::CloseInfo, "CloseInfo", {360, 900}, {200, 80}, kButton,
              "Back");
-        engine::Ref<engine::GameObject>* crowns[] = {&x.lm->mob1Crown, &x.lm->mob2Crown, &x.lm->mob3Crown,
-                                                     &x.lm->mob4Crown, &x.lm->mob5Crown};
-        engine::Ref<engine::GameObject>* eq[] = {&x.lm->mob1EquippedCrown, &x.lm->mob2EquippedCrown,
-                                                 &x.lm->mob3EquippedCrown, &x.lm->mob4EquippedCrown,
-                                                 &x.lm->mob5EquippedCrown};
-        engine::Ref<engine::GameObject>* pages[] = {&x.lm->mob1Info, &x.lm->mob2Info, &x.lm->mob3Info,
-                                                    &x.lm->mob4Info, &x.lm->mob5Info};
-        *crowns[n - 1] = &crown;
-        *eq[n - 1] = &equipped;
-        *pages[n - 1] = &page;
+        x.lm->mobCrown[static_cast<size_t>(n - 1)] = &crown;
+        x.lm->mobEquippedCrown[static_cast<size_t>(n - 1)] = &equipped;
+        x.lm->mobInfo[static_cast<size_t>(n - 1)] = &page;
     }
     auto& leaderPlay = bind(w, leaders, "Play", *x.sc, &SceneChange::PlayGame, "PlayGame", {250, 940},
                             {220, 90}, kPlay, "Play");
@@ -234,7 +230,7 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
 
     // ---- the end of the road ----
     auto& end = ui::box(w, canvas, "EndoftheRoad", {360, 640}, {600, 500}, kPanel);
-    x.sc->endOfTheRoad = &panelOf(end, "Open", "Close", {0, 1000}, false);
+    x.sc->anim[SceneChange::endOfTheRoad] = &panelOf(end, "Open", "Close", {0, 1000}, false);
     ui::label(w, end, "Title", "The end of the road", {360, 480}, {560, 60}, 40, kWhite);
     ui::label(w, end, "Text", "The hunting modes are open.", {360, 580}, {560, 50}, 28, kWhite);
     bind(w, end, "StartOver", *x.sc, &SceneChange::StartOver, "StartOver", {250, 780}, {220, 90}, kPlay,
@@ -259,15 +255,15 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const Services& x) {
     auto& top = ui::canvas(w, "Overlay", 100, m.root);
     auto& alert = ui::label(w, top, "BossAlert", "A boss approaches!", {360, 420}, {600, 80}, 44,
                             Color::rgb(230, 60, 50));
-    x.sc->bossAlert = &alert.gameObject().add<engine::Animator>(ui::fadeController("Play"));
-    x.sc->bossAlert->jumpTo("Clear");
+    x.sc->anim[SceneChange::bossAlert] = &alert.gameObject().add<engine::Animator>(ui::fadeController("Play"));
+    x.sc->anim[SceneChange::bossAlert]->jumpTo("Clear");
     auto& flash = ui::box(w, top, "WaveSkip", {360, 640}, {720, 1280}, Color::rgb(255, 250, 220));
     flash.get<engine::Image>()->raycastTarget = false;
-    x.sc->waveSkipTransition = &flash.add<engine::Animator>(ui::fadeController("start"));
-    x.sc->waveSkipTransition->jumpTo("Clear");
+    x.sc->anim[SceneChange::waveSkipTransition] = &flash.add<engine::Animator>(ui::fadeController("start"));
+    x.sc->anim[SceneChange::waveSkipTransition]->jumpTo("Clear");
     auto& fade = ui::box(w, top, "Fade", {360, 640}, {720, 1280}, Color::rgb(0, 0, 0));
-    x.sc->transition = &fade.add<engine::Animator>(ui::fadeController("end"));
-    x.sc->transition->jumpTo("Clear");
+    x.sc->anim[SceneChange::transition] = &fade.add<engine::Animator>(ui::fadeController("end"));
+    x.sc->anim[SceneChange::transition]->jumpTo("Clear");
 }
 
 // The town's services, built under the managers' top object right after the save manager.

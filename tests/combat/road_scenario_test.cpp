@@ -84,11 +84,11 @@ TEST_F(RoadFixture, TwentyKillsBringTheBossWhoseDeathDropsLootAndFreesTheSpawner
         ASSERT_TRUE(enemy->isDead);
     }
     EXPECT_EQ(managers.KCM->killCount, 20);
-    EXPECT_EQ(SC->bossAlert->triggerCount("Play"), 0u);
+    EXPECT_EQ(SC->anim[SceneChange::bossAlert]->triggerCount("Play"), 0u);
 
     Enemy* boss = waitForFight(true);
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(SC->bossAlert->triggerCount("Play"), 1u);
+    EXPECT_EQ(SC->anim[SceneChange::bossAlert]->triggerCount("Play"), 1u);
     EXPECT_EQ(w().audio().played("bossHornSFX"), 1u);
     EXPECT_EQ(road.spawner->bossTriggerAmount, 0);
     EXPECT_EQ(activeEnemy(), nullptr) << "no regular enemy while the boss is out";
@@ -257,7 +257,7 @@ TEST_F(RoadFixture, TheHuntingModeSetOnTheSceneFlowToughensTheEnemiesThatStart) 
             restart(/*quitSweep=*/false);
         else
             open();
-        for (int n : c.flags) SC->huntingModeActive(n) = true;
+        for (int n : c.flags) SC->huntingModeActive[static_cast<size_t>(n - 1)] = true;
         Enemy* enemy = waitForFight();
         ASSERT_NE(enemy, nullptr);
         EXPECT_FLOAT_EQ(enemy->maxHealth, c.health);

@@ -1,3 +1,5 @@
+#include "scenes/prefabs/road_prefabs.h"
+
 #include "combat/auto_attack.h"
 #include "combat/damage_manager.h"
 #include "combat/mob.h"
@@ -20,7 +22,6 @@
 #include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
-#include "scenes/prefabs/road_prefabs.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/ui_kit.h"
 #include "town/armorer_manager.h"
@@ -70,9 +71,11 @@ void buildStatistics(engine::World& w, engine::GameObject& hud, GameStatsManager
     auto& panel = scenes::ui::box(w, hud, "Statistics", {360, 640}, {640, 1000}, palette::kPanel);
     gsm.BGAnim = &scenes::ui::animatePanel(panel, {"open", "close", {-800, 0}, false});
     h.statsPanel = &panel;
+    // The label of each row: a field of the panel, or member N's run count.
     struct Row {
         const char* caption;
-        engine::Ref<engine::Text> GameStatsManager::*label;
+        engine::Ref<engine::Text> GameStatsManager::*label = nullptr;
+        int leader = 0;
     };
     static const Row kRows[] = {
         {"Enemies defeated", &GameStatsManager::enemyKilledScore},
@@ -84,11 +87,11 @@ void buildStatistics(engine::World& w, engine::GameObject& hud, GameStatsManager
         {"Relic upgrades", &GameStatsManager::relicsUpgradeScore},
         {"Taps", &GameStatsManager::tapsScore},
         {"Relic goblins", &GameStatsManager::relicGobScore},
-        {"Runs led by member 1", &GameStatsManager::mob1Score},
-        {"Runs led by member 2", &GameStatsManager::mob2Score},
-        {"Runs led by member 3", &GameStatsManager::mob3Score},
-        {"Runs led by member 4", &GameStatsManager::mob4Score},
-        {"Runs led by member 5", &GameStatsManager::mob5Score},
+        {"Runs led by member 1", nullptr, 1},
+        {"Runs led by member 2", nullptr, 2},
+        {"Runs led by member 3", nullptr, 3},
+        {"Runs led by member 4", nullptr, 4},
+        {"Runs led by member 5", nullptr, 5},
         {"Returns to town", &GameStatsManager::RTTScoreText},
         {"Relics earned", &GameStatsManager::relicScore},
         {"Gold earned", &GameStatsManager::goldScore},
@@ -101,8 +104,8 @@ void buildStatistics(engine::World& w, engine::GameObject& hud, GameStatsManager
         for (char& ch : key)
             if (ch == ' ') ch = '_';
         scenes::ui::label(w, panel, key, r.caption, {260, y}, {380, 40}, 24).align = engine::Align::Left;
-        gsm.*r.label =
-            &scenes::ui::label(w, panel, key + "_Value", "0", {560, y}, {160, 40}, 24, palette::kGold);
+        engine::Ref<engine::Text>& label = r.label ? gsm.*r.label : gsm.mobScore[static_cast<size_t>(r.leader - 1)];
+        label = &scenes::ui::label(w, panel, key + "_Value", "0", {560, y}, {160, 40}, 24, palette::kGold);
         y += 42;
     }
     gsm.gameVersion = &scenes::ui::label(w, panel, "Version", "", {360, 1010}, {400, 30}, 20);
@@ -261,11 +264,7 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
 
 void wire(Managers& m, const Party& p) {
     const ManagerPeers& peers = m.peers;
-    m.DM->mob = p.mob;
-    m.DM->mob2 = p.mob2;
-    m.DM->mob3New = p.mob3New;
-    m.DM->mob4 = p.mob4;
-    m.DM->mob5 = p.mob5;
+    for (size_t i = 0; i < 5; ++i) m.DM->party[i] = p.members[i];
     m.CM->mob = p.mob;
     m.CM->mob2 = p.mob2;
     m.CM->mob3New = p.mob3New;

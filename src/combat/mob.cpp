@@ -13,6 +13,15 @@
 #include "town/prisoners.h"
 #include "town/rescue_manager.h"
 
+namespace {
+// The prisoner whose trigger carries this tag, 1 to 4, or 0.
+int prisonerTagged(const std::string& tag) {
+    for (int n = 1; n <= RoadPrisoner::kPrisoners; ++n)
+        if (tag == RoadPrisoner::tagOf(n)) return n;
+    return 0;
+}
+} // namespace
+
 bool Mob::outfitAvailable(int outfit) const {
     if (outfit == 4) return seasonalManager && seasonalManager->finalRewardCollected;
     return PartyMember::outfitAvailable(outfit);
@@ -65,18 +74,9 @@ void Mob::onContactBegin(engine::GameObject& other) {
     const std::string& tag = other.tag;
     if (tag == "EndoftheRoad") {
         reachEndOfTheRoad();
-    } else if (tag == "Prisoner") {
-        if (RM) RM->Prisoner1Saved();
-        if (prisoner) prisoner->BlacksmithRescued();
-    } else if (tag == "Prisoner2") {
-        if (RM) RM->Prisoner2Saved();
-        if (prisoner2) prisoner2->AlchemistRescued();
-    } else if (tag == "Prisoner3") {
-        if (RM) RM->Prisoner3Saved();
-        if (prisoner3) prisoner3->ArtificerRescued();
-    } else if (tag == "Prisoner4") {
-        if (RM) RM->Prisoner4Saved();
-        if (prisoner4) prisoner4->WizardRescued();
+    } else if (int n = prisonerTagged(tag)) {
+        if (RM) RM->PrisonerSaved(n);
+        if (auto& p = prisoners[static_cast<size_t>(n - 1)]) p->Rescued();
     } else {
         PartyMember::onContactBegin(other);
     }
@@ -89,10 +89,7 @@ void Mob::onContactEnd(engine::GameObject& other) {
 
 void Mob::onUpdate() {
     engine::World& w = world();
-    prisoner = w.findObjectOfType<Prisoner>();
-    prisoner2 = w.findObjectOfType<Prisoner2>();
-    prisoner3 = w.findObjectOfType<Prisoner3>();
-    prisoner4 = w.findObjectOfType<Prisoner4>();
+    for (int n = 1; n <= RoadPrisoner::kPrisoners; ++n) prisoners[static_cast<size_t>(n - 1)] = findPrisoner(w, n);
 }
 
 std::function<void()> Mob::handler(std::string_view name) {

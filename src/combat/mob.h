@@ -8,10 +8,7 @@
 class MobAttack;
 class DamageManager;
 class RescueManager;
-class Prisoner;
-class Prisoner2;
-class Prisoner3;
-class Prisoner4;
+class RoadPrisoner;
 class DifficultyMode;
 class SeasonalManager;
 class Enemy;
@@ -25,10 +22,8 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
     engine::Ref<MobAttack> mobAttack;
     engine::Ref<DamageManager> dmgManager;
     engine::Ref<RescueManager> RM;
-    engine::Ref<Prisoner> prisoner;
-    engine::Ref<Prisoner2> prisoner2;
-    engine::Ref<Prisoner3> prisoner3;
-    engine::Ref<Prisoner4> prisoner4;
+    // The prisoners of the stage (prisoner, prisoner2 ...), looked up every frame.
+    std::array<engine::Ref<RoadPrisoner>, 4> prisoners{};
     engine::Ref<DifficultyMode> HM;
     engine::Ref<SeasonalManager> seasonalManager;
     // The enemy last met: a regular enemy tells member 1 so when they meet.

@@ -98,13 +98,13 @@ void NextScene::WaveSkipCalc() {
     // Five stages open their skip only once the road has given what they ask for.
     std::optional<bool> required;
     if (sceneName == "FartherDowntheRoad")
-        required = RM && RM->prisoner1Rescued;
+        required = RM && RM->rescued(1);
     else if (sceneName == "EdgeoftheForest")
-        required = RM && RM->prisoner2Rescued;
+        required = RM && RM->rescued(2);
     else if (sceneName == "LeavingtheSwamp")
-        required = RM && RM->prisoner3Rescued;
+        required = RM && RM->rescued(3);
     else if (sceneName == "CastleFloor4")
-        required = RM && RM->prisoner4Rescued;
+        required = RM && RM->rescued(4);
     else if (sceneName == "ThroneRoom")
         required = mob && mob->playthroughCompleted;
     if (required && !*required) return;

@@ -104,7 +104,7 @@ void SceneChange::onStart() {
     findPeers();
     BOMRewardOpened = false;
     BOMTimerActive = true;
-    if (RM && RM->prisoner4Rescued && sceneName == "InTown") shared::trigger(anim[wizard], "Open");
+    if (RM && RM->rescued(4) && sceneName == "InTown") shared::trigger(anim[wizard], "Open");
     if (sceneName.empty()) sceneName = "InTown";
     if (sfx) sfx->PlayTownMusic();
 }

@@ -226,7 +226,7 @@ TEST_F(RunFlow, TheWaveSkipWaitsForItsStagesCondition) {
         g.world.loadScene(c.scene);
         ASSERT_TRUE(g.until(c.scene, 1));
         g.run.frames(2);
-        g.the<RescueManager>().prisoner2Rescued = c.prisoner2;
+        g.the<RescueManager>().prisonerRescued[1] = c.prisoner2;
         g.the<Mob2>().waveSkipChance = 100;
         auto& kcm = g.the<KillCountManager>();
         int32_t before = kcm.killCount;

@@ -89,7 +89,8 @@ void Mob::onContactEnd(engine::GameObject& other) {
 
 void Mob::onUpdate() {
     engine::World& w = world();
-    for (int n = 1; n <= RoadPrisoner::kPrisoners; ++n) prisoners[static_cast<size_t>(n - 1)] = findPrisoner(w, n);
+    for (int n = 1; n <= RoadPrisoner::kPrisoners; ++n)
+        prisoners[static_cast<size_t>(n - 1)] = findPrisoner(w, n);
 }
 
 std::function<void()> Mob::handler(std::string_view name) {

@@ -5,7 +5,9 @@
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 
-void RunState::onCreated() { world().claim(*this); }
+void RunState::onCreated() {
+    world().claim(*this);
+}
 
 int RunState::activeHuntingMode() const {
     for (int n = 1; n <= 5; ++n)
@@ -20,8 +22,12 @@ void RunState::AddWaveScore() {
     if (GSM) shared::setText(GSM->wavesCompScore, std::to_string(waveScore));
 }
 
-void RunState::DebugWaveScore() { waveScore += 800; }
-void RunState::DebugBOMScore() { BOMScore += 10; }
+void RunState::DebugWaveScore() {
+    waveScore += 800;
+}
+void RunState::DebugBOMScore() {
+    BOMScore += 10;
+}
 
 void RunState::SaveSceneData() {
     sceneName = world().activeSceneName();
@@ -32,11 +38,13 @@ SaveScene savegame::SaveBinding<RunState>::toRecord(const RunState& SC) {
     SaveScene r;
     r.sceneName = SC.sceneName;
     r.waveScore = SC.waveScore;
-    for (size_t i = 0; i < 5; ++i) r.mobScore[i] = SC.mobScore[i];
+    for (size_t i = 0; i < 5; ++i)
+        r.mobScore[i] = SC.mobScore[i];
     r.RTTScore = SC.RTTScore;
     r.BOMScore = SC.BOMScore;
     r.huntingModeUnlocked = SC.huntingModeUnlocked;
-    for (size_t i = 0; i < 5; ++i) r.huntingModeActive[i] = SC.huntingModeActive[i];
+    for (size_t i = 0; i < 5; ++i)
+        r.huntingModeActive[i] = SC.huntingModeActive[i];
     r.WTLPlay = SC.WTLPlay;
     r.BOMTimer = SC.BOMTimer;
     return r;
@@ -45,11 +53,13 @@ SaveScene savegame::SaveBinding<RunState>::toRecord(const RunState& SC) {
 void savegame::SaveBinding<RunState>::fromRecord(RunState& SC, const SaveScene& r) {
     SC.sceneName = r.sceneName.value_or(std::string());
     SC.waveScore = r.waveScore;
-    for (size_t i = 0; i < 5; ++i) SC.mobScore[i] = r.mobScore[i];
+    for (size_t i = 0; i < 5; ++i)
+        SC.mobScore[i] = r.mobScore[i];
     SC.RTTScore = r.RTTScore;
     SC.BOMTimer = r.BOMTimer;
     SC.BOMScore = r.BOMScore;
-    for (size_t i = 0; i < 5; ++i) SC.huntingModeActive[i] = r.huntingModeActive[i];
+    for (size_t i = 0; i < 5; ++i)
+        SC.huntingModeActive[i] = r.huntingModeActive[i];
     SC.huntingModeUnlocked = r.huntingModeUnlocked;
     SC.WTLPlay = r.WTLPlay;
 }

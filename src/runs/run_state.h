@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "engine/animator.h"
 #include "engine/object.h"
@@ -67,11 +66,6 @@ class RunState : public engine::Behaviour {
         winterTerrorlandPlayAnim,
         kAnimCount
     };
-    static constexpr std::array<std::string_view, kAnimCount> kAnimNames = {
-        "transition", "shop",      "upgrade",   "relicShop",          "playButton2",  "backtoTownButton",
-        "equipButton", "RTTMenu",  "leaderSelection", "KCMbg",        "SMbg",         "shops",
-        "wizard",     "bossAlert", "waveSkipTransition", "endOfTheRoad", "autoAttack", "BOMAnim",
-        "BOMPlayAnim", "winterTerrorlandPlayAnim"};
 
     // Found when the scene flow starts.
     engine::Ref<KillCountManager> KCM;

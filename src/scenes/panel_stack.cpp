@@ -32,8 +32,9 @@ PanelStack::Entry& PanelStack::make(engine::GameObject& panel) {
     e.panel = &panel;
     // The backdrop lies over the whole canvas, beside the panel, and fades in under it when it opens.
     engine::GameObject* parent = panel.parent();
-    auto& backdrop = box(world(), *parent, panel.name + "Backdrop", {engine::kCanvasWidth / 2, engine::kCanvasHeight / 2},
-                         {engine::kCanvasWidth, engine::kCanvasHeight}, palette::kBackdrop);
+    auto& backdrop =
+        box(world(), *parent, panel.name + "Backdrop", {engine::kCanvasWidth / 2, engine::kCanvasHeight / 2},
+            {engine::kCanvasWidth, engine::kCanvasHeight}, palette::kBackdrop);
     e.backdrop = &backdrop;
     e.dim = &animatePanel(backdrop, PanelMotion{"Dim", "Clear", {0, 0}, false, 0.2f});
     if (engine::Canvas* c = canvasOf(panel)) {
@@ -45,7 +46,9 @@ PanelStack::Entry& PanelStack::make(engine::GameObject& panel) {
     return entries_.back();
 }
 
-void PanelStack::add(engine::GameObject& panel) { make(panel).motion = panel.get<engine::Animator>(); }
+void PanelStack::add(engine::GameObject& panel) {
+    make(panel).motion = panel.get<engine::Animator>();
+}
 
 void PanelStack::addPage(engine::GameObject& page, engine::GameObject& owner) {
     int ownerIndex = -1;
@@ -97,14 +100,16 @@ void PanelStack::orderCanvases() {
         if (!k.canvas) continue;
         uint64_t newest = 0;
         for (const Entry& e : entries_)
-            if (e.openedAt && e.panel && canvasOf(*e.panel) == k.canvas.get()) newest = std::max(newest, e.openedAt);
+            if (e.openedAt && e.panel && canvasOf(*e.panel) == k.canvas.get())
+                newest = std::max(newest, e.openedAt);
         if (newest)
             raised.push_back({newest, k.canvas.get()});
         else
             k.canvas->order = k.built;
     }
     std::sort(raised.begin(), raised.end());
-    for (size_t i = 0; i < raised.size(); ++i) raised[i].second->order = kRaisedOrder + static_cast<int>(i);
+    for (size_t i = 0; i < raised.size(); ++i)
+        raised[i].second->order = kRaisedOrder + static_cast<int>(i);
 }
 
 std::vector<engine::GameObject*> PanelStack::open() const {
@@ -113,7 +118,8 @@ std::vector<engine::GameObject*> PanelStack::open() const {
         if (e.openedAt && e.panel) on.push_back(&e);
     std::sort(on.begin(), on.end(), [](const Entry* a, const Entry* b) { return a->openedAt < b->openedAt; });
     std::vector<engine::GameObject*> out;
-    for (const Entry* e : on) out.push_back(e->panel.get());
+    for (const Entry* e : on)
+        out.push_back(e->panel.get());
     return out;
 }
 
@@ -122,6 +128,8 @@ engine::GameObject* PanelStack::top() const {
     return all.empty() ? nullptr : all.back();
 }
 
-void PanelStack::onUpdate() { sync(); }
+void PanelStack::onUpdate() {
+    sync();
+}
 
 } // namespace scenes::ui

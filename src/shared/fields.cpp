@@ -10,13 +10,27 @@ std::string jsonString(std::string_view text) {
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             if (c < 0x20 || c == 0x7f) {
                 static constexpr const char* kHex = "0123456789abcdef";
@@ -43,13 +57,27 @@ template <class T> std::string shortest(T value) {
 }
 } // namespace
 
-std::string jsonNumber(float value) { return shortest(value); }
-std::string jsonNumber(double value) { return shortest(value); }
+std::string jsonNumber(float value) {
+    return shortest(value);
+}
+std::string jsonNumber(double value) {
+    return shortest(value);
+}
 
-void Fields::add(std::string_view name, bool value) { entries_.emplace_back(name, value ? "true" : "false"); }
-void Fields::add(std::string_view name, int32_t value) { entries_.emplace_back(name, std::to_string(value)); }
-void Fields::add(std::string_view name, float value) { entries_.emplace_back(name, jsonNumber(value)); }
-void Fields::add(std::string_view name, double value) { entries_.emplace_back(name, jsonNumber(value)); }
-void Fields::add(std::string_view name, const std::string& value) { entries_.emplace_back(name, jsonString(value)); }
+void Fields::add(std::string_view name, bool value) {
+    entries_.emplace_back(name, value ? "true" : "false");
+}
+void Fields::add(std::string_view name, int32_t value) {
+    entries_.emplace_back(name, std::to_string(value));
+}
+void Fields::add(std::string_view name, float value) {
+    entries_.emplace_back(name, jsonNumber(value));
+}
+void Fields::add(std::string_view name, double value) {
+    entries_.emplace_back(name, jsonNumber(value));
+}
+void Fields::add(std::string_view name, const std::string& value) {
+    entries_.emplace_back(name, jsonString(value));
+}
 
 } // namespace shared

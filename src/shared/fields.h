@@ -29,9 +29,11 @@ class Fields {
     void add(std::string_view name, const std::string& value);
     void add(std::string_view name, const char* value) { add(name, std::string(value)); }
     // A numbered family: prefix + n + suffix for n = 1 ... size ("mob" 3 "Buff" is "mob3Buff").
-    template <class Values> void family(std::string_view prefix, std::string_view suffix, const Values& values) {
+    template <class Values>
+    void family(std::string_view prefix, std::string_view suffix, const Values& values) {
         int n = 0;
-        for (const auto& v : values) add(numberedName(prefix, ++n, suffix), v);
+        for (const auto& v : values)
+            add(numberedName(prefix, ++n, suffix), v);
     }
     const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
 

@@ -7,7 +7,8 @@
 namespace {
 // Shows the one of five objects that belongs to member N (0 for none) and hides the others.
 void showOnly(std::array<engine::Ref<engine::GameObject>, 5>& objects, int n) {
-    for (int k = 1; k <= 5; ++k) shared::setActive(objects[static_cast<size_t>(k - 1)], k == n);
+    for (int k = 1; k <= 5; ++k)
+        shared::setActive(objects[static_cast<size_t>(k - 1)], k == n);
 }
 } // namespace
 
@@ -23,7 +24,8 @@ void LeaderManager::MobSelection(int n) {
     showOnly(mobCrown, n);
     showOnly(mobEquippedCrown, n);
     shared::setActive(playButton, true);
-    for (int k = 1; k <= kMembers; ++k) mobBuff[static_cast<size_t>(k - 1)] = (k == n);
+    for (int k = 1; k <= kMembers; ++k)
+        mobBuff[static_cast<size_t>(k - 1)] = (k == n);
     SaveLeaderData();
 }
 
@@ -39,7 +41,9 @@ void LeaderManager::CloseInfo() {
     SaveLeaderData();
 }
 
-void LeaderManager::RequestOpen() { shared::trigger(requestDisplay, "Open"); }
+void LeaderManager::RequestOpen() {
+    shared::trigger(requestDisplay, "Open");
+}
 
 void LeaderManager::RequestClose() {
     if (sfx) sfx->PageButtonClickSound();
@@ -53,7 +57,9 @@ void LeaderManager::clearChoice() {
     mobBuff.fill(false);
 }
 
-void LeaderManager::SaveLeaderData() { savegame::save(*this, savegame::Durability::Durable); }
+void LeaderManager::SaveLeaderData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
 void LeaderManager::LoadLeaderData() {
     if (!savegame::load(*this)) return;

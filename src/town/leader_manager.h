@@ -63,12 +63,14 @@ template <> struct savegame::SaveBinding<LeaderManager> {
     using Record = SaveLeaders;
     static SaveLeaders toRecord(const LeaderManager& LM) {
         SaveLeaders r;
-        for (size_t i = 0; i < 5; ++i) r.mobBuff[i] = LM.mobBuff[i];
+        for (size_t i = 0; i < 5; ++i)
+            r.mobBuff[i] = LM.mobBuff[i];
         r.leaderSaved = LM.leaderSaved;
         return r;
     }
     static void fromRecord(LeaderManager& LM, const SaveLeaders& r) {
-        for (size_t i = 0; i < 5; ++i) LM.mobBuff[i] = r.mobBuff[i];
+        for (size_t i = 0; i < 5; ++i)
+            LM.mobBuff[i] = r.mobBuff[i];
         LM.leaderSaved = r.leaderSaved;
     }
 };

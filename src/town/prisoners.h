@@ -14,8 +14,8 @@ class RoadPrisoner : public engine::Behaviour {
   public:
     static constexpr int kPrisoners = 4;
     // Who each prisoner is, by number 1 to 4.
-    static constexpr std::array<std::string_view, kPrisoners> kVendors = {"Blacksmith", "Alchemist", "Artificer",
-                                                                          "Wizard"};
+    static constexpr std::array<std::string_view, kPrisoners> kVendors = {"Blacksmith", "Alchemist",
+                                                                          "Artificer", "Wizard"};
 
     explicit RoadPrisoner(int number) : number_(number) {}
     int number() const { return number_; }

@@ -5,4 +5,6 @@
 // Rescues are announced here; freeing the vendors is the vendors' own work, still to come.
 void RescueManager::PrisonerSaved(int /*n*/) {}
 
-void RescueManager::describe(shared::Fields& f) const { f.family("prisoner", "Rescued", prisonerRescued); }
+void RescueManager::describe(shared::Fields& f) const {
+    f.family("prisoner", "Rescued", prisonerRescued);
+}

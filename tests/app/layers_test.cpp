@@ -18,12 +18,14 @@ struct Checked {
 };
 
 Checked check(const fs::path& tree) {
-    std::string cmd = "bash '" + std::string(RELIC_SOURCE_DIR) + "/tools/check_layers.sh' '" + tree.string() + "' 2>&1";
+    std::string cmd =
+        "bash '" + std::string(RELIC_SOURCE_DIR) + "/tools/check_layers.sh' '" + tree.string() + "' 2>&1";
     Checked out{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return out;
     char buf[512];
-    while (fgets(buf, sizeof buf, p)) out.output += buf;
+    while (fgets(buf, sizeof buf, p))
+        out.output += buf;
     int status = pclose(p);
     out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
@@ -70,14 +72,16 @@ TEST(Layers, AnIncludeUpOrACircleFails) {
     EXPECT_NE(circle.code, 0);
     EXPECT_NE(circle.output.find("combat/mob -> runs/scene_change (combat/mob.cpp)"), std::string::npos)
         << circle.output;
-    EXPECT_NE(circle.output.find("runs/scene_change -> combat/mob (runs/scene_change.cpp)"), std::string::npos)
+    EXPECT_NE(circle.output.find("runs/scene_change -> combat/mob (runs/scene_change.cpp)"),
+              std::string::npos)
         << circle.output;
 }
 
 TEST(Layers, AClassWideVariableInTheGameFoldersFails) {
     Tree t;
-    t.file("combat/mob.h", "#include \"shared/party.h\"\nstruct Mob {\n    static inline Mob* current = nullptr;\n    "
-                           "static constexpr int kTiers = 18;\n    static int tierOf(int n);\n};\n");
+    t.file("combat/mob.h",
+           "#include \"shared/party.h\"\nstruct Mob {\n    static inline Mob* current = nullptr;\n    "
+           "static constexpr int kTiers = 18;\n    static int tierOf(int n);\n};\n");
     Checked c = check(t.root);
     EXPECT_NE(c.code, 0);
     EXPECT_NE(c.output.find("static inline Mob* current"), std::string::npos) << c.output;

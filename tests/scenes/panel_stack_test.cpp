@@ -34,7 +34,9 @@ struct PanelStackTest : enginetest::WorldFixture {
         game.tap(at);
         game.run(0.5);
     }
-    bool opened(const engine::Ref<engine::Animator>& a) { return a && a->state() == scenes::ui::kOpenedState; }
+    bool opened(const engine::Ref<engine::Animator>& a) {
+        return a && a->state() == scenes::ui::kOpenedState;
+    }
     bool leaderPanelOpen() { return opened(the<SceneChange>().anim[SceneChange::leaderSelection]); }
 };
 

@@ -2,13 +2,17 @@
 
 #include "persistence/game/save_sweeps.h"
 
-void SaveLoadManager::onStart() { LoadSweep(); }
+void SaveLoadManager::onStart() {
+    LoadSweep();
+}
 
 void SaveLoadManager::onPause(bool paused) {
     if (paused) SaveSweep();
 }
 
-void SaveLoadManager::onQuit() { SaveSweep(); }
+void SaveLoadManager::onQuit() {
+    SaveSweep();
+}
 
 void SaveLoadManager::LoadSweep() {
     for (const savegame::SweepStep* s : savegame::loadSweep())

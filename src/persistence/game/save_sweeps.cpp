@@ -27,11 +27,12 @@ template <class Owner, auto Load, auto Save>
 SweepStep step(std::string_view ref, std::string_view owner, std::string_view loadStep,
                std::string_view saveStep, int loadOrder, int saveOrder) {
     std::string_view record = persistence::RecordTraits<RecordOf<Owner>>::layout().className();
-    return {ref, owner, record, loadStep, saveStep, loadOrder, saveOrder, &run<Owner, Load>, &run<Owner, Save>};
+    return {
+        ref, owner, record, loadStep, saveStep, loadOrder, saveOrder, &run<Owner, Load>, &run<Owner, Save>};
 }
 
-SweepStep later(std::string_view ref, std::string_view owner, std::string_view record, std::string_view loadStep,
-                std::string_view saveStep, int loadOrder, int saveOrder) {
+SweepStep later(std::string_view ref, std::string_view owner, std::string_view record,
+                std::string_view loadStep, std::string_view saveStep, int loadOrder, int saveOrder) {
     return {ref, owner, record, loadStep, saveStep, loadOrder, saveOrder};
 }
 
@@ -54,15 +55,18 @@ std::vector<SweepStep> makeTable() {
         RELIC_STEP("mob4", Mob4, LoadMob4DmgData, SaveMob4DmgData, 8, 8),
         RELIC_STEP("mob5", Mob5, LoadMob5DmgData, SaveMob5DmgData, 9, 9),
         RELIC_STEP("KCM", KillCountManager, LoadKillCountData, SaveKillCountData, 10, 10),
-        RELIC_LATER("relicUpgrades", RelicUpgrades, SaveAncientDeviceLevels, LoadRelicData, SaveRelicData, 11, 11),
+        RELIC_LATER("relicUpgrades", RelicUpgrades, SaveAncientDeviceLevels, LoadRelicData, SaveRelicData, 11,
+                    11),
         RELIC_STEP("SM", StageManager, LoadStageCountData, SaveStageCountData, 12, 12),
-        RELIC_LATER("RM", RescueManager, SaveUnlockedVendors, LoadUnlockedVendorsData, SaveUnlockedVendorsData,
-                    13, 13),
+        RELIC_LATER("RM", RescueManager, SaveUnlockedVendors, LoadUnlockedVendorsData,
+                    SaveUnlockedVendorsData, 13, 13),
         RELIC_STEP("SC", SceneChange, LoadSceneData, SaveSceneData, 14, 14),
-        RELIC_LATER("AM", AcheivementManager, SaveAcheivements, LoadAcheivementData, SaveAcheivementData, 15, 15),
+        RELIC_LATER("AM", AcheivementManager, SaveAcheivements, LoadAcheivementData, SaveAcheivementData, 15,
+                    15),
         RELIC_LATER("armorer", ArmorerManager, SaveArmorer, LoadArmorerData, SaveArmorerData, 16, 16),
         RELIC_STEP("LM", LeaderManager, LoadLeaderData, SaveLeaderData, 17, 17),
-        RELIC_LATER("seasonManager", SeasonalManager, SaveSeasonal, LoadSeasonalData, SaveSeasonalData, 18, 18),
+        RELIC_LATER("seasonManager", SeasonalManager, SaveSeasonal, LoadSeasonalData, SaveSeasonalData, 18,
+                    18),
     };
 }
 
@@ -71,8 +75,10 @@ std::vector<SweepStep> makeTable() {
 
 std::vector<const SweepStep*> ordered(int SweepStep::*order) {
     std::vector<const SweepStep*> out;
-    for (const SweepStep& s : sweepTable()) out.push_back(&s);
-    std::sort(out.begin(), out.end(), [order](const SweepStep* a, const SweepStep* b) { return a->*order < b->*order; });
+    for (const SweepStep& s : sweepTable())
+        out.push_back(&s);
+    std::sort(out.begin(), out.end(),
+              [order](const SweepStep* a, const SweepStep* b) { return a->*order < b->*order; });
     return out;
 }
 
@@ -83,7 +89,11 @@ std::span<const SweepStep> sweepTable() {
     return table;
 }
 
-std::vector<const SweepStep*> loadSweep() { return ordered(&SweepStep::loadOrder); }
-std::vector<const SweepStep*> saveSweep() { return ordered(&SweepStep::saveOrder); }
+std::vector<const SweepStep*> loadSweep() {
+    return ordered(&SweepStep::loadOrder);
+}
+std::vector<const SweepStep*> saveSweep() {
+    return ordered(&SweepStep::saveOrder);
+}
 
 } // namespace savegame

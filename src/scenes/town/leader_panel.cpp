@@ -42,30 +42,34 @@ void buildLeaderPanel(TownKit& kit) {
         auto& crown = ui::box(w, leaders, "Crown" + id, {200, y - 52}, {44, 36}, kWhite, "crown");
         crown.get<engine::Image>()->raycastTarget = false;
         // The leader's crown sits by that member's card at the foot of the screen.
-        auto& equipped = ui::box(w, kit.canvas, "LeaderCrown" + id, {144.0f * static_cast<float>(n) - 116.0f, 1222},
-                                 {34, 28}, kWhite, "crown");
+        auto& equipped = ui::box(w, kit.canvas, "LeaderCrown" + id,
+                                 {144.0f * static_cast<float>(n) - 116.0f, 1222}, {34, 28}, kWhite, "crown");
         equipped.get<engine::Image>()->raycastTarget = false;
         equipped.setActive(false);
         // The member's info page opens over the whole panel.
         auto& page = ui::box(w, leaders, "InfoPage" + id, {360, 640}, {600, 700}, Color::rgb(30, 24, 40));
-        ui::label(w, page, "Text", std::string("Leading: ") + kBonus[i] + ", more with this member's outfits.",
-                  {360, 600}, {540, 200}, 30, kWhite);
-        ui::bind(w, page, {"Close", {360, 900}, {200, 80}, kButton, "Back"}, "CloseInfo", lm, &LeaderManager::CloseInfo);
+        ui::label(w, page, "Text",
+                  std::string("Leading: ") + kBonus[i] + ", more with this member's outfits.", {360, 600},
+                  {540, 200}, 30, kWhite);
+        ui::bind(w, page, {"Close", {360, 900}, {200, 80}, kButton, "Back"}, "CloseInfo", lm,
+                 &LeaderManager::CloseInfo);
         kit.stack.addPage(page, leaders);
         lm.mobCrown[i] = &crown;
         lm.mobEquippedCrown[i] = &equipped;
         lm.mobInfo[i] = &page;
     }
-    auto& play = ui::bind(w, leaders, {"Play", {250, 940}, {220, 90}, kPlay, "Play"}, "PlayGame", sc, &SceneChange::PlayGame);
+    auto& play = ui::bind(w, leaders, {"Play", {250, 940}, {220, 90}, kPlay, "Play"}, "PlayGame", sc,
+                          &SceneChange::PlayGame);
     lm.playButton = &play.gameObject();
     ui::bind(w, leaders, {"Close", {480, 940}, {200, 90}, kButton, "Close"}, "CloseLeaderSelection", sc,
              &SceneChange::CloseLeaderSelection);
     auto& request = ui::box(w, leaders, "Request", {360, 1060}, {600, 90}, Color::rgb(30, 24, 40));
     lm.requestDisplay = &panelOf(request, "Open", "Close", {0, 200}, false);
     lm.request = &request;
-    ui::label(w, request, "Text", "Free the prisoners on the road to open the vendors.", {300, 1060}, {480, 70}, 22,
-              kWhite);
-    ui::bind(w, request, {"Close", {610, 1060}, {70, 60}, kButton, "x"}, "RequestClose", lm, &LeaderManager::RequestClose);
+    ui::label(w, request, "Text", "Free the prisoners on the road to open the vendors.", {300, 1060},
+              {480, 70}, 22, kWhite);
+    ui::bind(w, request, {"Close", {610, 1060}, {70, 60}, kButton, "x"}, "RequestClose", lm,
+             &LeaderManager::RequestClose);
 }
 
 } // namespace scenes::town

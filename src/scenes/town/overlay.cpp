@@ -10,7 +10,8 @@ void buildOverlay(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
     auto& top = ui::canvas(w, "Overlay", 100, kit.m.root);
-    auto& alert = ui::label(w, top, "BossAlert", "A boss approaches!", {360, 420}, {600, 80}, 44, Color::rgb(230, 60, 50));
+    auto& alert = ui::label(w, top, "BossAlert", "A boss approaches!", {360, 420}, {600, 80}, 44,
+                            Color::rgb(230, 60, 50));
     sc.anim[SceneChange::bossAlert] = &alert.gameObject().add<engine::Animator>(ui::fadeController("Play"));
     sc.anim[SceneChange::bossAlert]->jumpTo("Clear");
     auto& flash = ui::box(w, top, "WaveSkip", {360, 640}, {720, 1280}, Color::rgb(255, 250, 220));

@@ -13,9 +13,10 @@ void buildPortalPanel(TownKit& kit) {
     wsm.waveBGAnim = &panelOf(portal, "Open", "Close", {0, 1000}, false);
     ui::label(w, portal, "Title", "Start near your best stage", {360, 520}, {520, 50}, 30, kWhite);
     // Two faces of one switch; each shows while the portal is in its state.
-    auto& on = ui::bind(w, portal, {"On", {360, 640}, {220, 90}, kPlay, "Portal on"}, "OnOff", wsm, &WaveStartManager::OnOff);
-    auto& off =
-        ui::bind(w, portal, {"Off", {360, 640}, {220, 90}, kButton, "Portal off"}, "OnOff", wsm, &WaveStartManager::OnOff);
+    auto& on = ui::bind(w, portal, {"On", {360, 640}, {220, 90}, kPlay, "Portal on"}, "OnOff", wsm,
+                        &WaveStartManager::OnOff);
+    auto& off = ui::bind(w, portal, {"Off", {360, 640}, {220, 90}, kButton, "Portal off"}, "OnOff", wsm,
+                         &WaveStartManager::OnOff);
     wsm.portalOn = &on.gameObject();
     wsm.portalOff = &off.gameObject();
     ui::bind(w, portal, {"Close", {360, 770}, {200, 80}, kButton, "Close"}, "ClosePortalMenu", wsm,

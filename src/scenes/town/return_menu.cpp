@@ -20,8 +20,10 @@ void buildReturnMenu(TownKit& kit) {
     relics.localPosition = Vec2{360, 640} - rtt.position();
     relics.size = {300, 60};
     kit.m.hud.relicToAdd->fontSize = 44;
-    ui::bind(w, rtt, {"Confirm", {250, 760}, {200, 90}, kPlay, "Return"}, "ReturntoTown", sc, &SceneChange::ReturntoTown);
-    ui::bind(w, rtt, {"Cancel", {470, 760}, {200, 90}, kButton, "Stay"}, "CloseRTTMenu", sc, &SceneChange::CloseRTTMenu);
+    ui::bind(w, rtt, {"Confirm", {250, 760}, {200, 90}, kPlay, "Return"}, "ReturntoTown", sc,
+             &SceneChange::ReturntoTown);
+    ui::bind(w, rtt, {"Cancel", {470, 760}, {200, 90}, kButton, "Stay"}, "CloseRTTMenu", sc,
+             &SceneChange::CloseRTTMenu);
     kit.stack.add(rtt);
 }
 

@@ -12,7 +12,8 @@ void buildRoadButtons(TownKit& kit) {
     SceneChange& sc = *kit.x.sc;
     auto& back = ui::box(w, kit.canvas, "BacktoTown", {640, 250}, {130, 70}, Color{0, 0, 0, 0});
     sc.anim[SceneChange::backtoTownButton] = &panelOf(back, "backtoTownOn", "backtoTownOff", {200, 0}, false);
-    ui::bind(w, back, {"Button", {640, 250}, {130, 70}, kButton, "Town"}, "OpenRTTMenu", sc, &SceneChange::OpenRTTMenu);
+    ui::bind(w, back, {"Button", {640, 250}, {130, 70}, kButton, "Town"}, "OpenRTTMenu", sc,
+             &SceneChange::OpenRTTMenu);
     auto& equip = ui::box(w, kit.canvas, "Equip", {80, 250}, {120, 70}, Color{0, 0, 0, 0});
     sc.anim[SceneChange::equipButton] = &panelOf(equip, "equipButtonOn", "equipButtonOff", {-200, 0}, false);
 }

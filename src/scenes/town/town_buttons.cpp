@@ -20,9 +20,10 @@ void buildTownButtons(TownKit& kit) {
              &SceneChange::OpenLeaderSelection);
     ui::bind(w, shops, {"Statistics", {90, 1150}, {130, 90}, kButton, "Stats"}, "BGOpen", *kit.m.GSM,
              &GameStatsManager::BGOpen);
-    ui::bind(w, shops, {"Portal", {630, 1150}, {130, 90}, Color::rgb(80, 60, 150), "Portal"}, "OpenPortalMenu",
-             *kit.x.wsm, &WaveStartManager::OpenPortalMenu);
-    auto& wizard = ui::box(w, kit.canvas, "Wizard", {630, 1040}, {90, 90}, Color::rgb(80, 60, 150, 0.6f), "prisoner");
+    ui::bind(w, shops, {"Portal", {630, 1150}, {130, 90}, Color::rgb(80, 60, 150), "Portal"},
+             "OpenPortalMenu", *kit.x.wsm, &WaveStartManager::OpenPortalMenu);
+    auto& wizard =
+        ui::box(w, kit.canvas, "Wizard", {630, 1040}, {90, 90}, Color::rgb(80, 60, 150, 0.6f), "prisoner");
     wizard.get<engine::Image>()->raycastTarget = false;
     sc.anim[SceneChange::wizard] = &panelOf(wizard, "Open", "Close", {0, 0}, false);
 }

@@ -55,10 +55,12 @@ struct TownKit {
 };
 
 // A panel that slides and fades open on trigger `open` and closed on `close` in a quarter second.
-inline engine::Animator& panelOf(engine::GameObject& o, std::string open, std::string close, engine::Vec2 offset,
-                                 bool startOpen, std::vector<std::string> alsoClose = {}) {
-    return ui::animatePanel(o, ui::PanelMotion{std::move(open), std::move(close), offset, startOpen, 0.25f, {},
-                                               std::move(alsoClose)});
+inline engine::Animator& panelOf(engine::GameObject& o, std::string open, std::string close,
+                                 engine::Vec2 offset, bool startOpen,
+                                 std::vector<std::string> alsoClose = {}) {
+    return ui::animatePanel(
+        o, ui::PanelMotion{
+               std::move(open), std::move(close), offset, startOpen, 0.25f, {}, std::move(alsoClose)});
 }
 
 // The dread bar along the top while on the road.

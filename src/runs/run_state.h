@@ -136,6 +136,7 @@ class RunState : public engine::Behaviour {
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
 
+    // Registers the run state with the world; a scene flow that has its own onCreated calls this one.
     void onCreated() override;
 };
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/services.h"
-#include "platform/sdl/synth.h"
+#include "platform/canvas/synth.h"
 
 namespace platform::sdl {
 

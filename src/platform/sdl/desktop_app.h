@@ -14,8 +14,8 @@
 #include "engine/world.h"
 #include "platform/sdl/audio_player.h"
 #include "platform/sdl/desktop_services.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/renderer.h"
+#include "platform/canvas/letterbox.h"
+#include "platform/canvas/renderer.h"
 
 namespace platform::sdl {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/services.h"
-#include "platform/sdl/text_layout.h"
+#include "platform/canvas/text_layout.h"
 
 namespace platform::sdl {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/ui.h"
-#include "platform/sdl/synth.h"
+#include "platform/canvas/synth.h"
 #include "sdl_fixture.h"
 
 namespace platform::sdl::testing {

@@ -1,4 +1,4 @@
-#include "platform/sdl/text_layout.h"
+#include "platform/canvas/text_layout.h"
 
 namespace platform::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/raster.h"
+#include "platform/canvas/raster.h"
 
 #include <gtest/gtest.h>
 

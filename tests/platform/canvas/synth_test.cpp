@@ -1,4 +1,4 @@
-#include "platform/sdl/synth.h"
+#include "platform/canvas/synth.h"
 
 #include <gtest/gtest.h>
 

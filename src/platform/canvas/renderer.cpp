@@ -1,4 +1,4 @@
-#include "platform/sdl/renderer.h"
+#include "platform/canvas/renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "engine/animator.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
-#include "platform/sdl/raster.h"
-#include "platform/sdl/text_layout.h"
+#include "platform/canvas/raster.h"
+#include "platform/canvas/text_layout.h"
 
 namespace platform::sdl {
 

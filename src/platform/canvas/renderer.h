@@ -20,8 +20,8 @@
 #include <SDL.h>
 
 #include "engine/world.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/raster.h"
+#include "platform/canvas/letterbox.h"
+#include "platform/canvas/raster.h"
 #include "platform/sdl/text_cache.h"
 #include "scenes/art/art.h"
 

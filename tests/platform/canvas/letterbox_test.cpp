@@ -1,4 +1,4 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/canvas/letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 # Debian packages the game needs to build, test and play; sourced by ./check and ./play.
 RELIC_BUILD_PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core)
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core libstb-dev)
 RELIC_CHECK_PKGS=(clang libclang-rt-14-dev mono-mcs mono-runtime libmono-corlib4.5-cil
   libmono-system-numerics4.0-cil xvfb xauth)
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <numbers>
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 namespace {
 
@@ -406,4 +406,4 @@ float decibelsToGain(float decibels) {
     return std::pow(10.0f, decibels / 20.0f);
 }
 
-} // namespace platform::sdl
+} // namespace platform::canvas

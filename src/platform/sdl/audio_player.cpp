@@ -11,6 +11,8 @@
 
 namespace platform::sdl {
 
+using namespace canvas; // the shared synthesised clips and their levels
+
 namespace {
 // Source objects get channels from this pool; one-shots use the channels above it.
 constexpr int kSourceChannels = 24;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace platform::sdl {
+namespace platform::canvas {
 namespace {
 
 float peak(const std::vector<float>& s) {
@@ -81,4 +81,4 @@ TEST(Synth, DecibelsTurnIntoGain) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -13,6 +13,7 @@ namespace platform::sdl::testing {
 namespace {
 
 using engine::Vec2;
+using namespace platform::canvas;
 
 // What the game saw of the outside world.
 struct Seen {

@@ -17,14 +17,15 @@ window.Module = window.Module || {};
   // ---- drawing ---------------------------------------------------------------------------------
   function layout() {
     const vw = window.innerWidth, vh = window.innerHeight;
+    const dpr = window.devicePixelRatio || 1;
+    // The backing store in whole device pixels, exactly the canvas's shape, so no sliver of bar shows.
     const scale = Math.min(vw / CANVAS_W, vh / CANVAS_H);
-    const cssW = Math.max(1, Math.round(CANVAS_W * scale)), cssH = Math.max(1, Math.round(CANVAS_H * scale));
+    const w = Math.max(1, Math.floor(CANVAS_W * scale * dpr)), h = Math.max(1, Math.round(w * CANVAS_H / CANVAS_W));
+    const cssW = w / dpr, cssH = h / dpr;
     canvas.style.width = cssW + "px";
     canvas.style.height = cssH + "px";
-    canvas.style.left = Math.floor((vw - cssW) / 2) + "px";
-    canvas.style.top = Math.floor((vh - cssH) / 2) + "px";
-    const dpr = window.devicePixelRatio || 1;
-    const w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
+    canvas.style.left = (vw - cssW) / 2 + "px";
+    canvas.style.top = (vh - cssH) / 2 + "px";
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;

@@ -20,8 +20,13 @@ target_link_options(relic-road-web PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${RELIC_DEJAVU_REGULAR}@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${RELIC_DEJAVU_BOLD}@/fonts/DejaVuSans-Bold.ttf")
+# The page around the game is copied whenever it changes.
+set(_pages "")
 foreach(_page index.html page.js manifest.webmanifest)
-  add_custom_command(TARGET relic-road-web POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_web}/shell/${_page} ${RELIC_WEB_OUT}/${_page})
+  add_custom_command(OUTPUT ${RELIC_WEB_OUT}/${_page} DEPENDS ${_web}/shell/${_page}
+    COMMAND ${CMAKE_COMMAND} -E copy ${_web}/shell/${_page} ${RELIC_WEB_OUT}/${_page})
+  list(APPEND _pages ${RELIC_WEB_OUT}/${_page})
 endforeach()
+add_custom_target(relic-road-web-page DEPENDS ${_pages})
+add_dependencies(relic-road-web relic-road-web-page)
 set_target_properties(relic-road PROPERTIES EXCLUDE_FROM_ALL ON)

@@ -11,6 +11,7 @@
 
 #include "app/headless_run.h"
 #include "app/options.h"
+#include "engine/ui.h"
 #include "platform/web/web_app.h"
 
 // The page takes a copy of the exported archive to offer as a download.
@@ -62,6 +63,17 @@ EMSCRIPTEN_KEEPALIVE int relic_halted() { return game && game->halted() ? 1 : 0;
 // ---- the test hook -------------------------------------------------------------------------------
 EMSCRIPTEN_KEEPALIVE const char* relic_press(const char* handler) {
     return give(game ? game->press(handler) : "the game has not started");
+}
+// Where the shown button bound to `handler` sits on the canvas, "x y w h", or "" when none is shown:
+// browser tests touch the real button where a player would.
+EMSCRIPTEN_KEEPALIVE const char* relic_button_rect(const char* handler) {
+    engine::Button* b = game ? game->world().findButton(handler) : nullptr;
+    if (!b) return give("");
+    engine::Rect r = engine::canvasRect(b->gameObject());
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f %.2f", static_cast<double>(r.x), static_cast<double>(r.y),
+                  static_cast<double>(r.w), static_cast<double>(r.h));
+    return give(buf);
 }
 EMSCRIPTEN_KEEPALIVE const char* relic_dump_state() { return give(game ? game->dumpState() : ""); }
 EMSCRIPTEN_KEEPALIVE const char* relic_scene() { return give(game ? game->world().activeSceneName() : ""); }

@@ -63,7 +63,8 @@ window.Module = window.Module || {};
     relicAudio.unlock();
     if (!started) return;
     const p = backingPoint(e);
-    Module._relic_pointer(p.x, p.y, 1, e.pointerType === "mouse" ? 1 : 0);
+    // A touch taps once; only a mouse has a pointer that hovers and holds (the button light).
+    if (e.pointerType === "mouse") Module._relic_pointer(p.x, p.y, 1, 1);
     Module._relic_tap(p.x, p.y);
   });
   canvas.addEventListener("pointermove", function (e) {
@@ -76,8 +77,8 @@ window.Module = window.Module || {};
     const p = backingPoint(e);
     Module._relic_pointer(p.x, p.y, 1, 0);
   });
-  canvas.addEventListener("pointerleave", function () {
-    if (started) Module._relic_pointer(-1, -1, 0, 0);
+  canvas.addEventListener("pointerleave", function (e) {
+    if (started && e.pointerType === "mouse") Module._relic_pointer(-1, -1, 0, 0);
   });
   // No long-press menu, no selection, no pinch or double-tap zoom on the game.
   for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart", "dblclick"])
@@ -271,6 +272,18 @@ window.Module = window.Module || {};
     press: function (handler) { return Module.ccall("relic_press", "string", ["string"], [handler]); },
     tap: function (x, y) { Module._relic_tap_canvas(x, y); },
     key: function (name) { Module.ccall("relic_key", null, ["string"], [name]); },
+    // The canvas rectangle {x, y, w, h} of the shown button bound to a game operation, or null.
+    buttonRect: function (handler) {
+      const t = Module.ccall("relic_button_rect", "string", ["string"], [handler]);
+      if (!t) return null;
+      const [x, y, w, h] = t.split(" ").map(Number);
+      return { x: x, y: y, w: w, h: h };
+    },
+    // A canvas point (720x1280) in the page's CSS pixels, for touching it.
+    pagePoint: function (x, y) {
+      const r = canvas.getBoundingClientRect();
+      return { x: r.left + x * r.width / CANVAS_W, y: r.top + y * r.height / CANVAS_H };
+    },
     dumpState: function () { return Module.ccall("relic_dump_state", "string", [], []); },
     scene: function () { return Module.ccall("relic_scene", "string", [], []); },
     time: function () { return Module._relic_time(); },

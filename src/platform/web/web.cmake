@@ -30,3 +30,8 @@ endforeach()
 add_custom_target(relic-road-web-page DEPENDS ${_pages})
 add_dependencies(relic-road-web relic-road-web-page)
 set_target_properties(relic-road PROPERTIES EXCLUDE_FROM_ALL ON)
+
+# The web build's number conversions, printed for the tests to hold against the native program.
+add_executable(charconv_check_web ${PROJECT_SOURCE_DIR}/tests/web/charconv_check.cpp ${_web}/compat/charconv_floats.cpp)
+set_target_properties(charconv_check_web PROPERTIES OUTPUT_NAME charconv_check SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+target_link_options(charconv_check_web PRIVATE -sENVIRONMENT=node)

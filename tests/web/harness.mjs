@@ -33,8 +33,10 @@ export function chromiumPath() {
   throw new Error("chromium is not on PATH (install Debian's chromium)");
 }
 
-// Serves build/web on a free port of 127.0.0.1; resolves to { url, stop }.
+// Serves build/web on a free port of 127.0.0.1; resolves to { url, stop }. RELIC_WEB_URL points the
+// tests at a server already running instead (./play --web).
 export function serve() {
+  if (process.env.RELIC_WEB_URL) return Promise.resolve({ url: process.env.RELIC_WEB_URL, stop: () => {} });
   if (!fs.existsSync(path.join(webDir, "relic-road.wasm"))) throw new Error("build/web is not built (tools/build-web)");
   return new Promise((resolve, reject) => {
     const p = spawn(process.execPath, [path.join(root, "tools/web_server.mjs"), "--port", "0", "--root", webDir], {

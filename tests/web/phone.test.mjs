@@ -63,6 +63,7 @@ test("touches on the Play button start a run, and touches kill an enemy for gold
   await touchButton(page, "OpenLeaderSelection");
   await touchButton(page, "Mob1Selection");
   assert.equal(await page.evaluate(() => window.relic.audioUnlocked()), true, "sound starts on the first touch");
+  assert.ok((await page.evaluate(() => window.relic.audioSounding())) >= 1, "the town's tune plays once sound is on");
   await touchButton(page, "PlayGame");
   await waitScene(page, "OutoftheGates", 15000);
   const before = (await state(page)).managers.CurrencyManager.currentGold;

@@ -174,6 +174,7 @@ window.Module = window.Module || {};
           if (voices[i] && voices[i].playing && !voices[i].node) begin(i);
       },
       unlocked: function () { return unlocked; },
+      sounding: function () { return voices.filter(function (v) { return v && v.node && v.playing; }).length; },
     };
   })();
   Module.relicAudio = relicAudio;
@@ -272,6 +273,9 @@ window.Module = window.Module || {};
     press: function (handler) { return Module.ccall("relic_press", "string", ["string"], [handler]); },
     tap: function (x, y) { Module._relic_tap_canvas(x, y); },
     key: function (name) { Module.ccall("relic_key", null, ["string"], [name]); },
+    // The script's pause and resume: the game goes to the background and comes back.
+    pause: function () { setBackground(true); },
+    resume: function () { setBackground(false); },
     // The canvas rectangle {x, y, w, h} of the shown button bound to a game operation, or null.
     buttonRect: function (handler) {
       const t = Module.ccall("relic_button_rect", "string", ["string"], [handler]);
@@ -294,6 +298,8 @@ window.Module = window.Module || {};
     storageIdle: function () { return Module.relicStorage.idle(); },
     syncs: function () { return Module.relicStorage.syncs; },
     audioUnlocked: function () { return relicAudio.unlocked(); },
+    // How many voices are sounding through Web Audio now.
+    audioSounding: function () { return relicAudio.sounding(); },
     exportSaves: function () { Module._relic_export(); return Module.relicExported; },
     importSaves: importSaves,
   };

@@ -63,6 +63,8 @@ class WebApp {
     // from the new files (the old progress in memory must not be saved over them).
     ImportResult importSaves(std::span<const uint8_t> archive);
     bool halted() const { return halted_; }
+    // The mouse is over a shown button (in the last frame drawn).
+    bool hovering() const { return renderer_->hovered() != nullptr; }
 
     engine::World& world() { return *world_; }
     const FrameStats& stats() const { return stats_; }

@@ -58,6 +58,8 @@ EMSCRIPTEN_KEEPALIVE void relic_key(const char* name) {
 EMSCRIPTEN_KEEPALIVE void relic_background(int on) {
     if (game) game->setBackground(on != 0);
 }
+// A mouse over a button shows the hand, as on the desktop.
+EMSCRIPTEN_KEEPALIVE int relic_hovering() { return game && game->hovering() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int relic_halted() { return game && game->halted() ? 1 : 0; }
 
 // ---- the test hook -------------------------------------------------------------------------------

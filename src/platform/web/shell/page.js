@@ -50,6 +50,8 @@ window.Module = window.Module || {};
     const dt = last === null ? 1 / 60 : Math.min(Math.max((now - last) / 1000, 0), 1 / 20);
     last = now;
     Module._relic_frame(dt);
+    const cursor = Module._relic_hovering() ? "pointer" : "default";
+    if (canvas.style.cursor !== cursor) canvas.style.cursor = cursor;
     requestAnimationFrame(tick);
   }
 

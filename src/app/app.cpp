@@ -11,6 +11,7 @@
 #include "app/script.h"
 
 #ifdef RELIC_HAVE_SDL
+#include "app/desktop_run.h"
 #include "platform/sdl/desktop.h"
 #endif
 
@@ -38,7 +39,7 @@ int run(int argc, char** argv) {
             std::fprintf(stderr, "relic-road: script %s: %s\n", o.script->string().c_str(), script.error.c_str());
             return 2;
         }
-        return platform::sdl::runDesktop(o, [&](engine::World& world, engine::QueuedInput& input,
+        return platform::sdl::runDesktop(desktopRunOf(o), [&](engine::World& world, engine::QueuedInput& input,
                                                const std::function<void()>& frame) {
             ScriptOutcome out = playScript(world, input, frame, script.script, o.after,
                                            [&] { return world.time() >= o.after - 1e-9; });
@@ -49,7 +50,7 @@ int run(int argc, char** argv) {
             return 0;
         });
     }
-    return platform::sdl::runDesktop(o);
+    return platform::sdl::runDesktop(desktopRunOf(o));
 #else
     std::fprintf(stderr, "relic-road: this build has no window (SDL2 was not found); running headless.\n");
     return runHeadless(o);

@@ -108,17 +108,16 @@ Vec2 GameObject::displayPositionUnder(Vec2 parentDisplay, Vec2 parentScale) cons
 }
 
 Vec2 GameObject::withPoseOffsets(Vec2 base) const {
-    for (const auto& c : components_)
-        if (auto* a = dynamic_cast<const Animator*>(c.get())) base += a->pose().offset;
+    for (const Animator* a : links_.animators) base += a->pose().offset;
     return base;
 }
 
 float GameObject::displayAlpha() const {
-    float alpha = parent_ ? parent_->displayAlpha() : 1.0f;
-    for (const auto& c : components_) {
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) alpha *= g->alpha;
-        else if (auto* a = dynamic_cast<const Animator*>(c.get())) alpha *= a->pose().alpha;
-    }
+    return displayAlphaUnder(parent_ ? parent_->displayAlpha() : 1.0f);
+}
+
+float GameObject::displayAlphaUnder(float alpha) const {
+    for (const ComponentLinks::Fader& f : links_.faders) alpha *= f.group ? f.group->alpha : f.animator->pose().alpha;
     return alpha;
 }
 
@@ -143,16 +142,15 @@ bool GameObject::keptAcrossLoads() const {
 
 bool GameObject::isInterface() const {
     for (const GameObject* o = this; o; o = o->parent_)
-        for (const auto& c : o->components_)
-            if (dynamic_cast<const Canvas*>(c.get())) return true;
+        if (o->links_.canvas) return true;
     return false;
 }
 
-void GameObject::addComponent(std::unique_ptr<Component> c, std::type_index type) {
+void GameObject::addComponent(std::unique_ptr<Component> c, std::type_index type, const ComponentKinds& kinds) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    world_->onComponentAdded(*this, ref, type);
+    world_->onComponentAdded(*this, ref, type, kinds);
 }
 
 } // namespace engine

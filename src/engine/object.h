@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -21,6 +22,17 @@ class World;
 class GameObject;
 class Log;
 class Random;
+class Animator;
+class Canvas;
+class CanvasGroup;
+class Button;
+class Image;
+class Text;
+class Sprite;
+class SpriteMesh;
+class ParticleEffect;
+class Collider;
+class Body;
 
 class Component {
   public:
@@ -88,6 +100,38 @@ class Behaviour : public Component {
     bool enabledCalled_ = false; // onEnable was the last of onEnable/onDisable delivered
 };
 
+// The components every frame reads, kept on their object as they are added so that drawing, the
+// hit test and the frame's callbacks never search the object's component list. Each single one is
+// the first of its kind on the object, as get<T>() finds it.
+struct ComponentLinks {
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Button* button = nullptr;
+    Image* image = nullptr;
+    Text* text = nullptr;
+    Sprite* sprite = nullptr;
+    SpriteMesh* mesh = nullptr;
+    ParticleEffect* effect = nullptr;
+    std::vector<Behaviour*> behaviours;
+    std::vector<Animator*> animators;
+    // What fades the object, in the order added: opacities multiply in that order. Exactly one of
+    // the two is set.
+    struct Fader {
+        const CanvasGroup* group = nullptr;
+        const Animator* animator = nullptr;
+    };
+    std::vector<Fader> faders;
+};
+
+// What the world keeps a new component in its lists as, known from the component's class.
+struct ComponentKinds {
+    Behaviour* behaviour = nullptr;
+    Collider* collider = nullptr;
+    Body* body = nullptr;
+    Animator* animator = nullptr;
+    Button* button = nullptr;
+};
+
 class GameObject {
   public:
     GameObject(const GameObject&) = delete;
@@ -126,6 +170,8 @@ class GameObject {
     Vec2 displayPositionUnder(Vec2 parentDisplay, Vec2 parentScale) const;
     // Opacity from the groups and animators above and on this object.
     float displayAlpha() const;
+    // The same, from the parent's opacity when the caller already has it.
+    float displayAlphaUnder(float parentAlpha) const;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -140,12 +186,17 @@ class GameObject {
     template <class T> T* getInChildren(bool includeInactive = true) const;
     template <class T> std::vector<T*> getAllInChildren(bool includeInactive = true) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components the frame reads, found as they were added.
+    const ComponentLinks& links() const { return links_; }
+    // Every animator on this object, in the order they were added.
+    const std::vector<Animator*>& animators() const { return links_.animators; }
 
   private:
     friend class World;
     GameObject(World& world, uint64_t id, std::string name);
     Vec2 withPoseOffsets(Vec2 base) const; // adds this object's animator offsets, one by one
-    void addComponent(std::unique_ptr<Component> c, std::type_index type);
+    template <class T> ComponentKinds link(T& c);
+    void addComponent(std::unique_ptr<Component> c, std::type_index type, const ComponentKinds& kinds);
 
     World* world_;
     uint64_t id_;
@@ -153,6 +204,7 @@ class GameObject {
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    ComponentLinks links_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool awake_ = false;
@@ -161,9 +213,20 @@ class GameObject {
 };
 
 template <class T> T* GameObject::get() const {
-    for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    // The engine's own kinds are linked as they are added; any other is searched for.
+    if constexpr (std::is_same_v<T, Canvas>) return links_.canvas;
+    else if constexpr (std::is_same_v<T, CanvasGroup>) return links_.group;
+    else if constexpr (std::is_same_v<T, Button>) return links_.button;
+    else if constexpr (std::is_same_v<T, Image>) return links_.image;
+    else if constexpr (std::is_same_v<T, Text>) return links_.text;
+    else if constexpr (std::is_same_v<T, Sprite>) return links_.sprite;
+    else if constexpr (std::is_same_v<T, SpriteMesh>) return links_.mesh;
+    else if constexpr (std::is_same_v<T, ParticleEffect>) return links_.effect;
+    else {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
 }
 
 template <class T> T* GameObject::getInChildren(bool includeInactive) const {
@@ -187,10 +250,45 @@ template <class T> std::vector<T*> GameObject::getAllInChildren(bool includeInac
     return out;
 }
 
+// Only the added class needs to be complete here: a link is kept for each engine class it is.
+template <class T> ComponentKinds GameObject::link(T& c) {
+    ComponentKinds kinds;
+    auto first = [&c](auto*& slot) {
+        if (!slot) slot = &c;
+    };
+    if constexpr (std::is_base_of_v<Canvas, T>) first(links_.canvas);
+    if constexpr (std::is_base_of_v<CanvasGroup, T>) {
+        first(links_.group);
+        links_.faders.push_back({&c, nullptr});
+    }
+    if constexpr (std::is_base_of_v<Button, T>) {
+        first(links_.button);
+        kinds.button = &c;
+    }
+    if constexpr (std::is_base_of_v<Image, T>) first(links_.image);
+    if constexpr (std::is_base_of_v<Text, T>) first(links_.text);
+    if constexpr (std::is_base_of_v<Sprite, T>) first(links_.sprite);
+    if constexpr (std::is_base_of_v<SpriteMesh, T>) first(links_.mesh);
+    if constexpr (std::is_base_of_v<ParticleEffect, T>) first(links_.effect);
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        links_.behaviours.push_back(&c);
+        kinds.behaviour = &c;
+    }
+    if constexpr (std::is_base_of_v<Animator, T>) {
+        links_.animators.push_back(&c);
+        links_.faders.push_back({nullptr, &c});
+        kinds.animator = &c;
+    }
+    if constexpr (std::is_base_of_v<Collider, T>) kinds.collider = &c;
+    if constexpr (std::is_base_of_v<Body, T>) kinds.body = &c;
+    return kinds;
+}
+
 template <class T, class... Args> T& GameObject::add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    addComponent(std::move(c), std::type_index(typeid(T)));
+    ComponentKinds kinds = link(ref);
+    addComponent(std::move(c), std::type_index(typeid(T)), kinds);
     return ref;
 }
 

@@ -78,9 +78,9 @@ void World::createPending() {
 void World::createObject(GameObject& o) {
     if (o.awake_ || o.destroyed_) return;
     o.awake_ = true;
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
-        if (!b || b->awake_) continue;
+    for (size_t i = 0; i < o.links_.behaviours.size(); ++i) {
+        Behaviour* b = o.links_.behaviours[i];
+        if (b->awake_) continue;
         b->awake_ = true;
         b->onCreated();
         if (o.destroyed_) return;
@@ -104,9 +104,9 @@ void World::createHierarchy(GameObject& root) {
 }
 
 void World::setEnabledCallbacks(GameObject& o, bool active) {
-    for (size_t i = 0; i < o.components_.size() && !o.destroyed_; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
-        if (!b || !b->awake_) continue;
+    for (size_t i = 0; i < o.links_.behaviours.size() && !o.destroyed_; ++i) {
+        Behaviour* b = o.links_.behaviours[i];
+        if (!b->awake_) continue;
         if (active && b->enabled_ && !b->enabledCalled_) {
             b->enabledCalled_ = true;
             b->onEnable();
@@ -127,8 +127,7 @@ void World::onActiveChanged(GameObject& o, bool wasActive) {
         while (!stack.empty()) {
             GameObject* cur = stack.back();
             stack.pop_back();
-            for (auto& c : cur->components_)
-                if (auto* a = dynamic_cast<Animator*>(c.get())) a->reset();
+            for (Animator* a : cur->links_.animators) a->reset();
             for (GameObject* c : cur->children_)
                 if (c->activeSelf_) stack.push_back(c);
         }
@@ -159,19 +158,19 @@ void World::onBehaviourEnabled(Behaviour& b, bool on) {
     }
 }
 
-void World::onComponentAdded(GameObject& o, Component& c, std::type_index type) {
+void World::onComponentAdded(GameObject& o, Component& c, std::type_index type, const ComponentKinds& kinds) {
     byType_[type].push_back(&c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
-    if (auto* col = dynamic_cast<Collider*>(&c)) {
+    if (kinds.behaviour) behaviours_.push_back(kinds.behaviour);
+    if (Collider* col = kinds.collider) {
         col->order_ = nextColliderOrder_++;
         colliders_.push_back(col);
     }
-    if (auto* body = dynamic_cast<Body*>(&c)) bodies_.push_back(body);
-    if (auto* a = dynamic_cast<Animator*>(&c)) animators_.push_back(a);
-    if (auto* btn = dynamic_cast<Button*>(&c)) buttons_.push_back(btn);
+    if (kinds.body) bodies_.push_back(kinds.body);
+    if (kinds.animator) animators_.push_back(kinds.animator);
+    if (kinds.button) buttons_.push_back(kinds.button);
     // A behaviour added to an object that is already alive is created at once.
     if (o.awake_ && !o.destroyed_ && o.activeInHierarchy()) {
-        if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (Behaviour* b = kinds.behaviour) {
             b->awake_ = true;
             b->onCreated();
             if (!o.destroyed_ && b->enabled_ && !b->enabledCalled_) {
@@ -195,25 +194,20 @@ void World::destroyRecursive(GameObject& o) {
     auto kids = o.children_;
     for (GameObject* c : kids) destroyRecursive(*c);
     if (o.destroyed_) return;
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
-        if (!b) continue;
+    for (size_t i = 0; i < o.links_.behaviours.size(); ++i) {
+        Behaviour* b = o.links_.behaviours[i];
         if (wasActive && b->enabledCalled_) {
             b->enabledCalled_ = false;
             b->onDisable();
         }
     }
-    for (size_t i = 0; i < o.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
-        if (b && b->awake_) b->onDestroyed();
-    }
+    for (size_t i = 0; i < o.links_.behaviours.size(); ++i)
+        if (Behaviour* b = o.links_.behaviours[i]; b->awake_) b->onDestroyed();
     o.destroyed_ = true;
     // The other side of each contact hears that it ended; the destroyed side hears nothing more.
     endContactsOf(o);
-    for (auto& c : o.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) stopRoutines(*b);
-        c->lifetime_.end();
-    }
+    for (Behaviour* b : o.links_.behaviours) stopRoutines(*b);
+    for (auto& c : o.components_) c->lifetime_.end();
     o.lifetime_.end();
 }
 
@@ -299,6 +293,7 @@ void World::step(float dt) {
     updates();            // 5
     runDue();             // 6
     cleanup();            // 7
+    frameHit_ = {};
 }
 
 void World::forEachBehaviour(const std::function<void(Behaviour&)>& fn) {
@@ -310,11 +305,16 @@ void World::forEachBehaviour(const std::function<void(Behaviour&)>& fn) {
 }
 
 void World::readInput() {
+    frameHit_ = {};
     input().beginFrame();
     ads().poll();
     if (!input().pointerDown()) return;
     Vec2 p = input().pointerPosition();
-    if (GameObject* hit = interfaceHit(p)) {
+    // The tap is judged against the interface as it stands now, once: whatever its handler opens or
+    // closes, every behaviour asking this frame whether it came down on the interface hears the same.
+    GameObject* hit = interfaceHit(p);
+    frameHit_ = {true, p, hit != nullptr};
+    if (hit) {
         for (GameObject* o = hit; o; o = o->parent_)
             if (auto* b = o->get<Button>()) {
                 if (b->interactable && b->shown()) {
@@ -341,8 +341,8 @@ void World::readInput() {
     }
     if (!best) return;
     Ref<GameObject> target(best);
-    for (size_t i = 0; i < best->components_.size() && target; ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(best->components_[i].get()); b && b->isActiveAndEnabled()) b->onTapped();
+    for (size_t i = 0; i < best->links_.behaviours.size() && target; ++i)
+        if (Behaviour* b = best->links_.behaviours[i]; b->isActiveAndEnabled()) b->onTapped();
 }
 
 void World::startBehaviours() {
@@ -438,9 +438,9 @@ void World::physics() {
 void World::deliverContact(GameObject& self, GameObject& other, bool begin) {
     Ref<GameObject> guard(&self);
     Ref<GameObject> otherGuard(&other);
-    for (size_t i = 0; i < self.components_.size() && guard && otherGuard; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(self.components_[i].get());
-        if (!b || !b->isActiveAndEnabled()) continue;
+    for (size_t i = 0; i < self.links_.behaviours.size() && guard && otherGuard; ++i) {
+        Behaviour* b = self.links_.behaviours[i];
+        if (!b->isActiveAndEnabled()) continue;
         if (begin) b->onContactBegin(other);
         else b->onContactEnd(other);
     }
@@ -604,17 +604,17 @@ std::vector<Collider*> World::overlapCircle(Vec2 center, float radius, uint32_t 
     return out;
 }
 
-bool World::interfaceTakesPointer(const GameObject& o) const {
-    if (o.destroyed_ || !o.activeInHierarchy()) return false;
-    bool target = o.get<Button>() != nullptr;
-    if (auto* img = o.get<Image>(); img && img->raycastTarget) target = true;
-    if (auto* t = o.get<Text>(); t && t->raycastTarget) target = true;
-    if (!target) return false;
-    for (const GameObject* p = &o; p; p = p->parent())
-        if (auto* g = p->get<CanvasGroup>(); g && !g->blocksRaycasts) return false;
-    // Elements that have faded out entirely let taps through.
-    return o.displayAlpha() > 0.001f;
+namespace {
+// A button, or an image or label that catches the pointer.
+bool pointerTarget(const GameObject& o) {
+    const ComponentLinks& l = o.links();
+    return l.button || (l.image && l.image->raycastTarget) || (l.text && l.text->raycastTarget);
 }
+bool blocksPointer(const GameObject& o) {
+    const CanvasGroup* g = o.get<CanvasGroup>();
+    return !g || g->blocksRaycasts;
+}
+} // namespace
 
 GameObject* World::interfaceHit(Vec2 canvasPos) const {
     // Canvases in drawing order: by their order, then oldest object first.
@@ -629,29 +629,43 @@ GameObject* World::interfaceHit(Vec2 canvasPos) const {
         return a.first != b.first ? a.first < b.first : a.second->id() < b.second->id();
     });
     GameObject* hit = nullptr;
-    // Each element with where it is drawn and its scale, worked out from its parent's on the way down.
+    // Each element with where it is drawn, its scale, its opacity and whether every group above it
+    // blocks the pointer, all worked out from its parent's on the way down.
     struct Visit {
         GameObject* object;
         Vec2 display, scale;
+        float alpha;
+        bool blocks;
     };
     std::vector<Visit> stack;
     for (auto& [order, root] : canvases) {
-        stack.assign({Visit{root, root->displayPosition(), root->worldScale()}});
+        bool blocks = true;
+        for (const GameObject* p = root; p; p = p->parent_) blocks = blocks && blocksPointer(*p);
+        stack.assign({Visit{root, root->displayPosition(), root->worldScale(), root->displayAlpha(), blocks}});
         while (!stack.empty()) {
             Visit cur = stack.back();
             stack.pop_back();
             GameObject& o = *cur.object;
-            if (!o.activeSelf()) continue;
-            if (canvasRect(o, cur.display, cur.scale).contains(canvasPos) && interfaceTakesPointer(o)) hit = &o;
+            if (!o.activeSelf() || o.destroyed_) continue;
+            // Under a group that lets taps through, or faded out entirely, an element takes no tap.
+            bool takes = cur.blocks && cur.alpha > 0.001f && pointerTarget(o);
+            if (takes && canvasRect(o, cur.display, cur.scale).contains(canvasPos)) hit = &o;
             // Children are drawn after their parent, in order: push them reversed.
-            for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it)
-                stack.push_back({*it, (*it)->displayPositionUnder(cur.display, cur.scale), cur.scale * (*it)->localScale});
+            for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {
+                GameObject& child = **it;
+                Vec2 display = child.displayPositionUnder(cur.display, cur.scale);
+                stack.push_back({&child, display, cur.scale * child.localScale, child.displayAlphaUnder(cur.alpha),
+                                 cur.blocks && blocksPointer(child)});
+            }
         }
     }
     return hit;
 }
 
-bool World::pointerOverInterface(Vec2 canvasPos) const { return interfaceHit(canvasPos) != nullptr; }
+bool World::pointerOverInterface(Vec2 canvasPos) const {
+    if (frameHit_.known && frameHit_.at == canvasPos) return frameHit_.over;
+    return interfaceHit(canvasPos) != nullptr;
+}
 
 Button* World::findButton(std::string_view handler) const {
     for (Button* b : buttons_)

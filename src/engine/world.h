@@ -4,7 +4,8 @@
 //   1. apply the scene load requested in the previous frame: every object not kept across loads is
 //      destroyed, the new scene's builder runs, and its objects are created;
 //   2. read input for this frame: a tap on an interface button calls its handler; a tap elsewhere
-//      calls onTapped on the world object under the pointer; behaviours read the rest in their updates;
+//      calls onTapped on the world object under the pointer; behaviours read the rest in their updates
+//      (whether the tap fell on the interface was found here, once, and is kept for the frame);
 //   3. start behaviours that are active and enabled and not yet started (onStart, once);
 //   4. physics: move bodies, then find contacts that began or ended and call their handlers;
 //   5. every-frame updates (onUpdate) in creation order, then animators advance;
@@ -111,9 +112,10 @@ class World {
     // ---- contacts and pointer ----
     // Every active collider overlapping the circle, on the layers of the mask, in creation order.
     std::vector<Collider*> overlapCircle(Vec2 center, float radius, uint32_t layerMask) const;
-    // True when an interface element that takes the pointer lies under this canvas point.
+    // True when an interface element that takes the pointer lies under this canvas point. Asked
+    // during a frame about that frame's tap, it answers from the hit found when the input was read.
     bool pointerOverInterface(Vec2 canvasPos) const;
-    // The topmost interface element under the point that takes the pointer, or null.
+    // The topmost interface element under the point that takes the pointer, or null (found afresh).
     GameObject* interfaceHit(Vec2 canvasPos) const;
     // A shown button bound to this handler name, or null.
     Button* findButton(std::string_view handler) const;
@@ -135,6 +137,18 @@ class World {
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
 
+    // ---- single instances and game state: one set per world ----
+    // One world is one game, so a class's single live instance is registered here and never in a
+    // class static: several worlds can then play side by side in one process.
+    // The registered instance of T, or null (also once it has been destroyed).
+    template <class T> T* the() const;
+    // Registers `instance` as the one T unless another live one already is; true when it is the one.
+    template <class T> bool claim(T& instance);
+    // Registers `instance` as the one T from now on, in place of any other.
+    template <class T> void makeCurrent(T& instance);
+    // This world's value of a piece of game state (a default-constructed struct made on first use).
+    template <class T> T& state();
+
     // ---- used by components ----
     void scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,
                       std::function<void()> fn);
@@ -142,7 +156,7 @@ class World {
     bool hasCall(const Behaviour& owner, std::string_view name) const;
     void startRoutine(Behaviour& owner, Routine r);
     void stopRoutines(const Behaviour& owner);
-    void onComponentAdded(GameObject& o, Component& c, std::type_index type);
+    void onComponentAdded(GameObject& o, Component& c, std::type_index type, const ComponentKinds& kinds);
     void onActiveChanged(GameObject& o, bool wasActive);
     void onBehaviourEnabled(Behaviour& b, bool on);
 
@@ -189,7 +203,6 @@ class World {
     void endContactsOf(GameObject& o);
     void deliverContact(GameObject& self, GameObject& other, bool begin);
     void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
-    bool interfaceTakesPointer(const GameObject& o) const;
 
     Platform platform_;
     Random random_;
@@ -216,6 +229,14 @@ class World {
     std::vector<Running> routines_;
     std::vector<Contact> contacts_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    // This frame's tap and whether it came down on the interface, from reading the input to the end
+    // of the frame.
+    struct FrameHit {
+        bool known = false;
+        Vec2 at{};
+        bool over = false;
+    };
+    FrameHit frameHit_;
 
     double time_ = 0;
     float dt_ = 0;
@@ -224,6 +245,9 @@ class World {
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;
     uint64_t nextColliderOrder_ = 1;
+
+    std::unordered_map<std::type_index, Ref<Component>> singles_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
 };
 
 template <class T> T* World::findObjectOfType() const {
@@ -241,6 +265,27 @@ template <class T> std::vector<T*> World::findObjectsOfType() const {
     for (Component* c : it->second)
         if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(c));
     return out;
+}
+
+template <class T> T* World::the() const {
+    auto it = singles_.find(std::type_index(typeid(T)));
+    return it == singles_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T> bool World::claim(T& instance) {
+    Ref<Component>& slot = singles_[std::type_index(typeid(T))];
+    if (!slot) slot = static_cast<Component*>(&instance);
+    return slot.get() == static_cast<Component*>(&instance);
+}
+
+template <class T> void World::makeCurrent(T& instance) {
+    singles_[std::type_index(typeid(T))] = static_cast<Component*>(&instance);
+}
+
+template <class T> T& World::state() {
+    std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
 }
 
 } // namespace engine

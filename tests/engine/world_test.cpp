@@ -326,6 +326,69 @@ TEST_F(WorldFixture, TapsGoToButtonsOverTheWorldAndInvisibleElementsLetThemThrou
     EXPECT_EQ(clicks, 2);
 }
 
+namespace {
+// Asks, in its update, whether this frame's tap came down on the interface, as the party's strike does.
+struct PointerAsker : Behaviour {
+    std::vector<bool> heard;
+    void onUpdate() override {
+        const Input& in = world().input();
+        if (in.pointerDown()) heard.push_back(world().pointerOverInterface(in.pointerPosition()));
+    }
+};
+} // namespace
+
+TEST_F(WorldFixture, ATapIsJudgedAgainstTheInterfaceAsItStoodWhenItCame) {
+    auto& canvas = world.create("Canvas");
+    canvas.add<Canvas>();
+    canvas.localPosition = {360, 640};
+    canvas.size = {720, 1280};
+    auto& panel = world.create("Panel", &canvas);
+    panel.size = {400, 200};
+    panel.add<Image>(Color{0, 0, 0, 1});
+    auto& close = world.create("Close", &panel);
+    close.size = {100, 50};
+    close.add<Button>("ClosePanel", [&] { panel.setActive(false); });
+    // Under a group that lets taps through, a button takes none.
+    auto& overlay = world.create("Overlay", &canvas);
+    overlay.localPosition = {0, -400};
+    overlay.size = {200, 100};
+    overlay.add<CanvasGroup>().blocksRaycasts = false;
+    auto& hint = world.create("Hint", &overlay);
+    hint.size = {200, 100};
+    hint.add<Button>("Hint", [] {});
+    auto& asker = world.create("party").add<PointerAsker>();
+    run.frame();
+
+    run.tap({360, 640}); // the close button: its panel goes at once, the tap still fell on it
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(asker.heard, std::vector<bool>{true});
+    EXPECT_FALSE(world.pointerOverInterface({360, 640})) << "after the frame the point is asked afresh";
+    run.tap({360, 640}); // the open road now
+    run.tap({360, 240}); // through the overlay
+    EXPECT_EQ(asker.heard, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(world.interfaceHit({360, 240}), nullptr);
+}
+
+TEST_F(WorldFixture, AnObjectKeepsTheFirstComponentOfEachKindAndEveryPoseInOrder) {
+    std::vector<std::string> j;
+    auto ctrl = std::make_shared<AnimatorController>();
+    ctrl->initial = "Half";
+    ctrl->states = {{"Half", {{10, 0}, 0.5f, 1}, 0, "", 0}};
+    auto& o = world.create("label");
+    auto& first = o.add<Text>("first");
+    o.add<Text>("second");
+    auto& rec = o.add<Recorder>(j, "label");
+    o.add<Animator>(ctrl);
+    o.add<CanvasGroup>().alpha = 0.5f;
+    o.add<Animator>(ctrl);
+    EXPECT_EQ(o.get<Text>(), &first);
+    EXPECT_EQ(o.get<Recorder>(), &rec) << "a game class is searched for";
+    EXPECT_EQ(o.get<Image>(), nullptr);
+    EXPECT_EQ(o.animators().size(), 2u);
+    EXPECT_EQ(o.displayPosition(), (Vec2{20, 0}));
+    EXPECT_FLOAT_EQ(o.displayAlpha(), 0.125f);
+}
+
 TEST_F(WorldFixture, AnimatorTriggersDriveStatesAndPosesAndAreRecorded) {
     auto ctrl = std::make_shared<AnimatorController>();
     ctrl->initial = "Closed";

@@ -33,8 +33,8 @@ Color tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * ti
 // The product of the pose scales of the animators on this object.
 float poseScale(const GameObject& o) {
     float s = 1.0f;
-    for (const auto& c : o.components())
-        if (auto* a = dynamic_cast<const engine::Animator*>(c.get()); a && a->controller) s *= a->pose().scale;
+    for (const engine::Animator* a : o.animators())
+        if (a->controller) s *= a->pose().scale;
     return s;
 }
 

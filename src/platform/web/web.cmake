@@ -5,7 +5,9 @@ find_file(RELIC_DEJAVU_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/de
 find_file(RELIC_DEJAVU_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(_web ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
-add_executable(relic-road-web ${_web}/web_app.cpp ${_web}/web_audio.cpp ${_web}/web_files.cpp ${_web}/web_main.cpp)
+# web_main.cpp is the web's main(), beside the desktop's main.cpp: it sits above the app layer.
+add_executable(relic-road-web ${_web}/web_app.cpp ${_web}/web_audio.cpp ${_web}/web_files.cpp
+                              ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp)
 set_target_properties(relic-road-web PROPERTIES OUTPUT_NAME relic-road SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${RELIC_WEB_OUT}")
 target_link_libraries(relic-road-web PRIVATE relic_app relic_canvas relic_save_archive relic_warnings)
 target_link_options(relic-road-web PRIVATE

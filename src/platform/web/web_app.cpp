@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include "app/state_dump.h"
 #include "platform/canvas/letterbox.h"
 #include "platform/web/web_files.h"
 #include "scenes/game_scenes.h"
@@ -117,8 +116,6 @@ std::string WebApp::press(const std::string& handler) {
     world_->press(handler);
     return "";
 }
-
-std::string WebApp::dumpState() const { return app::dumpState(*world_); }
 
 std::vector<uint8_t> WebApp::exportSaves() const { return exportDataDir(world_->files()); }
 

@@ -56,7 +56,6 @@ class WebApp {
 
     // The test hook's press: "" when a shown button bound to `handler` was pressed, else the reason.
     std::string press(const std::string& handler);
-    std::string dumpState() const;
 
     std::vector<uint8_t> exportSaves() const;
     // Replaces the saves when the archive is good; the game then stops, for the page to reload it

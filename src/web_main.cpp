@@ -1,4 +1,4 @@
-// The web build's entry points: main() brings the saves in from IndexedDB, then the page starts the
+// The web build's entry points (the web's main.cpp): main() brings the saves in from IndexedDB, then the page starts the
 // game and calls in once an animation frame, and for every tap, key and visibility change. The
 // test hook (window.relic in page.js) reaches the same operations as an input script.
 #include <emscripten.h>
@@ -11,6 +11,7 @@
 
 #include "app/headless_run.h"
 #include "app/options.h"
+#include "app/state_dump.h"
 #include "engine/ui.h"
 #include "platform/web/web_app.h"
 
@@ -77,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE const char* relic_button_rect(const char* handler) {
                   static_cast<double>(r.w), static_cast<double>(r.h));
     return give(buf);
 }
-EMSCRIPTEN_KEEPALIVE const char* relic_dump_state() { return give(game ? game->dumpState() : ""); }
+EMSCRIPTEN_KEEPALIVE const char* relic_dump_state() { return give(game ? app::dumpState(game->world()) : ""); }
 EMSCRIPTEN_KEEPALIVE const char* relic_scene() { return give(game ? game->world().activeSceneName() : ""); }
 EMSCRIPTEN_KEEPALIVE double relic_time() { return game ? game->world().time() : 0.0; }
 EMSCRIPTEN_KEEPALIVE const char* relic_stats() {

@@ -146,7 +146,7 @@ template <class Self, int N, int Outfits> class PartyMemberOf : public PartyMemb
   protected:
     bool registerInstance() override {
         if (!world().claim(static_cast<Self&>(*this))) return false;
-        world().state<PartyRoster>().members[N - 1] = this;
+        world().template state<PartyRoster>().members[N - 1] = this;
         world().keepAcrossLoads(gameObject());
         return true;
     }

@@ -1,11 +1,11 @@
-#include "platform/sdl/synth.h"
+#include "platform/canvas/synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 namespace {
 
@@ -406,4 +406,4 @@ float decibelsToGain(float decibels) {
     return std::pow(10.0f, decibels / 20.0f);
 }
 
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -1,8 +1,8 @@
-#include "platform/sdl/text_layout.h"
+#include "platform/canvas/text_layout.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform::canvas {
 namespace {
 
 // Every character is 10 pixels wide.
@@ -37,4 +37,4 @@ TEST(TextLayout, AlignsLinesInTheirRectangle) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -1,10 +1,10 @@
-#include "platform/sdl/raster.h"
+#include "platform/canvas/raster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 using engine::Color;
 using engine::Vec2;
@@ -175,4 +175,4 @@ void Raster::paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, 
     }
 }
 
-} // namespace platform::sdl
+} // namespace platform::canvas

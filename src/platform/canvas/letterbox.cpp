@@ -1,8 +1,8 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/canvas/letterbox.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 using engine::kCanvasHeight;
 using engine::kCanvasWidth;
@@ -31,4 +31,4 @@ bool Letterbox::onCanvas(engine::Vec2 output) const {
 
 engine::Rect Letterbox::canvasArea() const { return {offsetX, offsetY, kCanvasWidth * scale, kCanvasHeight * scale}; }
 
-} // namespace platform::sdl
+} // namespace platform::canvas

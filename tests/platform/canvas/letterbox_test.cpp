@@ -1,8 +1,8 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/canvas/letterbox.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform::canvas {
 namespace {
 
 using engine::Vec2;
@@ -66,4 +66,4 @@ TEST(Letterbox, AnEmptyWindowGivesAUsableIdentity) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -6,7 +6,7 @@
 #include "engine/math.h"
 #include "engine/ui.h"
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 struct Letterbox {
     float scale = 1.0f;   // output pixels per canvas pixel
@@ -24,4 +24,4 @@ struct Letterbox {
     engine::Rect canvasArea() const;
 };
 
-} // namespace platform::sdl
+} // namespace platform::canvas

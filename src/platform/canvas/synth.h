@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 constexpr int kSynthRate = 44100;
 
@@ -29,4 +29,4 @@ std::vector<uint8_t> wavFile(const std::vector<float>& samples, int sampleRate =
 // Mixer level in decibels to a linear gain: 0 dB is 1, -80 dB and below is silence.
 float decibelsToGain(float decibels);
 
-} // namespace platform::sdl
+} // namespace platform::canvas

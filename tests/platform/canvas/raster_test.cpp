@@ -1,8 +1,8 @@
-#include "platform/sdl/raster.h"
+#include "platform/canvas/raster.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 void PrintTo(const Raster::Band& b, std::ostream* os) { *os << "[" << b.y0 << "," << b.y1 << ")" << (b.opaque ? "copy" : "blend"); }
 
@@ -38,4 +38,4 @@ TEST(Raster, BandsCoverWhatShowsAndCopyOnlyOpaqueRows) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -11,18 +11,18 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/world.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/raster.h"
-#include "platform/sdl/text_cache.h"
+#include "platform/canvas/letterbox.h"
+#include "platform/canvas/raster.h"
+#include "platform/canvas/surface.h"
+#include "platform/canvas/text_cache.h"
 #include "scenes/art/art.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ class Image;
 class Text;
 } // namespace engine
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 // Where the mouse is, for the highlight under it and the pressed look.
 struct Pointer {
@@ -43,10 +43,11 @@ struct Pointer {
 
 class Renderer {
   public:
-    Renderer(SDL_Renderer* renderer, engine::Log& log);
+    // `fontDir` holds DejaVu Sans where the system's font folders do not (the web's bundled files).
+    explicit Renderer(engine::Log& log, const std::filesystem::path& fontDir = {});
 
-    // Draws a frame of the world over the whole output (bars and canvas). Does not present.
-    void draw(const engine::World& world, const Letterbox& box, const Pointer& pointer = {});
+    // Draws a frame of the world over the whole surface (bars and canvas), the canvas placed by `box`.
+    void draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer = {});
 
     TextCache& text() { return text_; }
     // The button under the pointer in the last frame drawn (the hand cursor follows it), or null.
@@ -73,41 +74,33 @@ class Renderer {
     // False when the picture could not be cached this frame (the caller draws it directly).
     bool drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& box,
                      engine::Color tint, float alpha, bool cropToBox = false);
-    void drawImage(const engine::Image& img, const engine::GameObject& o, SDL_FRect r, float alpha, float pixelScale);
-    void drawText(const engine::Text& t, SDL_FRect r, float alpha, float pixelsPerCanvasPixel);
+    void drawImage(const engine::Image& img, const engine::GameObject& o, FRect r, float alpha, float pixelScale);
+    void drawText(const engine::Text& t, FRect r, float alpha, float pixelsPerCanvasPixel);
     void drawParticles(const engine::World& world, const engine::ParticleEffect& p, engine::Vec2 origin, float unitPixels,
                        float alpha);
 
-    // Filled shapes in output pixels. Rectangles go straight to the renderer; the rest gather into
-    // one triangle batch that is flushed before anything else is drawn.
-    void fillRect(SDL_FRect r, SDL_Color c);
-    void fillGradient(SDL_FRect r, SDL_Color top, SDL_Color bottom);
-    void fillRoundRect(SDL_FRect r, float radius, SDL_Color c);
-    void fillEllipse(float cx, float cy, float rx, float ry, SDL_Color c);
-    void fillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c);
-    void flush();
+    // Filled shapes in output pixels, straight onto the surface, for what the picture cache does not hold.
+    void fillGradient(FRect r, engine::Color top, engine::Color bottom, float alpha);
+    void fillRoundRect(FRect r, float radius, engine::Color c, float alpha);
 
     const std::vector<scenes::art::ArtShape>& recipe(const std::string& id, int frame);
-    SDL_FPoint worldToOutput(engine::Vec2 w) const;
+    engine::Vec2 worldToOutput(engine::Vec2 w) const;
 
-    SDL_Renderer* r_;
+    Surface* out_ = nullptr;
     engine::Log& log_;
     TextCache text_;
     Letterbox box_;
     engine::Camera camera_;
-    SDL_Rect clip_{};
+    PixelRect clip_{};
     Pointer pointer_;
     const engine::GameObject* hoveredObject_ = nullptr;
     const engine::Button* hovered_ = nullptr;
-    std::vector<SDL_Vertex> verts_;
-    std::vector<int> indices_;
-    bool batchOpaque_ = false;
     std::map<std::pair<std::string, int>, std::vector<scenes::art::ArtShape>> recipes_;
 
-    // Pictures painted once and kept as textures while they are drawn: the software renderer
-    // copies a texture many times faster than it fills the same shapes.
+    // Pictures painted once and kept while they are drawn: copying a prepared picture is many
+    // times faster than filling the same shapes.
     struct Cached {
-        SDL_Texture* texture = nullptr;
+        Image image;
         int w = 0, h = 0;
         int padLeft = 0, padTop = 0; // where the picture's box starts in the texture
         std::vector<Raster::Band> bands; // the rows that show something, copied or blended
@@ -120,11 +113,7 @@ class Renderer {
     void trimPictures();
 
   public:
-    ~Renderer();
     size_t cachedPictures() const { return pictures_.size(); }
 };
 
-// Colours as the renderer draws them: components multiplied, opacity included, clamped to bytes.
-SDL_Color toSdl(engine::Color c, float alpha = 1.0f);
-
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -1,11 +1,11 @@
-#include "platform/sdl/synth.h"
+#include "platform/canvas/synth.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-namespace platform::sdl {
+namespace platform::canvas {
 namespace {
 
 float peak(const std::vector<float>& s) {
@@ -81,4 +81,4 @@ TEST(Synth, DecibelsTurnIntoGain) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -1,32 +1,34 @@
-// Labels drawn with DejaVu Sans: each distinct text, size and wrap width is rasterised once into
-// white textures (tinted when drawn) and kept while it is in use, so unchanged labels cost no
-// font work from frame to frame.
+// Labels in DejaVu Sans, rasterised by stb_truetype into coverage masks: each distinct text, size
+// and wrap width is laid out and rasterised once and kept while it is in use, so unchanged labels
+// cost no font work from frame to frame.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
-struct SDL_RWops;
+#include "platform/canvas/surface.h"
 
 namespace engine {
 class Log;
 }
 
-namespace platform::sdl {
+namespace platform::canvas {
 
-// The DejaVu Sans file (regular or bold) in the usual system font folders, if installed.
-std::optional<std::filesystem::path> findFont(bool bold);
+// The DejaVu Sans file (regular or bold): in `dir` when given, else in the usual system font folders.
+std::optional<std::filesystem::path> findFont(bool bold, const std::filesystem::path& dir = {});
+
+class Font;
 
 class TextCache {
   public:
-    TextCache(SDL_Renderer* renderer, engine::Log& log);
+    // Opens DejaVu Sans from `fontDir` (the web's bundled fonts) or the system's font folders.
+    explicit TextCache(engine::Log& log, const std::filesystem::path& fontDir = {});
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -34,7 +36,7 @@ class TextCache {
     bool ready() const { return regular_ != nullptr; }
 
     struct Line {
-        SDL_Texture* texture = nullptr; // null for an empty line
+        Mask mask; // empty for an empty line
         int width = 0, height = 0;
     };
     struct Block {
@@ -54,19 +56,11 @@ class TextCache {
     uint64_t rasterised() const { return rasterised_; }
 
   private:
-    TTF_Font* open(const std::filesystem::path& path, std::vector<char>& data, SDL_RWops*& rw);
-    void release(Block& b);
-
-    SDL_Renderer* renderer_;
     engine::Log& log_;
-    std::vector<char> regularData_, boldData_;
-    SDL_RWops* regularRw_ = nullptr;
-    SDL_RWops* boldRw_ = nullptr;
-    TTF_Font* regular_ = nullptr;
-    TTF_Font* bold_ = nullptr;
+    std::unique_ptr<Font> regular_, bold_;
     std::unordered_map<std::string, Block> blocks_;
     uint64_t frame_ = 0;
     uint64_t rasterised_ = 0;
 };
 
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -1,4 +1,4 @@
-#include "platform/sdl/renderer.h"
+#include "platform/canvas/renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include "engine/animator.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
-#include "platform/sdl/raster.h"
-#include "platform/sdl/text_layout.h"
+#include "platform/canvas/raster.h"
+#include "platform/canvas/text_layout.h"
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 using engine::Color;
 using engine::GameObject;
@@ -19,8 +19,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr SDL_Color kBars{11, 11, 16, 255};
-constexpr SDL_Color kCanvasBackdrop{32, 32, 44, 255};
+constexpr Color kBars = Color::rgb(11, 11, 16);
+constexpr Color kCanvasBackdrop = Color::rgb(32, 32, 44);
 constexpr float kPi = std::numbers::pi_v<float>;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -71,16 +71,7 @@ float particleRandom(uint64_t seed, int i, int k) {
 
 } // namespace
 
-SDL_Color toSdl(Color c, float alpha) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
-}
-
-Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log) : r_(renderer), log_(log), text_(renderer, log) {}
-
-Renderer::~Renderer() {
-    for (auto& [key, c] : pictures_) SDL_DestroyTexture(c.texture);
-}
+Renderer::Renderer(engine::Log& log, const std::filesystem::path& fontDir) : log_(log), text_(log, fontDir) {}
 
 namespace {
 // Painting more than this in one frame (a window resize, a growing panel) waits for later frames.
@@ -88,9 +79,11 @@ constexpr size_t kPaintBudget = 2'500'000;
 // Cached pictures are dropped, oldest first, above this many pixels (four bytes each).
 constexpr size_t kCacheBudget = 12'000'000;
 
-std::string hexOf(SDL_Color c) {
+// The colour as 8-bit channels, naming a picture in the cache.
+std::string hexOf(Color c) {
+    auto byte = [](float v) { return static_cast<unsigned>(std::lround(clamp01(v) * 255.0f)); };
     char buf[12];
-    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
     return buf;
 }
 } // namespace
@@ -100,7 +93,7 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
     int w = static_cast<int>(std::lround(b.w)), h = static_cast<int>(std::lround(b.h));
     if (w <= 0 || h <= 0) return true;
     if (static_cast<size_t>(w) * static_cast<size_t>(h) > kCacheBudget / 4) return false;
-    std::string key = what + "|" + std::to_string(w) + "x" + std::to_string(h) + (b.flip ? "f" : "") + hexOf(toSdl(tint));
+    std::string key = what + "|" + std::to_string(w) + "x" + std::to_string(h) + (b.flip ? "f" : "") + hexOf(tint);
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
         size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
@@ -138,9 +131,10 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
         Raster raster(c.w, c.h);
         raster.paint(shapes, b.flip, tint, static_cast<float>(c.padLeft), static_cast<float>(c.padTop), static_cast<float>(w),
                      static_cast<float>(h));
-        c.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, c.w, c.h);
-        if (!c.texture) return false;
-        SDL_UpdateTexture(c.texture, nullptr, raster.pixels().data(), c.w * 4);
+        c.image.w = c.w;
+        c.image.h = c.h;
+        c.image.px.resize(raster.pixels().size());
+        std::transform(raster.pixels().begin(), raster.pixels().end(), c.image.px.begin(), fromStraightArgb);
         c.bands = raster.bands();
         paintedThisFrame_ += area;
         cachedPixels_ += area;
@@ -148,20 +142,13 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
     }
     Cached& c = it->second;
     c.lastUsed = frame_;
-    flush();
-    Uint8 a = static_cast<Uint8>(std::lround(clamp01(alpha) * 255.0f));
+    auto a = static_cast<uint8_t>(std::lround(clamp01(alpha) * 255.0f));
     if (a == 0) return true;
     if (c.bands.empty()) return true; // nothing to see
-    SDL_SetTextureAlphaMod(c.texture, a);
-    // Whole pixels: the software renderer copies unscaled textures fastest, and edges stay crisp.
+    // Whole pixels: unscaled pictures copy fastest, and edges stay crisp.
     const int left = static_cast<int>(std::lround(b.cx - static_cast<float>(w) / 2)) - c.padLeft;
     const int top = static_cast<int>(std::lround(b.cy - static_cast<float>(h) / 2)) - c.padTop;
-    auto copyRows = [&](int y0, int y1, bool opaque) {
-        SDL_SetTextureBlendMode(c.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_Rect src{0, y0, c.w, y1 - y0};
-        SDL_Rect dst{left, top + y0, c.w, y1 - y0};
-        SDL_RenderCopy(r_, c.texture, &src, &dst);
-    };
+    auto copyRows = [&](int y0, int y1, bool opaque) { out_->blit(c.image, left, top, y0, y1, opaque, a); };
     // Fully opaque rows are copied, the rest blended, and empty rows skipped: the same picture for
     // a fraction of the work. A faded picture blends all its rows.
     if (a == 255)
@@ -185,15 +172,11 @@ void Renderer::trimPictures() {
         if (used + 1 >= frame_) break; // never drop what this frame drew
         auto it = pictures_.find(key);
         cachedPixels_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h);
-        SDL_DestroyTexture(it->second.texture);
         pictures_.erase(it);
     }
 }
 
-SDL_FPoint Renderer::worldToOutput(Vec2 w) const {
-    Vec2 o = box_.toOutput(camera_.worldToCanvas(w));
-    return {o.x, o.y};
-}
+Vec2 Renderer::worldToOutput(Vec2 w) const { return box_.toOutput(camera_.worldToCanvas(w)); }
 
 const std::vector<scenes::art::ArtShape>& Renderer::recipe(const std::string& id, int frame) {
     auto key = std::make_pair(id, frame);
@@ -205,19 +188,21 @@ const std::vector<scenes::art::ArtShape>& Renderer::recipe(const std::string& id
     return it->second;
 }
 
-void Renderer::draw(const engine::World& world, const Letterbox& box, const Pointer& pointer) {
+void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer) {
+    out_ = &out;
     box_ = box;
     camera_ = world.camera();
     pointer_ = pointer;
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(r_);
     engine::Rect area = box.canvasArea();
-    clip_ = {static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
-             static_cast<int>(std::lround(area.w)), static_cast<int>(std::lround(area.h))};
-    SDL_RenderSetClipRect(r_, &clip_);
-    fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
+    clip_ = PixelRect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                      static_cast<int>(std::lround(area.x + area.w)), static_cast<int>(std::lround(area.y + area.h))}
+                .intersect({0, 0, out.width(), out.height()});
+    // The bars only where the canvas does not cover the surface.
+    out.resetClip();
+    if (clip_ != PixelRect{0, 0, out.width(), out.height()})
+        out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
+    out.setClip(clip_);
+    out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
 
     hoveredObject_ = nullptr;
     hovered_ = nullptr;
@@ -239,8 +224,8 @@ void Renderer::draw(const engine::World& world, const Letterbox& box, const Poin
     std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
 
-    flush();
-    SDL_RenderSetClipRect(r_, nullptr);
+    out.resetClip();
+    out_ = nullptr;
     text_.endFrame();
     trimPictures();
 }
@@ -268,25 +253,25 @@ void Renderer::drawWorld(const engine::World& world) {
         float alpha = o.displayAlpha();
         if (alpha <= 0.001f) continue;
         Vec2 scale = o.worldScale() * chainPoseScale(o);
-        SDL_FPoint c = worldToOutput(o.displayPosition());
+        Vec2 c = worldToOutput(o.displayPosition());
         Box b{c.x, c.y, std::fabs(it.sprite->size.x * scale.x) * unit, std::fabs(it.sprite->size.y * scale.y) * unit,
               it.sprite->flipX != (scale.x < 0)};
-        if (c.x + b.w / 2 < static_cast<float>(clip_.x) || c.x - b.w / 2 > static_cast<float>(clip_.x + clip_.w) ||
-            c.y + b.h / 2 < static_cast<float>(clip_.y) || c.y - b.h / 2 > static_cast<float>(clip_.y + clip_.h))
+        if (c.x + b.w / 2 < static_cast<float>(clip_.x0) || c.x - b.w / 2 > static_cast<float>(clip_.x1) ||
+            c.y + b.h / 2 < static_cast<float>(clip_.y0) || c.y - b.h / 2 > static_cast<float>(clip_.y1))
             continue;
         drawSprite(*it.sprite, b, alpha, costumeFrame(o));
     }
     for (const GameObject* o : effects) {
-        SDL_FPoint c = worldToOutput(o->displayPosition());
+        Vec2 c = worldToOutput(o->displayPosition());
         drawParticles(world, *o->get<engine::ParticleEffect>(), {c.x, c.y}, unit * chainPoseScale(*o), o->displayAlpha());
     }
     for (const GameObject* o : labels) {
         float alpha = o->displayAlpha();
         if (alpha <= 0.001f) continue;
         Vec2 scale = o->worldScale() * chainPoseScale(*o);
-        SDL_FPoint c = worldToOutput(o->displayPosition());
+        Vec2 c = worldToOutput(o->displayPosition());
         float w = std::fabs(o->size.x * scale.x) * unit, h = std::fabs(o->size.y * scale.y) * unit;
-        SDL_FRect r{c.x - w / 2, c.y - h / 2, w, h};
+        FRect r{c.x - w / 2, c.y - h / 2, w, h};
         if (auto* img = o->get<engine::Image>()) drawImage(*img, *o, r, alpha, unit / 100.0f);
         if (auto* t = o->get<engine::Text>()) drawText(*t, r, alpha, box_.scale * std::fabs(scale.y));
     }
@@ -312,7 +297,7 @@ void Renderer::drawCanvas(const engine::World& world, const GameObject& o, Trans
 
 void Renderer::drawElement(const engine::World& world, const GameObject& o, const engine::Rect& cr, float alpha) {
     Vec2 tl = box_.toOutput({cr.x, cr.y});
-    SDL_FRect r{tl.x, tl.y, cr.w * box_.scale, cr.h * box_.scale};
+    FRect r{tl.x, tl.y, cr.w * box_.scale, cr.h * box_.scale};
     float elementScale = r.w > 0 && cr.w > 0 ? r.w / cr.w : box_.scale; // output pixels per canvas pixel here
     if (auto* img = o.get<engine::Image>()) drawImage(*img, o, r, alpha, elementScale);
     if (auto* s = o.get<engine::Sprite>()) {
@@ -330,11 +315,12 @@ void Renderer::drawSprite(const engine::Sprite& s, const Box& b, float alpha, in
     bool drawn = false;
     if (!s.art.empty()) drawArt(s.art, frame, b, s.color, alpha, drawn);
     if (drawn) return;
-    SDL_Color c = toSdl(s.color, alpha);
-    if (c.a == 0) return;
-    SDL_FRect r{b.cx - b.w / 2, b.cy - b.h / 2, b.w, b.h};
-    if (s.shape == engine::Shape::Rect && c.a == 255) {
-        fillRect(r, c);
+    const Color c = s.color;
+    const uint32_t shown = premultiplied(c, alpha) >> 24;
+    if (shown == 0) return;
+    FRect r{b.cx - b.w / 2, b.cy - b.h / 2, b.w, b.h};
+    if (s.shape == engine::Shape::Rect && shown == 255) {
+        out_->fillRect(r, c);
         return;
     }
     scenes::art::ArtShape sh;
@@ -353,10 +339,10 @@ void Renderer::drawSprite(const engine::Sprite& s, const Box& b, float alpha, in
     }
     if (drawPicture("shape:" + std::to_string(static_cast<int>(s.shape)), {sh}, b, s.color, alpha)) return;
     switch (s.shape) {
-    case engine::Shape::Rect: fillRect(r, c); break;
-    case engine::Shape::RoundRect: fillRoundRect(r, std::min(b.w, b.h) * 0.2f, c); break;
-    case engine::Shape::Circle: fillEllipse(b.cx, b.cy, b.w / 2, b.h / 2, c); break;
-    case engine::Shape::Triangle: fillPolygon({{b.cx, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, c); break;
+    case engine::Shape::Rect: out_->fillRect(r, c, alpha); break;
+    case engine::Shape::RoundRect: fillRoundRect(r, std::min(b.w, b.h) * 0.2f, c, alpha); break;
+    case engine::Shape::Circle: out_->fillEllipse(b.cx, b.cy, b.w / 2, b.h / 2, c, alpha); break;
+    case engine::Shape::Triangle: out_->fillPolygon({{b.cx, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, c, alpha); break;
     }
 }
 
@@ -369,32 +355,33 @@ void Renderer::drawArt(const std::string& id, int frame, const Box& b, Color tin
     if (drawPicture("art:" + id + "#" + std::to_string(frame), shapes, b, tint, alpha, tile)) return;
     float fx = b.flip ? -1.0f : 1.0f;
     for (const scenes::art::ArtShape& sh : shapes) {
-        SDL_Color c = toSdl(tinted(sh.color, tint), alpha);
-        if (c.a == 0) continue;
+        Color c = tinted(sh.color, tint);
         float cx = b.cx + fx * sh.x * b.w, cy = b.cy - sh.y * b.h, w = sh.w * b.w, h = sh.h * b.h;
         switch (sh.kind) {
         case scenes::art::ShapeKind::Rect:
-            if (sh.gradient) fillGradient({cx - w / 2, cy - h / 2, w, h}, c, toSdl(tinted(sh.bottom, tint), alpha));
-            else fillRect({cx - w / 2, cy - h / 2, w, h}, c);
+            if (sh.gradient) fillGradient({cx - w / 2, cy - h / 2, w, h}, c, tinted(sh.bottom, tint), alpha);
+            else out_->fillRect({cx - w / 2, cy - h / 2, w, h}, c, alpha);
             break;
-        case scenes::art::ShapeKind::RoundRect: fillRoundRect({cx - w / 2, cy - h / 2, w, h}, sh.radius * std::min(w, h), c); break;
-        case scenes::art::ShapeKind::Ellipse: fillEllipse(cx, cy, w / 2, h / 2, c); break;
+        case scenes::art::ShapeKind::RoundRect:
+            fillRoundRect({cx - w / 2, cy - h / 2, w, h}, sh.radius * std::min(w, h), c, alpha);
+            break;
+        case scenes::art::ShapeKind::Ellipse: out_->fillEllipse(cx, cy, w / 2, h / 2, c, alpha); break;
         case scenes::art::ShapeKind::Polygon: {
-            std::vector<SDL_FPoint> pts;
+            std::vector<Vec2> pts;
             pts.reserve(sh.points.size());
             for (Vec2 p : sh.points) pts.push_back({b.cx + fx * p.x * b.w, b.cy - p.y * b.h});
-            fillPolygon(pts, c);
+            out_->fillPolygon(pts, c, alpha);
             break;
         }
         }
     }
 }
 
-void Renderer::drawImage(const engine::Image& img, const GameObject& o, SDL_FRect r, float alpha, float pixelScale) {
+void Renderer::drawImage(const engine::Image& img, const GameObject& o, FRect r, float alpha, float pixelScale) {
     float a = alpha * img.color.a;
     if (a <= 0.004f) return;
     float fill = clamp01(img.fillAmount);
-    SDL_FRect whole = r;
+    FRect whole = r;
     if (img.fill == engine::Fill::Horizontal) r.w *= fill;
     else if (img.fill == engine::Fill::Vertical) {
         r.y += r.h * (1.0f - fill);
@@ -415,23 +402,18 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, SDL_FRec
         // A partly filled picture shows the filled part of the whole picture.
         bool clipped = img.fill != engine::Fill::None && fill < 1.0f;
         if (clipped) {
-            flush();
-            SDL_Rect c{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
-            SDL_IntersectRect(&c, &clip_, &c);
-            SDL_RenderSetClipRect(r_, &c);
+            PixelRect c{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x) + static_cast<int>(std::ceil(r.w)),
+                        static_cast<int>(r.y) + static_cast<int>(std::ceil(r.h))};
+            out_->setClip(c.intersect(clip_));
         }
         bool drawn = false;
         drawArt(img.art, costumeFrame(o), Box{whole.x + whole.w / 2, whole.y + whole.h / 2, whole.w, whole.h}, colour, alpha, drawn);
-        if (clipped) {
-            flush();
-            SDL_RenderSetClipRect(r_, &clip_);
-        }
+        if (clipped) out_->setClip(clip_);
         if (drawn) return;
     }
 
-    SDL_Color flat = toSdl(colour, alpha);
-    if (!button && radius <= 0.5f && flat.a == 255) {
-        fillRect(r, flat);
+    if (!button && radius <= 0.5f && (premultiplied(colour, alpha) >> 24) == 255) {
+        out_->fillRect(r, colour);
         return;
     }
     // Buttons stand a little off the page: a shadow under them, a sheen on top, sunk while pressed.
@@ -455,42 +437,35 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, SDL_FRec
     band(sink, r.h, 0, radius, colour);
     if (button && r.h > 8) band(sink + 2, r.h * 0.42f, 2, std::max(0.0f, radius - 2), {1, 1, 1, 0.16f * colour.a});
     char what[96];
-    std::snprintf(what, sizeof what, "img:%s:%.1f:%.1f:%.1f", hexOf(toSdl(colour)).c_str(), static_cast<double>(radius),
+    std::snprintf(what, sizeof what, "img:%s:%.1f:%.1f:%.1f", hexOf(colour).c_str(), static_cast<double>(radius),
                   static_cast<double>(depth), static_cast<double>(sink));
     if (drawPicture(what, shapes, Box{r.x + r.w / 2, r.y + H / 2, r.w, H}, {1, 1, 1, 1}, alpha)) return;
-    if (radius > 0.5f) fillRoundRect(r, radius, flat);
-    else fillRect(r, flat);
+    if (radius > 0.5f) fillRoundRect(r, radius, colour, alpha);
+    else out_->fillRect(r, colour, alpha);
 }
 
-void Renderer::drawText(const engine::Text& t, SDL_FRect r, float alpha, float pixelsPerCanvasPixel) {
+void Renderer::drawText(const engine::Text& t, FRect r, float alpha, float pixelsPerCanvasPixel) {
     if (t.text.empty()) return;
-    SDL_Color c = toSdl(t.color, alpha);
-    if (c.a == 0) return;
+    const uint32_t colour = premultiplied(t.color, alpha);
+    if ((colour >> 24) == 0) return;
     int px = static_cast<int>(std::lround(t.fontSize * pixelsPerCanvasPixel));
     if (px < 3) return;
     int wrap = r.w > 1 ? static_cast<int>(std::floor(r.w)) : 0;
     const TextCache::Block* block = text_.layout(t.text, px, t.bold, wrap);
     if (!block) return;
-    flush();
     float top = r.h > 0 ? centreBlock(r.y, r.h, static_cast<float>(block->height)) : r.y - static_cast<float>(block->height) / 2;
     // Light labels get a soft dark shadow so they read over bright scenery.
     float lum = 0.3f * t.color.r + 0.59f * t.color.g + 0.11f * t.color.b;
     float shadow = lum > 0.55f ? std::max(1.0f, static_cast<float>(px) / 16.0f) : 0.0f;
     for (size_t i = 0; i < block->lines.size(); ++i) {
         const TextCache::Line& line = block->lines[i];
-        if (!line.texture) continue;
+        if (line.mask.a.empty()) continue;
         float x = alignLine(t.align, r.x, r.w, static_cast<float>(line.width));
-        SDL_FRect dst{x, top + static_cast<float>(i) * static_cast<float>(block->lineSkip), static_cast<float>(line.width),
-                      static_cast<float>(line.height)};
-        if (shadow > 0) {
-            SDL_FRect sd{dst.x + shadow, dst.y + shadow, dst.w, dst.h};
-            SDL_SetTextureColorMod(line.texture, 0, 0, 0);
-            SDL_SetTextureAlphaMod(line.texture, static_cast<Uint8>(c.a * 0.45f));
-            SDL_RenderCopyF(r_, line.texture, nullptr, &sd);
-        }
-        SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(line.texture, c.a);
-        SDL_RenderCopyF(r_, line.texture, nullptr, &dst);
+        float y = top + static_cast<float>(i) * static_cast<float>(block->lineSkip);
+        if (shadow > 0)
+            out_->blitMask(line.mask, static_cast<int>(std::lround(x + shadow)), static_cast<int>(std::lround(y + shadow)),
+                           premultiplied({0, 0, 0, 1}, 0.45f * static_cast<float>(colour >> 24) / 255.0f));
+        out_->blitMask(line.mask, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), colour);
     }
 }
 
@@ -547,91 +522,43 @@ void Renderer::drawParticles(const engine::World& world, const engine::ParticleE
         Color c{p.color.r * shadeBy, p.color.g * shadeBy, p.color.b * shadeBy, p.color.a};
         float rad = size * unitPixels;
         if (rad < 0.4f) continue;
-        fillEllipse(origin.x + pos.x * unitPixels, origin.y - pos.y * unitPixels, rad, rad, toSdl(c, a * alpha));
+        out_->fillEllipse(origin.x + pos.x * unitPixels, origin.y - pos.y * unitPixels, rad, rad, c, a * alpha);
     }
 }
 
 // ---- filled shapes ----------------------------------------------------------------------------------
-void Renderer::fillRect(SDL_FRect r, SDL_Color c) {
-    if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
-    flush();
-    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(r_, &r);
-}
-
-void Renderer::fillGradient(SDL_FRect r, SDL_Color top, SDL_Color bottom) {
-    // Bands of flat colour: cheap on every renderer, and smooth enough at these sizes.
+void Renderer::fillGradient(FRect r, Color top, Color bottom, float alpha) {
+    // Bands of flat colour: cheap, and smooth enough at these sizes.
     int bands = std::clamp(static_cast<int>(r.h / 6.0f), 1, 64);
     for (int i = 0; i < bands; ++i) {
         float t = bands == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(bands - 1);
-        auto lerp = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(a + (b - a) * t)); };
-        SDL_Color c{lerp(top.r, bottom.r), lerp(top.g, bottom.g), lerp(top.b, bottom.b), lerp(top.a, bottom.a)};
+        Color c = mix(top, bottom, t);
+        c.a = top.a + (bottom.a - top.a) * t;
         float y0 = std::floor(r.y + r.h * static_cast<float>(i) / static_cast<float>(bands));
         float y1 = std::floor(r.y + r.h * static_cast<float>(i + 1) / static_cast<float>(bands));
-        fillRect({r.x, y0, r.w, std::max(1.0f, y1 - y0)}, c);
+        out_->fillRect({r.x, y0, r.w, std::max(1.0f, y1 - y0)}, c, alpha);
     }
 }
 
-void Renderer::fillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color c) {
-    if (pts.size() < 3 || c.a == 0) return;
-    // Opaque shapes go in batches drawn without blending: the software renderer fills those
-    // directly, while blended triangles go through a slower path.
-    bool opaque = c.a == 255;
-    if (!indices_.empty() && opaque != batchOpaque_) flush();
-    batchOpaque_ = opaque;
-    int base = static_cast<int>(verts_.size());
-    for (SDL_FPoint p : pts) verts_.push_back({p, c, {0, 0}});
-    for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) {
-        indices_.push_back(base);
-        indices_.push_back(base + i);
-        indices_.push_back(base + i + 1);
-    }
-}
-
-void Renderer::fillEllipse(float cx, float cy, float rx, float ry, SDL_Color c) {
-    if (rx <= 0 || ry <= 0 || c.a == 0) return;
-    int n = std::clamp(static_cast<int>(std::max(rx, ry) * 0.6f) + 8, 8, 64);
-    std::vector<SDL_FPoint> pts(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-        pts[static_cast<size_t>(i)] = {cx + rx * std::cos(a), cy + ry * std::sin(a)};
-    }
-    fillPolygon(pts, c);
-}
-
-void Renderer::fillRoundRect(SDL_FRect r, float radius, SDL_Color c) {
+void Renderer::fillRoundRect(FRect r, float radius, Color c, float alpha) {
     radius = std::min(radius, std::min(r.w, r.h) / 2);
     if (radius < 0.75f) {
-        fillRect(r, c);
+        out_->fillRect(r, c, alpha);
         return;
     }
     int k = std::clamp(static_cast<int>(radius / 3.0f), 2, 10);
-    std::vector<SDL_FPoint> pts;
+    std::vector<Vec2> pts;
     pts.reserve(static_cast<size_t>(4 * (k + 1)));
-    const SDL_FPoint centres[4] = {{r.x + r.w - radius, r.y + radius},
-                                   {r.x + r.w - radius, r.y + r.h - radius},
-                                   {r.x + radius, r.y + r.h - radius},
-                                   {r.x + radius, r.y + radius}};
+    const Vec2 centres[4] = {{r.x + r.w - radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + radius}};
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= k; ++i) {
             float a = (static_cast<float>(corner) - 1.0f + static_cast<float>(i) / static_cast<float>(k)) * kPi / 2;
             pts.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
         }
-    fillPolygon(pts, c);
+    out_->fillPolygon(pts, c, alpha);
 }
 
-void Renderer::flush() {
-    if (indices_.empty()) return;
-    SDL_SetRenderDrawBlendMode(r_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                           static_cast<int>(indices_.size())) != 0) {
-        static bool told = false;
-        if (!told) log_.error(std::string("Shapes could not be drawn: ") + SDL_GetError());
-        told = true;
-    }
-    verts_.clear();
-    indices_.clear();
-}
-
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -9,7 +9,7 @@
 #include "engine/math.h"
 #include "scenes/art/art.h"
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 class Raster {
   public:
@@ -49,4 +49,4 @@ class Raster {
     std::vector<float> cover_;
 };
 
-} // namespace platform::sdl
+} // namespace platform::canvas

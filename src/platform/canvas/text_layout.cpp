@@ -1,6 +1,6 @@
-#include "platform/sdl/text_layout.h"
+#include "platform/canvas/text_layout.h"
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 namespace {
 
@@ -52,4 +52,4 @@ float alignLine(engine::Align align, float left, float width, float lineWidth) {
     return left + (width - lineWidth) / 2;
 }
 
-} // namespace platform::sdl
+} // namespace platform::canvas

@@ -9,7 +9,7 @@
 
 #include "engine/ui.h"
 
-namespace platform::sdl {
+namespace platform::canvas {
 
 // Width of a run of text in output pixels.
 using MeasureText = std::function<float(std::string_view)>;
@@ -24,4 +24,4 @@ float alignLine(engine::Align align, float left, float width, float lineWidth);
 // The top of a block of lines of total height blockHeight, centred vertically in [top, top + height].
 inline float centreBlock(float top, float height, float blockHeight) { return top + (height - blockHeight) / 2; }
 
-} // namespace platform::sdl
+} // namespace platform::canvas

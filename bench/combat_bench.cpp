@@ -7,6 +7,7 @@
 
 #include "bench_dir.h"
 #include "combat/enemy.h"
+#include "combat/enemy_health.h"
 #include "combat/pools.h"
 #include "engine/headless.h"
 #include "engine/world.h"
@@ -52,7 +53,7 @@ void BM_TapThatKills(benchmark::State& state) {
     RoadBench b("relic-bench-kill-");
     auto& input = static_cast<engine::QueuedInput&>(b.world->input());
     for (auto _ : state) {
-        Enemy::health = 1.0f;
+        enemyHealth(*b.world) = 1.0f;
         input.tap({360, 700});
         b.world->step(1.0f / 60.0f);
         // Ready for the next blow: alive again, its drop back in the pool.
@@ -68,7 +69,7 @@ void BM_TapThatStrikes(benchmark::State& state) {
     RoadBench b("relic-bench-strike-");
     auto& input = static_cast<engine::QueuedInput&>(b.world->input());
     for (auto _ : state) {
-        Enemy::health = 1e9f;
+        enemyHealth(*b.world) = 1e9f;
         input.tap({360, 700});
         b.world->step(1.0f / 60.0f);
     }
@@ -93,7 +94,7 @@ BENCHMARK(BM_TwoAtomicSaveWrites)->Unit(benchmark::kMicrosecond);
 
 void BM_RoadFrameInAFight(benchmark::State& state) {
     RoadBench b("relic-bench-frame-");
-    Enemy::health = 1e9f;
+    enemyHealth(*b.world) = 1e9f;
     for (auto _ : state) b.world->step(1.0f / 60.0f);
     if (!b.enemy->playerFound) state.SkipWithError("the enemy is not in the fight");
 }

@@ -58,7 +58,8 @@ void BM_DesktopRoadDraw(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
-    for (auto _ : state) app->renderer().draw(app->world(), app->outputBox());
+    platform::canvas::Surface frame(app->frameSurface().width(), app->frameSurface().height());
+    for (auto _ : state) app->renderer().draw(app->world(), frame, app->outputBox());
     app.reset();
     std::filesystem::remove_all(benchDir());
 }

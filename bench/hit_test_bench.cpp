@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "combat/enemy.h"
+#include "combat/enemy_health.h"
 #include "engine/headless.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -37,7 +38,7 @@ struct GameOnTheRoad {
         run->run(1);
         pressed = run->press("PlayGame") && pressed;
         // No enemy dies while we measure: every kill writes its saves.
-        Enemy::health = 1e9f;
+        enemyHealth(*world) = 1e9f;
         fighting = pressed && run->runUntil(
                                   [&] {
                                       for (Enemy* e : world->findObjectsOfType<Enemy>())
@@ -72,7 +73,7 @@ void BM_GameFightFrame(benchmark::State& state) {
     GameOnTheRoad g("relic-bench-fight");
     if (!g.fighting) state.SkipWithError("no enemy came to fight");
     for (auto _ : state) {
-        Enemy::health = 1e9f;
+        enemyHealth(*g.world) = 1e9f;
         g.run->frame();
     }
 }
@@ -82,7 +83,7 @@ void BM_GameFightFrameWithATap(benchmark::State& state) {
     GameOnTheRoad g("relic-bench-fight-tap");
     if (!g.fighting) state.SkipWithError("no enemy came to fight");
     for (auto _ : state) {
-        Enemy::health = 1e9f;
+        enemyHealth(*g.world) = 1e9f;
         g.run->tap(kRoadTap);
     }
 }

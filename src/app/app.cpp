@@ -12,6 +12,7 @@
 #include "app/stop_signals.h"
 
 #ifdef RELIC_HAVE_SDL
+#include "app/desktop_run.h"
 #include "platform/sdl/desktop.h"
 #endif
 
@@ -41,7 +42,7 @@ int run(int argc, char** argv) {
         }
         installStopSignals();
         int rc = platform::sdl::runDesktop(
-            o,
+            desktopRunOf(o),
             [&](engine::World& world, engine::QueuedInput& input, const std::function<void()>& frame,
                 const std::function<bool()>& quitting) {
                 ScriptOutcome out = playScript(world, input, frame, script.script, o.after,
@@ -57,7 +58,7 @@ int run(int argc, char** argv) {
         return stopSignal() ? 128 + stopSignal() : rc;
     }
     installStopSignals();
-    int rc = platform::sdl::runDesktop(o, {}, [] { return stopSignal() != 0; });
+    int rc = platform::sdl::runDesktop(desktopRunOf(o), {}, [] { return stopSignal() != 0; });
     return stopSignal() ? 128 + stopSignal() : rc;
 #else
     std::fprintf(stderr, "relic-road: this build has no window (SDL2 was not found); running headless.\n");

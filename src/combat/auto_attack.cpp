@@ -1,6 +1,7 @@
 #include "combat/auto_attack.h"
 
 #include "engine/world.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/relic_upgrades.h"
 
@@ -15,4 +16,8 @@ void AutoAttack::onUpdate() {
     if (!RU || RU->staminaUpgradeLevel < 1) return;
     shared::setActive(attackOn, attackToggle);
     shared::setActive(attackOff, !attackToggle);
+}
+
+void AutoAttack::describe(shared::Fields& f) const {
+    f.add("attackToggle", attackToggle);
 }

@@ -4,6 +4,10 @@
 
 #include "engine/object.h"
 
+namespace shared {
+class Fields;
+}
+
 class RelicUpgrades;
 
 class AutoAttack : public engine::Behaviour {
@@ -19,4 +23,7 @@ class AutoAttack : public engine::Behaviour {
 
     void onStart() override;
     void onUpdate() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };

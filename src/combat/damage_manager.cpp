@@ -1,28 +1,16 @@
 #include "combat/damage_manager.h"
 
-#include "combat/mob.h"
-#include "combat/mob2.h"
-#include "combat/mob3_new.h"
-#include "combat/mob4.h"
-#include "combat/mob5.h"
+#include "combat/party_member.h"
 #include "shared/arithmetic.h"
+#include "shared/fields.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
 
-namespace {
-template <class M> float totalOf(engine::Ref<M>& ref) {
-    if (!ref) ref = M::mob;
-    return ref ? ref->totalDmg : 0.0f;
-}
-} // namespace
-
 void DamageManager::onCreated() {
-    if (!dmgManager) {
+    if (world().claim(*this))
         world().keepAcrossLoads(gameObject());
-        dmgManager = this;
-    } else if (dmgManager.get() != this) {
+    else
         world().destroy(gameObject());
-    }
 }
 
 float DamageManager::mob3LeaderFactor(bool outfit1, bool outfit2, bool outfit3) {
@@ -35,14 +23,15 @@ float DamageManager::mob3LeaderFactor(bool outfit1, bool outfit2, bool outfit3) 
 }
 
 void DamageManager::UpdateTotalMobDamage() {
-    float sum = totalOf(mob);
-    sum += totalOf(mob2);
-    sum += totalOf(mob3New);
-    sum += totalOf(mob4);
-    sum += totalOf(mob5);
+    float sum = 0.0f;
+    for (int n = 1; n <= 5; ++n) {
+        engine::Ref<PartyMember>& member = party[static_cast<size_t>(n - 1)];
+        if (!member) member = partyMember(world(), n);
+        if (member) sum += member->totalDmg;
+    }
     if (!LM) LM = world().findObjectOfType<LeaderManager>();
     if (!AM) AM = world().findObjectOfType<ArmorerManager>();
-    if (LM && LM->mob3Buff) {
+    if (LM && LM->leads(3)) {
         bool o1 = AM && AM->owns(3, 1), o2 = AM && AM->owns(3, 2), o3 = AM && AM->owns(3, 3);
         sum = sum * mob3LeaderFactor(o1, o2, o3);
     }
@@ -50,3 +39,8 @@ void DamageManager::UpdateTotalMobDamage() {
 }
 
 void DamageManager::DebugCritChance() { critChance = 25.0f; }
+
+void DamageManager::describe(shared::Fields& f) const {
+    f.add("totalMobDmg", totalMobDmg);
+    f.add("critChance", critChance);
+}

@@ -1,27 +1,24 @@
 // The party's damage: the one number every blow deals, recomputed from the five members' damage and
-// the third leader's outfit bonus, and the critical-hit chance the relic device sets. A single
-// instance, kept across scene loads.
+// the third leader's outfit bonus, and the critical-hit chance the relic device sets. The world's
+// single instance, kept across scene loads; a copy arriving with a new scene removes itself.
 #pragma once
+
+#include <array>
 
 #include "engine/object.h"
 
-class Mob;
-class Mob2;
-class Mob3New;
-class Mob4;
-class Mob5;
+namespace shared {
+class Fields;
+}
+
+class PartyMember;
 class ArmorerManager;
 class LeaderManager;
 
 class DamageManager : public engine::Behaviour {
   public:
-    static inline engine::Ref<DamageManager> dmgManager;
-
-    engine::Ref<Mob> mob;
-    engine::Ref<Mob2> mob2;
-    engine::Ref<Mob3New> mob3New;
-    engine::Ref<Mob4> mob4;
-    engine::Ref<Mob5> mob5;
+    // The five members (mob, mob2, mob3New, mob4, mob5); an unset one is looked up in the world's party.
+    std::array<engine::Ref<PartyMember>, 5> party{};
     engine::Ref<ArmorerManager> AM;
     engine::Ref<LeaderManager> LM;
 
@@ -38,4 +35,7 @@ class DamageManager : public engine::Behaviour {
     void DebugCritChance();
 
     void onCreated() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };

@@ -4,6 +4,7 @@
 
 #include "combat/damage_manager.h"
 #include "combat/drops.h"
+#include "combat/enemy_health.h"
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
 #include "combat/spawn_enemies.h"
@@ -14,9 +15,8 @@
 #include "engine/dotnet_format.h"
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
-#include "persistence/game/owner_stores.h"
 #include "runs/next_scene.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
 #include "runs/seasonal_manager.h"
 #include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
@@ -34,6 +34,11 @@ void setAlpha(const engine::Ref<engine::CanvasGroup>& group, float alpha) {
 // Enemies and bosses grow 2, 4, 6, 8 or 10 times tougher in the hunting modes.
 float enemyHuntingFactor(int mode) { return static_cast<float>(2 * mode); }
 } // namespace
+
+float& Enemy::health() {
+    if (!shared_) shared_ = &world().state<EnemyHealth>();
+    return shared_->health;
+}
 
 std::string Enemy::sceneName() const { return world().activeSceneName(); }
 bool Enemy::inGauntlet() const { return sceneName() == kGauntletScene; }
@@ -73,22 +78,22 @@ std::optional<float> Enemy::scaledMaxHealth(float M, const Scaling& s) {
 std::optional<std::string> Enemy::floatingNumber(float damage) { return shared::abbreviatedDamage(damage); }
 
 void Enemy::refreshHealthText() {
-    shared::setText(healthText, engine::dotnet::formatCustom(health, "#0") + "/" +
+    shared::setText(healthText, engine::dotnet::formatCustom(health(), "#0") + "/" +
                                     engine::dotnet::formatCustom(maxHealth, "#0"));
 }
 
 void Enemy::onEnable() {
     // Each activation, the first included.
-    SC = world().findObjectOfType<SceneChange>();
+    SC = world().the<RunState>();
     killCount = world().findObjectOfType<KillCountManager>();
     relicUpgrades = world().findObjectOfType<RelicUpgrades>();
     animFinished = false;
     isDead = false;
     if (inGauntlet()) {
         maxHealth = gauntletHealth(killCount ? killCount->killCount : 0, huntingMode());
-        health = maxHealth;
+        health() = maxHealth;
     } else {
-        health = maxHealth;
+        health() = maxHealth;
     }
     refreshHealthText();
     shared::setFill(enemyHealthBar, 1.0f);
@@ -104,7 +109,7 @@ void Enemy::onStart() {
     LM = w.findObjectOfType<LeaderManager>();
     AM = w.findObjectOfType<AcheivementManager>();
     sfx = w.findObjectOfType<MixLevels>();
-    SC = w.findObjectOfType<SceneChange>();
+    SC = w.the<RunState>();
     SE = w.findObjectOfType<SpawnEnemies>();
     enemySpawn = SE;
     mobAttack = w.findObjectOfType<MobAttack>();
@@ -124,25 +129,25 @@ void Enemy::onStart() {
 
     Scaling s;
     s.stageNum = SM ? SM->stageNum : 0;
-    s.leader1 = LM && LM->mob1Buff;
+    s.leader1 = LM && LM->leads(1);
     s.frailty = relicUpgrades ? relicUpgrades->frailtyUpgradeLevel : 0;
     s.gauntlet = inGauntlet();
     s.huntingMode = huntingMode();
     if (auto scaled = scaledMaxHealth(maxHealth, s)) {
         maxHealth = *scaled;
-        health = maxHealth;
+        health() = maxHealth;
     }
     refreshHealthText();
 }
 
 void Enemy::TakeDamage(float /*damage*/) {
-    if (health < 0.0f || isDead || !playerFound) return;
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (health() < 0.0f || isDead || !playerFound) return;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (!dmgManager) return;
     if (mobAttack && !mobAttack->attackStarted) mobAttack->attackStarted = true;
     GetDamage(dmgManager->totalMobDmg);
-    health -= dmgManager->totalMobDmg;
-    shared::setFill(enemyHealthBar, health / maxHealth);
+    health() -= dmgManager->totalMobDmg;
+    shared::setFill(enemyHealthBar, health() / maxHealth);
     refreshHealthText();
     if (sfx) sfx->EnemyHitSound();
 }
@@ -178,8 +183,8 @@ void Enemy::EnemyMovement() {
 void Enemy::onUpdate() {
     if (!playerFound) EnemyMovement();
     // A body whose death animation is over walks off at twice the pace while the health stays low.
-    if (health < 1.0f && animFinished) EnemyMovement();
-    if (health >= 1.0f || isDead) return;
+    if (health() < 1.0f && animFinished) EnemyMovement();
+    if (health() >= 1.0f || isDead) return;
     killSequence();
 }
 
@@ -220,8 +225,8 @@ void Enemy::killSequence() {
     }
     if (mob) mob->enemyEngaged = false;
     if (mobAttack) mobAttack->attackStarted = false;
-    if (gold) SaveandLoad::SaveCurrency(*gold);
-    if (killCount) SaveLoadKillCount::SaveKillCount(*killCount);
+    if (gold) savegame::save(*gold);
+    if (killCount) savegame::save(*killCount);
     shared::trigger(enemyAnim, "death");
     if (nextScene) nextScene->WaveSkipCalc();
     startRoutine(WaitForAnimation());
@@ -241,6 +246,7 @@ engine::Routine Enemy::WaitForAnimation() {
 
 void Enemy::onContactBegin(engine::GameObject& other) {
     if (other.tag == "Mob") {
+        if (Mob* lead = other.get<Mob>(); lead && gameObject().tag == "Enemy") lead->enemy = this;
         playerFound = true;
         shared::setBool(enemyAnim, "playerFound", true);
         setAlpha(healthCanvas, 1.0f);

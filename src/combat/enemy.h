@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "combat/blow_target.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/presentation.h"
@@ -19,7 +20,7 @@ class StageManager;
 class LeaderManager;
 class AcheivementManager;
 class MixLevels;
-class SceneChange;
+class RunState;
 class SpawnEnemies;
 class MobAttack;
 class NextScene;
@@ -31,11 +32,12 @@ class CurrencyManager;
 class DamageManager;
 class RelicUpgrades;
 class Mob;
+struct EnemyHealth;
 
-class Enemy : public engine::Behaviour {
+class Enemy : public engine::Behaviour, public BlowTarget {
   public:
-    // The health of the enemy being fought, shared by every enemy and boss in the scene.
-    static inline float health = 0.0f;
+    // The health of the enemy being fought, shared by every enemy and boss in the scene (the world's).
+    float& health();
 
     // Set on the template.
     float maxHealth = 100.0f;
@@ -63,7 +65,7 @@ class Enemy : public engine::Behaviour {
     engine::Ref<LeaderManager> LM;
     engine::Ref<AcheivementManager> AM;
     engine::Ref<MixLevels> sfx;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<SpawnEnemies> SE;
     engine::Ref<SpawnEnemies> enemySpawn;
     engine::Ref<MobAttack> mobAttack;
@@ -78,7 +80,7 @@ class Enemy : public engine::Behaviour {
     engine::Ref<Mob> mob;
 
     // A blow of the party; the damage itself is read from the damage manager.
-    void TakeDamage(float damage);
+    void TakeDamage(float damage) override;
     // The critical roll and the floating number of one blow.
     void GetDamage(float combatDamage);
     void ShowFloatingText();
@@ -109,6 +111,7 @@ class Enemy : public engine::Behaviour {
     void onContactEnd(engine::GameObject& other) override;
 
   private:
+    EnemyHealth* shared_ = nullptr;
     void refreshHealthText();
     void showFloating(const engine::Template& t);
     void killSequence();

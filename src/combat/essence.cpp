@@ -4,7 +4,6 @@
 #include "economy/currency_manager.h"
 #include "engine/world.h"
 #include "meta/mix_levels.h"
-#include "persistence/game/owner_stores.h"
 
 void Essence::onStart() {
     engine::World& w = world();
@@ -23,7 +22,7 @@ void Essence::onContactBegin(engine::GameObject& other) {
     gameObject().setActive(false);
     if (essManager) essManager->AddEssence();
     if (burst) burst->EssenceBurst();
-    if (essManager) SaveandLoad::SaveCurrency(*essManager);
+    if (essManager) savegame::save(*essManager);
 }
 
 void EssenceSound::onStart() { sfx = world().findObjectOfType<MixLevels>(); }

@@ -2,16 +2,25 @@
 
 #include "combat/auto_attack.h"
 #include "combat/damage_manager.h"
-#include "combat/enemy.h"
+#include "combat/enemy_health.h"
 #include "combat/mob_attack.h"
 #include "meta/mix_levels.h"
-#include "persistence/game/owner_stores.h"
 #include "runs/difficulty_mode.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
 #include "runs/seasonal_manager.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/prisoners.h"
 #include "town/rescue_manager.h"
+
+namespace {
+// The prisoner whose trigger carries this tag, 1 to 4, or 0.
+int prisonerTagged(const std::string& tag) {
+    for (int n = 1; n <= RoadPrisoner::kPrisoners; ++n)
+        if (tag == RoadPrisoner::tagOf(n)) return n;
+    return 0;
+}
+} // namespace
 
 bool Mob::outfitAvailable(int outfit) const {
     if (outfit == 4) return seasonalManager && seasonalManager->finalRewardCollected;
@@ -25,42 +34,33 @@ void Mob::hideHands() {
 
 void Mob::OufitUnlockedOff() { shared::setActive(outfitUnlocked, false); }
 
-void Mob::SaveMobDmgData() { SaveLoadMobDmg::SaveMobDmg(*this, Durability::Durable); }
+void Mob::SaveMobDmgData() { savegame::save(*this, savegame::Durability::Durable); }
 
 void Mob::LoadMobDmgData() {
-    auto r = SaveLoadMobDmg::LoadMobDmg(world());
-    if (!r) return;
-    applyRecord(*r, r->mobDmg + r->weaponDmg);
-    playthroughCompleted = r->playthroughCompleted;
-    outfitEquipped[3] = r->outfitEquipped[3];
-    for (int k = 1; k <= 4; ++k)
-        if (outfitEquipped[static_cast<size_t>(k - 1)]) drawOutfit(k);
+    if (savegame::load(*this)) drawSavedOutfit();
 }
 
-void Mob::beforeScheduling(engine::GameObject& other) {
-    if (other.tag == "Enemy") {
-        enemy = other.get<Enemy>();
-        if (!enemy) enemy = world().findObjectOfType<Enemy>();
-    }
+void Mob::beforeScheduling(engine::GameObject& /*other*/) {
     enemyEngaged = true;
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (dmgManager) dmgManager->UpdateTotalMobDamage();
 }
 
 void Mob::AutoAttack() {
+    engine::World& w = world();
     if (!autoAttack || !autoAttack->attackToggle) return;
     const bool rewardOpen = SC && SC->BOMRewardOpened;
     const bool menuOpen = SC && SC->RTTBGOpened;
-    if (enemyFound && Enemy::health > 0.0f && !rewardOpen && (!menuOpen || !endOfTheRoadCheck))
+    if (enemyFound && enemyHealth(w) > 0.0f && !rewardOpen && (!menuOpen || !endOfTheRoadCheck))
         shared::trigger(mobAnim, "attack");
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (dmgManager) dmgManager->UpdateTotalMobDamage();
     if (mobAttack) mobAttack->StrikeCircle();
 }
 
 void Mob::reachEndOfTheRoad() {
     if (sfx) sfx->PageButtonClickSound();
-    if (SC) shared::trigger(SC->endOfTheRoad, "Open");
+    if (SC) shared::trigger(SC->anim[RunState::endOfTheRoad], "Open");
     shared::setBool(mobAnim, "enemyFound", true);
     enemyFound = true;
     endOfTheRoadCheck = true;
@@ -74,18 +74,9 @@ void Mob::onContactBegin(engine::GameObject& other) {
     const std::string& tag = other.tag;
     if (tag == "EndoftheRoad") {
         reachEndOfTheRoad();
-    } else if (tag == "Prisoner") {
-        if (RM) RM->Prisoner1Saved();
-        if (prisoner) prisoner->BlacksmithRescued();
-    } else if (tag == "Prisoner2") {
-        if (RM) RM->Prisoner2Saved();
-        if (prisoner2) prisoner2->AlchemistRescued();
-    } else if (tag == "Prisoner3") {
-        if (RM) RM->Prisoner3Saved();
-        if (prisoner3) prisoner3->ArtificerRescued();
-    } else if (tag == "Prisoner4") {
-        if (RM) RM->Prisoner4Saved();
-        if (prisoner4) prisoner4->WizardRescued();
+    } else if (int n = prisonerTagged(tag)) {
+        if (RM) RM->PrisonerSaved(n);
+        if (auto& p = prisoners[static_cast<size_t>(n - 1)]) p->Rescued();
     } else {
         PartyMember::onContactBegin(other);
     }
@@ -98,13 +89,18 @@ void Mob::onContactEnd(engine::GameObject& other) {
 
 void Mob::onUpdate() {
     engine::World& w = world();
-    prisoner = w.findObjectOfType<Prisoner>();
-    prisoner2 = w.findObjectOfType<Prisoner2>();
-    prisoner3 = w.findObjectOfType<Prisoner3>();
-    prisoner4 = w.findObjectOfType<Prisoner4>();
+    for (int n = 1; n <= RoadPrisoner::kPrisoners; ++n)
+        prisoners[static_cast<size_t>(n - 1)] = findPrisoner(w, n);
 }
 
 std::function<void()> Mob::handler(std::string_view name) {
     if (name == "OufitUnlockedOff") return [this] { OufitUnlockedOff(); };
     return PartyMember::handler(name);
+}
+
+void Mob::describe(shared::Fields& f) const {
+    PartyMember::describe(f);
+    f.add("enemyEngaged", enemyEngaged);
+    f.add("endOfTheRoadCheck", endOfTheRoadCheck);
+    f.add("playthroughCompleted", playthroughCompleted);
 }

@@ -8,10 +8,7 @@
 class MobAttack;
 class DamageManager;
 class RescueManager;
-class Prisoner;
-class Prisoner2;
-class Prisoner3;
-class Prisoner4;
+class RoadPrisoner;
 class DifficultyMode;
 class SeasonalManager;
 class Enemy;
@@ -25,13 +22,11 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
     engine::Ref<MobAttack> mobAttack;
     engine::Ref<DamageManager> dmgManager;
     engine::Ref<RescueManager> RM;
-    engine::Ref<Prisoner> prisoner;
-    engine::Ref<Prisoner2> prisoner2;
-    engine::Ref<Prisoner3> prisoner3;
-    engine::Ref<Prisoner4> prisoner4;
+    // The prisoners of the stage (prisoner, prisoner2 ...), looked up every frame.
+    std::array<engine::Ref<RoadPrisoner>, 4> prisoners{};
     engine::Ref<DifficultyMode> HM;
     engine::Ref<SeasonalManager> seasonalManager;
-    // The enemy last met.
+    // The enemy last met: a regular enemy tells member 1 so when they meet.
     engine::Ref<Enemy> enemy;
     // Fighting (read by the dread timer).
     bool enemyEngaged = false;
@@ -54,6 +49,9 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
     void onContactBegin(engine::GameObject& other) override;
     void onContactEnd(engine::GameObject& other) override;
 
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
+
   protected:
     bool outfitAvailable(int outfit) const override;
     void hideHands() override;
@@ -61,4 +59,20 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
 
   private:
     void reachEndOfTheRoad();
+};
+
+// "/SaveMobDmg.dat": member 1's record also keeps the finished road and the fourth outfit.
+template <> struct savegame::SaveBinding<Mob> {
+    using Record = SaveMobDmg;
+    static SaveMobDmg toRecord(const Mob& mob) {
+        SaveMobDmg r = mob.memberRecord(&SaveMobDmg::totalDmg);
+        r.playthroughCompleted = mob.playthroughCompleted;
+        r.outfitEquipped[3] = mob.outfitEquipped[3];
+        return r;
+    }
+    static void fromRecord(Mob& mob, const SaveMobDmg& r) {
+        mob.applyRecord(r, r.mobDmg + r.weaponDmg);
+        mob.playthroughCompleted = r.playthroughCompleted;
+        mob.outfitEquipped[3] = r.outfitEquipped[3];
+    }
 };

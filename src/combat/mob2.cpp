@@ -1,6 +1,6 @@
 #include "combat/mob2.h"
 
-#include "persistence/game/owner_stores.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/armorer_manager.h"
 
@@ -30,18 +30,19 @@ void Mob2::hideHands() {
     shared::setActive(lHand, false);
 }
 
-void Mob2::SaveMob2DmgData() { SaveLoadMob2Dmg::SaveMob2Dmg(*this, Durability::Durable); }
+void Mob2::SaveMob2DmgData() { savegame::save(*this, savegame::Durability::Durable); }
 
 void Mob2::LoadMob2DmgData() {
-    auto r = SaveLoadMob2Dmg::LoadMob2Dmg(world());
-    if (!r) return;
-    applyRecord(*r, r->totalDmg);
-    for (int k = 1; k <= 3; ++k)
-        if (outfitEquipped[static_cast<size_t>(k - 1)]) drawOutfit(k);
+    if (savegame::load(*this)) drawSavedOutfit();
 }
 
 std::function<void()> Mob2::handler(std::string_view name) {
     if (name == "DebugSkipChanceOn") return [this] { DebugSkipChanceOn(); };
     if (name == "DebugSkipChanceOff") return [this] { DebugSkipChanceOff(); };
     return PartyMember::handler(name);
+}
+
+void Mob2::describe(shared::Fields& f) const {
+    PartyMember::describe(f);
+    f.add("waveSkipChance", waveSkipChance);
 }

@@ -26,6 +26,16 @@ class Mob2 : public PartyMemberOf<Mob2, 2, 3> {
 
     void onUpdate() override;
 
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
+
   protected:
     void hideHands() override;
+};
+
+// "/SaveMob2Dmg.dat": member 2's damage, outfit and weapon tier.
+template <> struct savegame::SaveBinding<Mob2> {
+    using Record = SaveMob2Dmg;
+    static SaveMob2Dmg toRecord(const Mob2& m) { return m.memberRecord(&SaveMob2Dmg::totalDmg); }
+    static void fromRecord(Mob2& m, const SaveMob2Dmg& r) { m.applyRecord(r, r.totalDmg); }
 };

@@ -2,17 +2,25 @@
 
 #include "combat/auto_attack.h"
 #include "combat/damage_manager.h"
-#include "combat/enemy.h"
+#include "combat/blow_target.h"
 #include "economy/kill_count_manager.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "meta/mix_levels.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 namespace {
 bool pointerOverInterface(const engine::World& world) {
     return world.pointerOverInterface(world.input().pointerPosition());
+}
+
+// The first component of the object that takes blows (an enemy or a boss), or null.
+BlowTarget* targetOn(const engine::GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* t = dynamic_cast<BlowTarget*>(c.get())) return t;
+    return nullptr;
 }
 } // namespace
 
@@ -20,7 +28,7 @@ bool MobAttack::IsPointerOverUIObject() const { return pointerOverInterface(worl
 
 void MobAttack::onStart() {
     attackStarted = false;
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
 }
 
 void MobAttack::onUpdate() {
@@ -28,7 +36,7 @@ void MobAttack::onUpdate() {
     if (autoAttack && autoAttack->attackToggle) return;
     if (SC && SC->BOMRewardOpened) return;
     if (IsPointerOverUIObject()) return;
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (dmgManager) dmgManager->UpdateTotalMobDamage();
     shared::trigger(mobAnim, "attack");
     if (KCM) KCM->AddTaps();
@@ -42,12 +50,12 @@ void MobAttack::AutoAttack() {
 }
 
 void MobAttack::StrikeCircle() {
-    if (!dmgManager) dmgManager = DamageManager::dmgManager;
+    if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (!dmgManager) return;
     engine::Vec2 center = attackPos ? attackPos->position() : gameObject().position();
     for (engine::Collider* c : world().overlapCircle(center, attackRange, whatIsEnemies)) {
         // Read again for each enemy: a critical hit on the first raises the blow on the next.
-        if (auto* enemy = c->gameObject().get<Enemy>()) enemy->TakeDamage(dmgManager->totalMobDmg);
+        if (BlowTarget* target = targetOn(c->gameObject())) target->TakeDamage(dmgManager->totalMobDmg);
     }
 }
 
@@ -58,4 +66,9 @@ void MobPartyAttack::onUpdate() {
     if (autoAttack && autoAttack->attackToggle) return;
     if (IsPointerOverUIObject()) return;
     shared::trigger(mobAnim, "attack");
+}
+
+void MobAttack::describe(shared::Fields& f) const {
+    f.add("attackRange", attackRange);
+    f.add("attackStarted", attackStarted);
 }

@@ -8,11 +8,15 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 
+namespace shared {
+class Fields;
+}
+
 class DamageManager;
 class KillCountManager;
 class MixLevels;
 class AutoAttack;
-class SceneChange;
+class RunState;
 
 class MobAttack : public engine::Behaviour {
   public:
@@ -25,7 +29,7 @@ class MobAttack : public engine::Behaviour {
     engine::Ref<KillCountManager> KCM;
     engine::Ref<MixLevels> sfx;
     engine::Ref<::AutoAttack> autoAttack;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     // The first hit of the current fight has landed (the dread timer runs only then).
     bool attackStarted = false;
 
@@ -38,6 +42,9 @@ class MobAttack : public engine::Behaviour {
 
     void onStart() override;
     void onUpdate() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };
 
 class MobPartyAttack : public engine::Behaviour {

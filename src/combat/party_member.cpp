@@ -1,11 +1,12 @@
 #include "combat/party_member.h"
 
 #include "combat/auto_attack.h"
-#include "combat/enemy.h"
-#include "economy/stats_manager.h"
+#include "combat/enemy_health.h"
+#include "economy/member_stats.h"
 #include "engine/dotnet_format.h"
 #include "meta/mix_levels.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
+#include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
 #include "town/armorer_manager.h"
@@ -62,6 +63,11 @@ void PartyMember::drawOutfit(int outfit) {
     for (int k = 1; k <= outfitCount_; ++k) shared::setActive(eqOutfitBG[static_cast<size_t>(k - 1)], k == outfit);
 }
 
+void PartyMember::drawSavedOutfit() {
+    for (int k = 1; k <= outfitCount_; ++k)
+        if (outfitEquipped[static_cast<size_t>(k - 1)]) drawOutfit(k);
+}
+
 void PartyMember::EquipOutfit(int outfit) {
     if (outfit < 1 || outfit > outfitCount_ || !outfitAvailable(outfit)) return;
     for (auto* part : {&head, &torso, &rArm, &lArm, &lLeg, &rLeg})
@@ -86,7 +92,7 @@ void PartyMember::CloseOutfitMenu() {
 }
 
 void PartyMember::AutoAttack() {
-    if (autoAttack && autoAttack->attackToggle && enemyFound && Enemy::health > 0.0f &&
+    if (autoAttack && autoAttack->attackToggle && enemyFound && enemyHealth(world()) > 0.0f &&
         !(SC && SC->BOMRewardOpened))
         shared::trigger(mobAnim, "attack");
 }
@@ -124,4 +130,16 @@ std::function<void()> PartyMember::handler(std::string_view name) {
     if (name == "OpenOutfitMenu") return [this] { OpenOutfitMenu(); };
     if (name == "CloseOutfitMenu") return [this] { CloseOutfitMenu(); };
     return {};
+}
+
+void PartyMember::describe(shared::Fields& f) const {
+    f.add("mobDmg", mobDmg);
+    f.add("weaponDmg", weaponDmg);
+    f.add("totalDmg", totalDmg);
+    f.add("goldIncrease", goldIncrease);
+    f.add("essIncrease", essIncrease);
+    f.family("weap", "Eq", weapEq);
+    for (int k = 1; k <= outfitCount(); ++k)
+        f.add("outfit" + std::to_string(k) + "Equipped", outfitEquipped[static_cast<size_t>(k - 1)]);
+    f.add("enemyFound", enemyFound);
 }

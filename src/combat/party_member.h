@@ -1,8 +1,8 @@
 // What the five party members share: their damage (base plus the equipped weapon tier), the tier's
 // gold and essence bonuses, the worn outfit, standing to fight when an enemy or boss touches them and
 // the automatic attack animation while the relic device allows it. Each member class registers its
-// single live instance, which survives every scene load; a copy arriving with a new scene removes
-// itself. Mob (member 1) and Mob2 (member 2) add their own duties.
+// single live instance with the world (world.the<Mob2>()); it survives every scene load, and a copy
+// arriving with a new scene removes itself. Mob (member 1) and Mob2 (member 2) add their own duties.
 //
 // Numbered operations of the game map to one parameterised operation each:
 //   Weapon1Equip … Weapon18Equip  -> WeaponEquip(tier)
@@ -20,11 +20,16 @@
 #include "engine/object.h"
 #include "engine/presentation.h"
 #include "engine/world.h"
+#include "persistence/game/save_binding.h"
+
+namespace shared {
+class Fields;
+}
 
 class MemberStats;
 class RelicUpgrades;
 class AutoAttack;
-class SceneChange;
+class RunState;
 class ArmorerManager;
 class MixLevels;
 
@@ -64,7 +69,7 @@ class PartyMember : public engine::Behaviour {
     engine::Ref<MemberStats> statManager;
     engine::Ref<RelicUpgrades> relicUpgrades;
     engine::Ref<::AutoAttack> autoAttack;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<ArmorerManager> AM;
     engine::Ref<MixLevels> sfx;
 
@@ -89,10 +94,18 @@ class PartyMember : public engine::Behaviour {
     // The first equipped tier, 1..18, or 0 when none is.
     int equippedTier() const;
 
+    // What the five members' records share (damage, the first three outfits, the weapon tiers), to
+    // and from record R; `total` is the record's spelling of the total damage.
+    template <class R> R memberRecord(float R::*total) const;
+    template <class R> void applyRecord(const R& r, float total);
+
     void onCreated() override;
     void onStart() override;
     void onContactBegin(engine::GameObject& other) override;
     void onContactEnd(engine::GameObject& other) override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
   protected:
     // Registers this as the class's live instance; false when another one already is.
@@ -105,8 +118,8 @@ class PartyMember : public engine::Behaviour {
     virtual void beforeScheduling(engine::GameObject& /*other*/) {}
     // Frames, hands and markers of outfit K, without the ownership test, sound or save.
     void drawOutfit(int outfit);
-    // The member's own record copied in: the common fields.
-    template <class R> void applyRecord(const R& r, float total);
+    // Puts on the worn outfit that came back from the member's file.
+    void drawSavedOutfit();
     void scheduleAutoAttack();
 
   private:
@@ -114,22 +127,40 @@ class PartyMember : public engine::Behaviour {
     int outfitCount_;
 };
 
-// The class-wide live instance of one member class.
+// The world's party: member N's registered live instance at members[N-1].
+struct PartyRoster {
+    std::array<engine::Ref<PartyMember>, 5> members{};
+};
+
+// Member N (1 to 5) of the world's party, or null.
+inline PartyMember* partyMember(engine::World& world, int n) {
+    return world.state<PartyRoster>().members[static_cast<size_t>(n - 1)].get();
+}
+
+// One member class, registered as the world's single live instance of that class and as member N of
+// its party.
 template <class Self, int N, int Outfits> class PartyMemberOf : public PartyMember {
   public:
     PartyMemberOf() : PartyMember(N, Outfits) {}
-    static inline engine::Ref<Self> mob;
 
   protected:
     bool registerInstance() override {
-        if (!mob) {
-            world().keepAcrossLoads(gameObject());
-            mob = static_cast<Self*>(this);
-            return true;
-        }
-        return mob.get() == static_cast<Self*>(this);
+        if (!world().claim(static_cast<Self&>(*this))) return false;
+        world().template state<PartyRoster>().members[N - 1] = this;
+        world().keepAcrossLoads(gameObject());
+        return true;
     }
 };
+
+template <class R> R PartyMember::memberRecord(float R::*total) const {
+    R r{};
+    r.mobDmg = mobDmg;
+    r.weaponDmg = weaponDmg;
+    r.*total = totalDmg;
+    for (size_t i = 0; i < 3; ++i) r.outfitEquipped[i] = outfitEquipped[i];
+    for (size_t i = 0; i < kTiers; ++i) r.weapEq[i] = weapEq[i];
+    return r;
+}
 
 template <class R> void PartyMember::applyRecord(const R& r, float total) {
     mobDmg = r.mobDmg;

@@ -4,8 +4,8 @@
 #include "engine/animator.h"
 #include "engine/world.h"
 #include "meta/mix_levels.h"
-#include "runs/next_scene.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 namespace {
@@ -25,9 +25,8 @@ void SpawnEnemies::drawNextSelector() {
 
 void SpawnEnemies::onStart() {
     engine::World& w = world();
-    SC = w.findObjectOfType<SceneChange>();
+    SC = w.the<RunState>();
     sfx = w.findObjectOfType<MixLevels>();
-    nextScene = w.findObjectOfType<NextScene>();
     mob = w.findObjectOfType<Mob>();
     bossTriggerAmount = 0;
     bossSpawnCounter = 0;
@@ -71,12 +70,22 @@ void SpawnEnemies::BossSpawn() {
         return;
     }
     if (!bossTriggered) return;
-    engine::GameObject* boss = BossPooler::current ? BossPooler::current->GetPooledObject() : nullptr;
+    BossPooler* bosses = world().the<BossPooler>();
+    engine::GameObject* boss = bosses ? bosses->GetPooledObject() : nullptr;
     if (!boss) return;
     if (bossSpawnLocation) boss->setPosition(bossSpawnLocation->position());
     boss->setActive(true);
     bossTriggered = true;
-    if (SC) shared::trigger(SC->bossAlert, "Play");
+    if (SC) shared::trigger(SC->anim[RunState::bossAlert], "Play");
     if (sfx) sfx->BossHornSound();
     bossTriggerAmount = 0;
+}
+
+void SpawnEnemies::describe(shared::Fields& f) const {
+    f.add("spawnTime", spawnTime);
+    f.add("enemySelector", enemySelector);
+    f.add("bossTriggerAmount", bossTriggerAmount);
+    f.add("enemySpawned", enemySpawned);
+    f.add("bossTriggered", bossTriggered);
+    f.add("bossSpawnCounter", bossSpawnCounter);
 }

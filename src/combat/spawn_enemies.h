@@ -8,7 +8,11 @@
 #include "combat/pools.h"
 #include "engine/object.h"
 
-class SceneChange;
+namespace shared {
+class Fields;
+}
+
+class RunState;
 class MixLevels;
 class Mob;
 class NextScene;
@@ -31,15 +35,19 @@ class SpawnEnemies : public engine::Behaviour {
     bool bossTriggered = false;
     // Gauntlet only: 1 while a gauntlet boss is out.
     int32_t bossSpawnCounter = 0;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<MixLevels> sfx;
     engine::Ref<Mob> mob;
+    // The stage's exit, which introduces itself when it starts.
     engine::Ref<NextScene> nextScene;
 
     void EnemySpawn();
     void BossSpawn();
 
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
   private:
     bool inGauntlet() const;

@@ -8,17 +8,15 @@
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
 #include "meta/rating_manager.h"
-#include "persistence/game/owner_stores.h"
 #include "shared/arithmetic.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 void CurrencyManager::onCreated() {
-    if (!currManager) {
+    if (world().claim(*this))
         world().keepAcrossLoads(gameObject());
-        currManager = this;
-    } else if (currManager.get() != this) {
+    else
         world().destroy(gameObject());
-    }
 }
 
 void CurrencyManager::onUpdate() {
@@ -40,21 +38,38 @@ void CurrencyManager::CurrentCurrencyUpdate() {
 
 void CurrencyManager::RelicTextUpdate() { showAbbreviated(relicText, currentRelic); }
 
-void CurrencyManager::SaveCurrencyData() { SaveandLoad::SaveCurrency(*this, Durability::Durable); }
+SaveData savegame::SaveBinding<CurrencyManager>::toRecord(const CurrencyManager& CM) {
+    SaveData r;
+    r.currentEssence = CM.currentEssence;
+    r.currentGold = CM.currentGold;
+    r.currentRelic = CM.currentRelic;
+    r.relicGoblinScore = CM.relicGoblinScore;
+    r.goldScore = CM.goldScore;
+    r.relicScore = CM.relicScore;
+    r.essScore = CM.essScore;
+    r.ratingRewardCollected = CM.ratingRewardCollected;
+    r.facebookRewardCollected = CM.facebookRewardCollected;
+    r.instagramRewardCollected = CM.instagramRewardCollected;
+    return r;
+}
+
+void savegame::SaveBinding<CurrencyManager>::fromRecord(CurrencyManager& CM, const SaveData& r) {
+    CM.currentEssence = r.currentEssence;
+    CM.currentGold = r.currentGold;
+    CM.currentRelic = r.currentRelic;
+    CM.relicGoblinScore = r.relicGoblinScore;
+    CM.relicScore = r.relicScore;
+    CM.goldScore = r.goldScore;
+    CM.essScore = r.essScore;
+    CM.ratingRewardCollected = r.ratingRewardCollected;
+    CM.facebookRewardCollected = r.facebookRewardCollected;
+    CM.instagramRewardCollected = r.instagramRewardCollected;
+}
+
+void CurrencyManager::SaveCurrencyData() { savegame::save(*this, savegame::Durability::Durable); }
 
 void CurrencyManager::LoadCurrencyData() {
-    auto r = SaveandLoad::LoadCurrency(world());
-    if (!r) return;
-    currentEssence = r->currentEssence;
-    currentGold = r->currentGold;
-    currentRelic = r->currentRelic;
-    relicGoblinScore = r->relicGoblinScore;
-    relicScore = r->relicScore;
-    goldScore = r->goldScore;
-    essScore = r->essScore;
-    ratingRewardCollected = r->ratingRewardCollected;
-    facebookRewardCollected = r->facebookRewardCollected;
-    instagramRewardCollected = r->instagramRewardCollected;
+    if (!savegame::load(*this)) return;
     if (GSM) {
         shared::setText(GSM->relicGobScore, std::to_string(relicGoblinScore));
         shared::setText(GSM->relicScore, std::to_string(relicScore));
@@ -97,3 +112,21 @@ void CurrencyManager::DebugKillCount() {
 }
 
 void CurrencyManager::DebugRelicGoblinScore() { relicGoblinScore += 10; }
+
+void CurrencyManager::describe(shared::Fields& f) const {
+    f.add("currentEssence", currentEssence);
+    f.add("currentGold", currentGold);
+    f.add("currentRelic", currentRelic);
+    f.add("goldPerKill", goldPerKill);
+    f.add("goldToAdd", goldToAdd);
+    f.add("essPerKill", essPerKill);
+    f.add("essToAdd", essToAdd);
+    f.add("relicToAdd", relicToAdd);
+    f.add("relicGoblinScore", relicGoblinScore);
+    f.add("goldScore", goldScore);
+    f.add("relicScore", relicScore);
+    f.add("essScore", essScore);
+    f.add("ratingRewardCollected", ratingRewardCollected);
+    f.add("facebookRewardCollected", facebookRewardCollected);
+    f.add("instagramRewardCollected", instagramRewardCollected);
+}

@@ -1,8 +1,8 @@
 // The three currencies (gold, essence, relics), the lifetime scores shown on the statistics panel,
 // the one-time reward flags, the balance labels, and every reward rule of the road: a kill's gold,
 // an essence pick-up, the boss chest, a wave skip's lump sums and the relics a run pays in town.
-// A single instance: its whole hierarchy survives scene loads; a copy arriving with a new scene
-// removes its own object.
+// The world's single instance: its whole hierarchy survives scene loads; a copy arriving with a new
+// scene removes its own object.
 #pragma once
 
 #include <cstdint>
@@ -12,13 +12,18 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "persistence/game/save_binding.h"
+
+namespace shared {
+class Fields;
+}
 
 class KillCountManager;
 class StageManager;
 class LeaderManager;
 class RelicUpgrades;
 class GameStatsManager;
-class SceneChange;
+class RunState;
 class RatingManager;
 class SeasonalManager;
 class Mob;
@@ -30,8 +35,6 @@ class ArmorerManager;
 
 class CurrencyManager : public engine::Behaviour {
   public:
-    static inline engine::Ref<CurrencyManager> currManager;
-
     engine::Ref<engine::Text> essenceText, goldText, relicText, relicToAddText, goldGainText, essGainText,
         relicGainText, BOMGoldText, BOMEssText;
     double currentEssence = 0;
@@ -42,7 +45,7 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<LeaderManager> LM;
     engine::Ref<RelicUpgrades> relicUpgrades;
     engine::Ref<GameStatsManager> GSM;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<RatingManager> RM;
     engine::Ref<SeasonalManager> seasonManager;
     int32_t goldPerKill = 10;
@@ -112,6 +115,9 @@ class CurrencyManager : public engine::Behaviour {
     void onCreated() override;
     void onUpdate() override;
 
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
+
   private:
     float goldBonusPercent() const;
     float essBonusPercent() const;
@@ -120,4 +126,11 @@ class CurrencyManager : public engine::Behaviour {
     void payGold();
     void payEssence();
     void computeRelics();
+};
+
+// "/SaveVX.dat": the balances, the lifetime scores and the one-time reward flags.
+template <> struct savegame::SaveBinding<CurrencyManager> {
+    using Record = SaveData;
+    static SaveData toRecord(const CurrencyManager& CM);
+    static void fromRecord(CurrencyManager& CM, const SaveData& r);
 };

@@ -1,5 +1,7 @@
 // The reward rules of the road, all in single precision in the order the rules write them; a payment
 // is widened to the double balance only when it is added.
+#include "economy/currency_manager.h"
+
 #include <cmath>
 
 #include "combat/mob.h"
@@ -7,13 +9,12 @@
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
-#include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
 #include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
 #include "town/armorer_manager.h"
@@ -141,14 +142,14 @@ void CurrencyManager::payEssence() {
 
 void CurrencyManager::GoldToAdd() {
     Inputs in{stageNum(), goldPerKill, goldBonusPercent(), huntingFactor(huntingMode()), std::nullopt};
-    if (LM && LM->mob5Buff) in.leader = killGoldLeaderFactor(armorer ? armorer->ownedCount(5) : 0);
+    if (LM && LM->leads(5)) in.leader = killGoldLeaderFactor(armorer ? armorer->ownedCount(5) : 0);
     goldToAdd = killReward(in);
     payGold();
 }
 
 void CurrencyManager::AddEssence() {
     Inputs in{stageNum(), essPerKill, essBonusPercent(), huntingFactor(huntingMode()), std::nullopt};
-    if (LM && LM->mob4Buff)
+    if (LM && LM->leads(4))
         in.leader = essenceLeaderFactor(armorer && armorer->owns(4, 1), armorer && armorer->owns(4, 2),
                                         armorer && armorer->owns(4, 3));
     essToAdd = killReward(in);
@@ -157,7 +158,7 @@ void CurrencyManager::AddEssence() {
 
 void CurrencyManager::ChestGold() {
     Inputs in{stageNum(), goldPerKill, goldBonusPercent(), huntingFactor(huntingMode()), std::nullopt};
-    if (LM && LM->mob5Buff) in.leader = chestLeaderFactor(armorer ? armorer->ownedCount(5) : 0);
+    if (LM && LM->leads(5)) in.leader = chestLeaderFactor(armorer ? armorer->ownedCount(5) : 0);
     goldToAdd = chestReward(in);
     payGold();
 }
@@ -174,7 +175,7 @@ void CurrencyManager::SkipGoldToAdd() {
 
 void CurrencyManager::computeRelics() {
     std::optional<float> leader;
-    if (LM && LM->mob1Buff) leader = relicLeaderFactor(armorer ? armorer->ownedCount(1) : 0);
+    if (LM && LM->leads(1)) leader = relicLeaderFactor(armorer ? armorer->ownedCount(1) : 0);
     relicToAdd = runRelics(killCount ? killCount->killCount : 0,
                            relicUpgrades ? relicUpgrades->fortuneUpgradeLevel : 0, leader);
     if (relicToAdd <= 9999)

@@ -1,6 +1,7 @@
 #include "economy/game_stats_manager.h"
 
 #include "meta/mix_levels.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 #ifndef RELIC_VERSION
@@ -26,4 +27,9 @@ void GameStatsManager::BGClose() {
     if (sfx) sfx->PageButtonClickSound();
     shared::trigger(BGAnim, "close");
     BGOpened = false;
+}
+
+void GameStatsManager::describe(shared::Fields& f) const {
+    f.add("BGOpened", BGOpened);
+    f.add("version", version);
 }

@@ -2,11 +2,16 @@
 // counter) and the build label.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+
+namespace shared {
+class Fields;
+}
 
 class WeaponPurchaseManager;
 class CurrencyManager;
@@ -32,14 +37,19 @@ class GameStatsManager : public engine::Behaviour {
     engine::Ref<engine::Animator> BGAnim;
     bool BGOpened = false;
     engine::Ref<engine::Text> enemyKilledScore, bossDefeatedScore, wavesCompScore, highestWaveScore,
-        weaponsPurScore, mobUpgradesScore, relicsUpgradeScore, tapsScore, relicGobScore, mob1Score, mob2Score,
-        mob3Score, mob4Score, mob5Score, RTTScoreText, relicScore, goldScore, essScore, BOMScore, gameVersion;
+        weaponsPurScore, mobUpgradesScore, relicsUpgradeScore, tapsScore, relicGobScore;
+    // mobScore[N-1] is the label mob<N>Score: runs led by member N.
+    std::array<engine::Ref<engine::Text>, 5> mobScore{};
+    engine::Ref<engine::Text> RTTScoreText, relicScore, goldScore, essScore, BOMScore, gameVersion;
     std::string version;
 
     void BGOpen();
     void BGClose();
 
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };
 
 // The application's version string.

@@ -2,7 +2,7 @@
 
 #include "economy/game_stats_manager.h"
 #include "engine/world.h"
-#include "persistence/game/owner_stores.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/relic_upgrades.h"
 
@@ -36,18 +36,39 @@ void KillCountManager::AddTaps() {
 
 void KillCountManager::DebugAddTaps() { tapScore += 100; }
 
-void KillCountManager::SaveKillCountData() { SaveLoadKillCount::SaveKillCount(*this, Durability::Durable); }
+SaveKillCount savegame::SaveBinding<KillCountManager>::toRecord(const KillCountManager& KCM) {
+    SaveKillCount r;
+    r.killCount = KCM.killCount;
+    r.killCountScore = KCM.killCountScore;
+    r.tapScore = KCM.tapScore;
+    for (size_t i = 0; i < KCM.ach1Earned.size(); ++i) r.ach1Earned[i] = KCM.ach1Earned[i];
+    return r;
+}
+
+void savegame::SaveBinding<KillCountManager>::fromRecord(KillCountManager& KCM, const SaveKillCount& r) {
+    KCM.killCount = r.killCount;
+    KCM.killCountScore = r.killCountScore;
+    KCM.tapScore = r.tapScore;
+    for (size_t i = 0; i < KCM.ach1Earned.size(); ++i) KCM.ach1Earned[i] = r.ach1Earned[i];
+}
+
+void KillCountManager::SaveKillCountData() { savegame::save(*this, savegame::Durability::Durable); }
 
 void KillCountManager::LoadKillCountData() {
-    auto r = SaveLoadKillCount::LoadKillCount(world());
-    if (!r) return;
-    killCount = r->killCount;
-    killCountScore = r->killCountScore;
-    tapScore = r->tapScore;
+    if (!savegame::load(*this)) return;
     if (GSM) {
         shared::setText(GSM->enemyKilledScore, std::to_string(killCountScore));
         shared::setText(GSM->tapsScore, std::to_string(tapScore));
     }
-    for (size_t i = 0; i < ach1Earned.size(); ++i) ach1Earned[i] = r->ach1Earned[i];
     markAchievements();
+}
+
+void KillCountManager::describe(shared::Fields& f) const {
+    f.add("killCount", killCount);
+    f.add("killCountScore", killCountScore);
+    f.add("tapScore", tapScore);
+    f.add("randomNum", randomNum);
+    f.add("minRange", minRange);
+    f.add("maxRange", maxRange);
+    f.family("ach1_", "Earned", ach1Earned);
 }

@@ -7,6 +7,11 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "persistence/game/save_binding.h"
+
+namespace shared {
+class Fields;
+}
 
 class RelicUpgrades;
 class GameStatsManager;
@@ -38,4 +43,14 @@ class KillCountManager : public engine::Behaviour {
     void markAchievements();
 
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
+};
+
+// "/SaveVXKillCount.dat": the run's kills, the lifetime kills and taps, the kill achievements earned.
+template <> struct savegame::SaveBinding<KillCountManager> {
+    using Record = SaveKillCount;
+    static SaveKillCount toRecord(const KillCountManager& KCM);
+    static void fromRecord(KillCountManager& KCM, const SaveKillCount& r);
 };

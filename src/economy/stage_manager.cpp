@@ -2,7 +2,7 @@
 
 #include "economy/game_stats_manager.h"
 #include "engine/world.h"
-#include "persistence/game/owner_stores.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 void StageManager::onStart() { shared::setText(stageText, std::to_string(stageNum)); }
@@ -17,13 +17,10 @@ void StageManager::AddStage() {
     log().info("Stage added");
 }
 
-void StageManager::SaveStageCountData() { SaveLoadStageCount::SaveStageCounts(*this, Durability::Durable); }
+void StageManager::SaveStageCountData() { savegame::save(*this, savegame::Durability::Durable); }
 
 void StageManager::LoadStageCountData() {
-    auto r = SaveLoadStageCount::LoadStageCounts(world());
-    if (!r) return;
-    stageNum = r->stageNum;
-    highestStage = r->highestStage;
+    if (!savegame::load(*this)) return;
     if (GSM) shared::setText(GSM->highestWaveScore, std::to_string(highestStage));
 }
 
@@ -35,4 +32,10 @@ void StageManager::SMReset() {
 void StageManager::SMAdd() {
     stageNum += 10;
     shared::setText(stageText, std::to_string(stageNum));
+}
+
+void StageManager::describe(shared::Fields& f) const {
+    f.add("stageNum", stageNum);
+    f.add("stageCounter", stageCounter);
+    f.add("highestStage", highestStage);
 }

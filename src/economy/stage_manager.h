@@ -6,6 +6,11 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "persistence/game/save_binding.h"
+
+namespace shared {
+class Fields;
+}
 
 class GameStatsManager;
 
@@ -24,4 +29,17 @@ class StageManager : public engine::Behaviour {
     void SMAdd();
 
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
+};
+
+// "/SaveVXStageCount.dat": the current stage and the best one reached.
+template <> struct savegame::SaveBinding<StageManager> {
+    using Record = SaveStageCounts;
+    static SaveStageCounts toRecord(const StageManager& SM) { return {SM.stageNum, SM.highestStage}; }
+    static void fromRecord(StageManager& SM, const SaveStageCounts& r) {
+        SM.stageNum = r.stageNum;
+        SM.highestStage = r.highestStage;
+    }
 };

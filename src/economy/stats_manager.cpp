@@ -5,20 +5,16 @@
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
-#include "engine/dotnet_format.h"
 
-void MemberStats::onUpdate() {
-    const PartyMember* m = member();
-    if (!m || !mobDmg) return;
-    // Formatting every frame is wasted work when neither the damage nor the label has changed.
-    if (m->totalDmg == shown_ && !shownText_.empty() && mobDmg->text == shownText_) return;
-    shown_ = m->totalDmg;
-    shownText_ = engine::dotnet::formatCustom(shown_, "#0");
-    mobDmg->text = shownText_;
+namespace {
+template <class M> std::optional<float> damageOf(const engine::Ref<M>& m) {
+    if (!m) return std::nullopt;
+    return m->totalDmg;
 }
+} // namespace
 
-const PartyMember* StatsManager::member() const { return mob.get(); }
-const PartyMember* StatsManager2::member() const { return mob2.get(); }
-const PartyMember* StatsManager3::member() const { return mob3New.get(); }
-const PartyMember* StatsManager4::member() const { return mob4.get(); }
-const PartyMember* StatsManager5::member() const { return mob5.get(); }
+std::optional<float> StatsManager::memberDamage() const { return damageOf(mob); }
+std::optional<float> StatsManager2::memberDamage() const { return damageOf(mob2); }
+std::optional<float> StatsManager3::memberDamage() const { return damageOf(mob3New); }
+std::optional<float> StatsManager4::memberDamage() const { return damageOf(mob4); }
+std::optional<float> StatsManager5::memberDamage() const { return damageOf(mob5); }

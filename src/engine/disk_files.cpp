@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 #include <random>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -83,25 +84,29 @@ FileRead readFileLimited(const std::filesystem::path& path, size_t maxBytes) {
         r.reason = kindOf(st.st_mode);
         return r;
     }
+    // Room for the size the file has, and a little more to notice one that grows while it is read.
+    size_t expected = static_cast<size_t>(st.st_size);
+    size_t got = 0;
     try {
-        r.bytes.resize(maxBytes + 1);
+        r.bytes.resize(std::min(maxBytes + 1, expected + 1));
+        while (got < maxBytes + 1) {
+            if (got == r.bytes.size()) r.bytes.resize(std::min(maxBytes + 1, r.bytes.size() * 2 + 4096));
+            ssize_t n = ::read(fd, r.bytes.data() + got, r.bytes.size() - got);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                r.status = FileRead::Status::Failed;
+                r.reason = std::strerror(errno);
+                r.bytes.clear();
+                return r;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
     } catch (const std::bad_alloc&) {
         r.status = FileRead::Status::Failed;
         r.reason = "out of memory";
+        r.bytes.clear();
         return r;
-    }
-    size_t got = 0;
-    while (got < r.bytes.size()) {
-        ssize_t n = ::read(fd, r.bytes.data() + got, r.bytes.size() - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            r.status = FileRead::Status::Failed;
-            r.reason = std::strerror(errno);
-            r.bytes.clear();
-            return r;
-        }
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
     }
     if (got > maxBytes) { // it grew while being read
         r.bytes.clear();
@@ -253,6 +258,6 @@ void DiskFiles::submitWrite(std::string path, std::vector<uint8_t> bytes, bool d
     writer().submit(std::move(path), std::move(bytes), durable, log);
 }
 
-bool DiskFiles::drainWrites() { return queue_ ? queue_->drain() : true; }
+bool DiskFiles::drainWrites() const { return queue_ ? queue_->drain() : true; }
 
 } // namespace engine

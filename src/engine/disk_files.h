@@ -40,7 +40,7 @@ class DiskFiles : public Files {
                             bool durable) override;
     bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void submitWrite(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log) override;
-    bool drainWrites() override;
+    bool drainWrites() const override;
     // The writer, once a write has been handed over (tests hold it to see writes wait).
     WriteQueue& writer();
 

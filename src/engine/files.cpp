@@ -32,7 +32,7 @@ void Files::submitWrite(std::string path, std::vector<uint8_t> bytes, bool durab
     }
 }
 
-bool Files::drainWrites() {
+bool Files::drainWrites() const {
     bool ok = !failedSinceDrain_;
     failedSinceDrain_ = false;
     return ok;

@@ -62,8 +62,9 @@ class Files {
     // The path comes as plain text: a frame's save builds no path object.
     virtual void submitWrite(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log);
     // Returns once every write handed over so far is done (durable ones on the storage); false when
-    // a write failed since the last drain.
-    virtual bool drainWrites();
+    // a write failed since the last drain. Anything that reads the directory itself (an export, a
+    // listing) drains first.
+    virtual bool drainWrites() const;
 
     WriteResult writeAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                             bool durable = false) {
@@ -97,7 +98,7 @@ class Files {
         return it == names_.end() ? 0 : it->second;
     }
     std::unordered_map<std::string, uint8_t> names_;
-    bool failedSinceDrain_ = false;
+    mutable bool failedSinceDrain_ = false;
 };
 
 } // namespace engine

@@ -139,6 +139,18 @@ class World {
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
 
+    // ---- single instances and game state: one set per world ----
+    // One world is one game, so a class's single live instance is registered here and never in a
+    // class static: several worlds can then play side by side in one process.
+    // The registered instance of T, or null (also once it has been destroyed).
+    template <class T> T* the() const;
+    // Registers `instance` as the one T unless another live one already is; true when it is the one.
+    template <class T> bool claim(T& instance);
+    // Registers `instance` as the one T from now on, in place of any other.
+    template <class T> void makeCurrent(T& instance);
+    // This world's value of a piece of game state (a default-constructed struct made on first use).
+    template <class T> T& state();
+
     // ---- used by components ----
     void scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,
                       std::function<void()> fn);
@@ -235,6 +247,9 @@ class World {
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;
     uint64_t nextColliderOrder_ = 1;
+
+    std::unordered_map<std::type_index, Ref<Component>> singles_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
 };
 
 template <class T> T* World::findObjectOfType() const {
@@ -252,6 +267,27 @@ template <class T> std::vector<T*> World::findObjectsOfType() const {
     for (Component* c : it->second)
         if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(c));
     return out;
+}
+
+template <class T> T* World::the() const {
+    auto it = singles_.find(std::type_index(typeid(T)));
+    return it == singles_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T> bool World::claim(T& instance) {
+    Ref<Component>& slot = singles_[std::type_index(typeid(T))];
+    if (!slot) slot = static_cast<Component*>(&instance);
+    return slot.get() == static_cast<Component*>(&instance);
+}
+
+template <class T> void World::makeCurrent(T& instance) {
+    singles_[std::type_index(typeid(T))] = static_cast<Component*>(&instance);
+}
+
+template <class T> T& World::state() {
+    std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
 }
 
 } // namespace engine

@@ -5,9 +5,15 @@
 #include <cstdint>
 
 #include "engine/object.h"
+#include "shared/fields.h"
 
 class AcheivementManager : public engine::Behaviour {
   public:
     // Bosses defeated outside the boss gauntlet.
     int32_t bossKillCount = 0;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const {
+        f.add("bossKillCount", bossKillCount);
+    }
 };

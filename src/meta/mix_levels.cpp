@@ -1,6 +1,7 @@
 #include "meta/mix_levels.h"
 
 #include "engine/world.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 namespace {
@@ -111,3 +112,11 @@ void MixLevels::ChestSound() { play(chest); }
 void MixLevels::GoblinActiveSound() { play(goblinActive); }
 void MixLevels::GoblinCollectedSound() { play(goblinCollected); }
 void MixLevels::WTLBells() { play(terrorBells); }
+
+void MixLevels::describe(shared::Fields& f) const {
+    f.add("musicToggle", musicToggle);
+    f.add("sfxToggle", sfxToggle);
+    f.add("settingsOpened", settingsOpened);
+    f.add("musicVol", musicVol);
+    f.add("sfxVol", sfxVol);
+}

@@ -9,6 +9,10 @@
 #include "engine/audio.h"
 #include "engine/object.h"
 
+namespace shared {
+class Fields;
+}
+
 class MixLevels : public engine::Behaviour {
   public:
     bool musicToggle = true;
@@ -73,4 +77,7 @@ class MixLevels : public engine::Behaviour {
 
     void onStart() override;
     void onUpdate() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };

@@ -1,6 +1,7 @@
 #include "runs/difficulty_mode.h"
 
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 void DifficultyMode::DebugHuntingMode() {
@@ -9,4 +10,8 @@ void DifficultyMode::DebugHuntingMode() {
         SC->SaveSceneData();
     }
     shared::setActive(modeUnlocked, true);
+}
+
+void DifficultyMode::describe(shared::Fields& f) const {
+    f.add("infoMenuCheck", infoMenuCheck);
 }

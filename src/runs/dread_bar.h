@@ -9,6 +9,10 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 
+namespace shared {
+class Fields;
+}
+
 class DreadBar : public engine::Behaviour {
   public:
     float minValue = 0.0f;
@@ -21,4 +25,7 @@ class DreadBar : public engine::Behaviour {
 
     // Empties the bar.
     void reset();
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };

@@ -14,7 +14,8 @@
 #include "economy/stage_manager.h"
 #include "engine/world.h"
 #include "runs/dread_bar.h"
-#include "runs/scene_change.h"
+#include "runs/run_state.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/leader_manager.h"
 #include "town/rescue_manager.h"
@@ -32,7 +33,7 @@ void NextScene::onStart() {
     CM = w.findObjectOfType<CurrencyManager>();
     SM = w.findObjectOfType<StageManager>();
     LM = w.findObjectOfType<LeaderManager>();
-    SC = w.findObjectOfType<SceneChange>();
+    SC = w.the<RunState>();
     RM = w.findObjectOfType<RescueManager>();
     SE = w.findObjectOfType<SpawnEnemies>();
     DB = w.findObjectOfType<DreadBar>();
@@ -41,6 +42,7 @@ void NextScene::onStart() {
     mob3New = w.findObjectOfType<Mob3New>();
     mob4 = w.findObjectOfType<Mob4>();
     mob5 = w.findObjectOfType<Mob5>();
+    if (SE) SE->nextScene = this;
     // The new stage may count once.
     if (SM) SM->stageCounter = 0;
     if (SC) SC->waveCounter = 0;
@@ -92,17 +94,17 @@ bool NextScene::roll() {
 
 void NextScene::WaveSkipCalc() {
     if (sceneName == "BridgeofMalevolence") return;
-    bool secondLeads = LM && LM->mob2Buff;
+    bool secondLeads = LM && LM->leads(2);
     // Five stages open their skip only once the road has given what they ask for.
     std::optional<bool> required;
     if (sceneName == "FartherDowntheRoad")
-        required = RM && RM->prisoner1Rescued;
+        required = RM && RM->rescued(1);
     else if (sceneName == "EdgeoftheForest")
-        required = RM && RM->prisoner2Rescued;
+        required = RM && RM->rescued(2);
     else if (sceneName == "LeavingtheSwamp")
-        required = RM && RM->prisoner3Rescued;
+        required = RM && RM->rescued(3);
     else if (sceneName == "CastleFloor4")
-        required = RM && RM->prisoner4Rescued;
+        required = RM && RM->rescued(4);
     else if (sceneName == "ThroneRoom")
         required = mob && mob->playthroughCompleted;
     if (required && !*required) return;
@@ -135,4 +137,9 @@ engine::Routine NextScene::LoadSkipScene() {
 
 void NextScene::ReturntoTown() {
     world().loadScene("InTown");
+}
+
+void NextScene::describe(shared::Fields& f) const {
+    f.add("nextLevel", nextLevel);
+    f.add("sceneName", sceneName);
 }

@@ -9,11 +9,15 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 
+namespace shared {
+class Fields;
+}
+
 class KillCountManager;
 class CurrencyManager;
 class StageManager;
 class LeaderManager;
-class SceneChange;
+class RunState;
 class RescueManager;
 class SpawnEnemies;
 class DreadBar;
@@ -29,7 +33,7 @@ class NextScene : public engine::Behaviour {
     engine::Ref<CurrencyManager> CM;
     engine::Ref<StageManager> SM;
     engine::Ref<LeaderManager> LM;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<RescueManager> RM;
     engine::Ref<SpawnEnemies> SE;
     engine::Ref<DreadBar> DB;
@@ -55,6 +59,9 @@ class NextScene : public engine::Behaviour {
 
     // True once this exit has started to load the next stage.
     bool leaving() const { return leaving_; }
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
   private:
     engine::Routine LoadScene();

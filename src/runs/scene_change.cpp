@@ -15,7 +15,6 @@
 #include "economy/stage_manager.h"
 #include "engine/world.h"
 #include "meta/mix_levels.h"
-#include "persistence/game/scene_store.h"
 #include "runs/difficulty_mode.h"
 #include "runs/dread_bar.h"
 #include "runs/next_scene.h"
@@ -53,24 +52,24 @@ constexpr std::array<ModeTexts, 5> kModeTexts = {{
      "Gold earned is 750X the defeated count.", "Ess earned is 375X the defeated count."},
 }};
 
+// The rows of the transitions table that the road and the seasonal scene share: each panel's trigger
+// on the way out of town and on the way back.
+struct PanelMove {
+    RunState::Anim panel;
+    const char* road;
+    const char* town;
+};
+constexpr PanelMove kTransitions[] = {
+    {RunState::shops, "Closed", "Open"},
+    {RunState::wizard, "Close", "Open"},
+    {RunState::playButton2, "PlayOff2", "PlayOn2"},
+    {RunState::backtoTownButton, "backtoTownOn", "backtoTownOff"},
+    {RunState::equipButton, "equipButtonOn", "equipButtonOff"},
+    {RunState::KCMbg, "KillCountOpen", "KillCountClose"},
+    {RunState::SMbg, "WaveOpen", "WaveClose"},
+};
+
 } // namespace
-
-int SceneChange::activeHuntingMode() const {
-    for (int n = 1; n <= 5; ++n)
-        if (huntingModeActive(n)) return n;
-    return 0;
-}
-
-bool& SceneChange::huntingModeActive(int n) {
-    std::array<bool*, 5> all = {&huntingMode1Active, &huntingMode2Active, &huntingMode3Active,
-                                &huntingMode4Active, &huntingMode5Active};
-    return *all[static_cast<size_t>(n - 1)];
-}
-
-int32_t& SceneChange::leaderScore(int n) {
-    std::array<int32_t*, 5> all = {&mob1Score, &mob2Score, &mob3Score, &mob4Score, &mob5Score};
-    return *all[static_cast<size_t>(n - 1)];
-}
 
 void SceneChange::findPeers() {
     engine::World& w = world();
@@ -105,7 +104,7 @@ void SceneChange::onStart() {
     findPeers();
     BOMRewardOpened = false;
     BOMTimerActive = true;
-    if (RM && RM->prisoner4Rescued && sceneName == "InTown") shared::trigger(wizard, "Open");
+    if (RM && RM->rescued(4) && sceneName == "InTown") shared::trigger(anim[wizard], "Open");
     if (sceneName.empty()) sceneName = "InTown";
     if (sfx) sfx->PlayTownMusic();
 }
@@ -140,13 +139,14 @@ engine::Routine SceneChange::LoadScene() {
     BOMRewardOpened = false;
     if (!mobScoreCounter && LM) {
         if (int n = LM->leader(); n > 0) {
-            leaderScore(n) += 1;
-            if (GSM) shared::setText(leaderScoreLabel(n), std::to_string(leaderScore(n)));
+            const auto i = static_cast<size_t>(n - 1);
+            mobScore[i] += 1;
+            if (GSM) shared::setText(GSM->mobScore[i], std::to_string(mobScore[i]));
             mobScoreCounter = true;
         }
     }
     if (DM) DM->UpdateTotalMobDamage();
-    shared::trigger(transition, "end");
+    shared::trigger(anim[transition], "end");
     co_await engine::Seconds{kFadeSeconds};
 
     // A run interrupted on the road resumes in its stage.
@@ -173,13 +173,13 @@ void SceneChange::OpenLeaderSelection() {
         PlayWinterTerrorland();
         return;
     }
-    shared::trigger(leaderSelection, "LeaderOpen");
+    shared::trigger(anim[leaderSelection], "LeaderOpen");
     if (LM) LM->RequestOpen();
 }
 
 void SceneChange::CloseLeaderSelection() {
     if (sfx) sfx->ButtonClickSound();
-    shared::trigger(leaderSelection, "LeaderClose");
+    shared::trigger(anim[leaderSelection], "LeaderClose");
     if (LM) {
         LM->clearChoice();
         LM->SaveLeaderData();
@@ -192,13 +192,13 @@ void SceneChange::OpenRTTMenu() {
     if (CM) CM->RelicToAddCalc();
     if (RTTBGOpened) return;
     if (sfx) sfx->ButtonClickSound();
-    shared::trigger(RTTMenu, "RTTMenuOpen");
+    shared::trigger(anim[RTTMenu], "RTTMenuOpen");
     RTTBGOpened = true;
 }
 
 void SceneChange::CloseRTTMenu() {
     if (sfx) sfx->ButtonClickSound();
-    shared::trigger(RTTMenu, "RTTMenuClose");
+    shared::trigger(anim[RTTMenu], "RTTMenuClose");
     RTTBGOpened = false;
 }
 
@@ -213,13 +213,13 @@ void SceneChange::DreadReturntoTown() {
 }
 
 engine::Routine SceneChange::BacktoTown() {
-    shared::trigger(transition, "end");
+    shared::trigger(anim[transition], "end");
     co_await engine::Seconds{kFadeSeconds};
     backInTown(true);
 }
 
 engine::Routine SceneChange::DreadBacktoTown() {
-    shared::trigger(transition, "end");
+    shared::trigger(anim[transition], "end");
     co_await engine::Seconds{kFadeSeconds};
     backInTown(false);
 }
@@ -228,11 +228,11 @@ void SceneChange::backInTown(bool byMenu) {
     world().loadScene("InTown");
     townColumn();
     // The menu that led here closes with the road.
-    shared::trigger(RTTMenu, "RTTMenuClose");
+    shared::trigger(anim[RTTMenu], "RTTMenuClose");
 
     WTLPlay = false;
     WTLPlayWindowOpen = false;
-    if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(autoAttack, "close");
+    if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(anim[autoAttack], "close");
 
     // The run pays its relics before the kill count is cleared.
     if (CM) CM->RelicToAdd();
@@ -280,11 +280,11 @@ void SceneChange::backInTown(bool byMenu) {
 // ---- the end of the road ----
 
 void SceneChange::EndoftheRoadOpen() {
-    shared::trigger(endOfTheRoad, "Open");
+    shared::trigger(anim[endOfTheRoad], "Open");
 }
 
 void SceneChange::EndoftheRoadClose() {
-    shared::trigger(endOfTheRoad, "Close");
+    shared::trigger(anim[endOfTheRoad], "Close");
     if (HM) HM->DebugHuntingMode();
 }
 
@@ -294,10 +294,10 @@ void SceneChange::StartOver() {
 
 engine::Routine SceneChange::PlayAgain() {
     if (sfx) sfx->ButtonPlayClickSound();
-    shared::trigger(transition, "end");
+    shared::trigger(anim[transition], "end");
     co_await engine::Seconds{kFadeSeconds};
     world().loadScene("OutoftheGates");
-    shared::trigger(endOfTheRoad, "Close");
+    shared::trigger(anim[endOfTheRoad], "Close");
     if (mob) {
         mob->endOfTheRoadCheck = false;
         mob->enemyFound = false;
@@ -319,14 +319,14 @@ void SceneChange::WinterTerrorlandPlayOpen() {
     }
     if (WTLPlayWindowOpen) return;
     if (sfx) sfx->WTLBells();
-    shared::trigger(winterTerrorlandPlayAnim, "Open");
+    shared::trigger(anim[winterTerrorlandPlayAnim], "Open");
     WTLPlayWindowOpen = true;
 }
 
 void SceneChange::WinterTerrorlandPlayClose() {
     if (!WTLPlayWindowOpen) return;
     if (sfx) sfx->ButtonClickSound();
-    shared::trigger(winterTerrorlandPlayAnim, "Close");
+    shared::trigger(anim[winterTerrorlandPlayAnim], "Close");
     WTLPlayWindowOpen = false;
 }
 
@@ -338,7 +338,7 @@ void SceneChange::PlayWinterTerrorland() {
 
 engine::Routine SceneChange::LoadWinterTerrorland() {
     if (DM) DM->UpdateTotalMobDamage();
-    shared::trigger(transition, "end");
+    shared::trigger(anim[transition], "end");
     co_await engine::Seconds{kFadeSeconds};
     world().loadScene("WinterTerrorland");
     // The winter run pays at the best stage reached.
@@ -352,17 +352,10 @@ engine::Routine SceneChange::LoadWinterTerrorland() {
 
 // ---- the transitions table ----
 
-// The rows the road and the seasonal scene share.
 void SceneChange::leaveTownColumn() {
-    shared::trigger(shops, "Closed");
-    shared::trigger(wizard, "Close");
-    shared::trigger(playButton2, "PlayOff2");
-    shared::trigger(backtoTownButton, "backtoTownOn");
-    shared::trigger(equipButton, "equipButtonOn");
-    shared::trigger(KCMbg, "KillCountOpen");
-    shared::trigger(SMbg, "WaveOpen");
+    for (const PanelMove& row : kTransitions) shared::trigger(anim[row.panel], row.road);
     if (DB) shared::trigger(DB->DBAnim, "Open");
-    if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(autoAttack, "open");
+    if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(anim[autoAttack], "open");
     if (armorer) armorer->ArmorerIconClose();
     if (seasonalManager) seasonalManager->WTLIconClose();
 }
@@ -375,32 +368,23 @@ void SceneChange::gameMusic() {
 
 void SceneChange::roadColumn() {
     leaveTownColumn();
-    if (LM && !LM->leaderSaved) shared::trigger(leaderSelection, "LeaderClose");
+    if (LM && !LM->leaderSaved) shared::trigger(anim[leaderSelection], "LeaderClose");
     gameMusic();
 }
 
 void SceneChange::seasonalColumn() {
     leaveTownColumn();
     if (seasonalManager) shared::setActive(seasonalManager->objMenu, !seasonalManager->allRewardsCollected());
-    if (WTLPlayWindowOpen) shared::trigger(winterTerrorlandPlayAnim, "Close");
+    if (WTLPlayWindowOpen) shared::trigger(anim[winterTerrorlandPlayAnim], "Close");
     if (LM) {
-        for (auto* crown : {&LM->mob1Crown, &LM->mob2Crown, &LM->mob3Crown, &LM->mob4Crown, &LM->mob5Crown})
-            shared::setActive(*crown, false);
-        for (auto* crown : {&LM->mob1EquippedCrown, &LM->mob2EquippedCrown, &LM->mob3EquippedCrown,
-                            &LM->mob4EquippedCrown, &LM->mob5EquippedCrown})
-            shared::setActive(*crown, false);
+        for (auto& crown : LM->mobCrown) shared::setActive(crown, false);
+        for (auto& crown : LM->mobEquippedCrown) shared::setActive(crown, false);
     }
     gameMusic();
 }
 
 void SceneChange::townColumn() {
-    shared::trigger(shops, "Open");
-    shared::trigger(wizard, "Open");
-    shared::trigger(playButton2, "PlayOn2");
-    shared::trigger(backtoTownButton, "backtoTownOff");
-    shared::trigger(equipButton, "equipButtonOff");
-    shared::trigger(KCMbg, "KillCountClose");
-    shared::trigger(SMbg, "WaveClose");
+    for (const PanelMove& row : kTransitions) shared::trigger(anim[row.panel], row.town);
     if (DB) shared::trigger(DB->DBAnim, "Close");
     if (armorer) armorer->ArmorerIconOpen();
     if (seasonalManager) {
@@ -424,61 +408,26 @@ void SceneChange::setPartyEnemyFound(bool value) {
         if (m) shared::setBool(m->mobAnim, "enemyFound", value);
 }
 
-engine::Ref<engine::Text> SceneChange::leaderScoreLabel(int n) const {
-    const std::array<const engine::Ref<engine::Text>*, 5> all = {
-        &GSM->mob1Score, &GSM->mob2Score, &GSM->mob3Score, &GSM->mob4Score, &GSM->mob5Score};
-    return *all[static_cast<size_t>(n - 1)];
-}
 
-// ---- statistics and the scene record ----
+// The gauntlet's handlers come with the gauntlet's own work.
+void SceneChange::BOMPlayOpen() {}
+void SceneChange::BOMPlayClose() {}
+void SceneChange::BOMOpen() {}
+void SceneChange::BOMClose() {}
 
-void SceneChange::AddWaveScore() {
-    if (waveCounter > 0) return;
-    waveScore += 1;
-    waveCounter += 1;
-    if (GSM) shared::setText(GSM->wavesCompScore, std::to_string(waveScore));
-}
-
-void SceneChange::DebugWaveScore() {
-    waveScore += 800;
-}
-void SceneChange::DebugBOMScore() {
-    BOMScore += 10;
-}
-
-void SceneChange::SaveSceneData() {
-    sceneName = world().activeSceneName();
-    SaveLoadScene::SaveScene(*this);
-}
+// ---- the scene record ----
 
 void SceneChange::LoadSceneData() {
-    auto record = SaveLoadScene::LoadScene(world());
-    if (!record) return;
-    sceneName = record->sceneName.value_or(std::string());
-    waveScore = record->waveScore;
-    for (int n = 1; n <= 5; ++n)
-        leaderScore(n) = record->mobScore[n - 1];
-    RTTScore = record->RTTScore;
-    BOMTimer = record->BOMTimer;
-    BOMScore = record->BOMScore;
-    for (int n = 1; n <= 5; ++n)
-        huntingModeActive(n) = record->huntingModeActive[n - 1];
-    huntingModeUnlocked = record->huntingModeUnlocked;
-    WTLPlay = record->WTLPlay;
+    if (!savegame::load(*this)) return;
 
     // The load sweep runs before this object starts: look up what it writes to now.
     findPeers();
     if (HM) {
         if (huntingModeUnlocked) shared::setActive(HM->modeUnlocked, true);
-        std::array<engine::Ref<engine::GameObject>*, 5> normal = {&HM->mode1, &HM->mode2, &HM->mode3,
-                                                                  &HM->mode4, &HM->mode5};
-        std::array<engine::Ref<engine::GameObject>*, 5> pressed = {
-            &HM->mode1Pressed, &HM->mode2Pressed, &HM->mode3Pressed, &HM->mode4Pressed, &HM->mode5Pressed};
-        for (int n = 1; n <= 5; ++n) {
-            if (!huntingModeActive(n)) continue;
-            auto i = static_cast<size_t>(n - 1);
-            shared::setActive(*normal[i], false);
-            shared::setActive(*pressed[i], true);
+        for (size_t i = 0; i < 5; ++i) {
+            if (!huntingModeActive[i]) continue;
+            shared::setActive(HM->mode[i], false);
+            shared::setActive(HM->modePressed[i], true);
             shared::setText(HM->enemyHealth, kModeTexts[i].enemyHealth);
             shared::setText(HM->gold, kModeTexts[i].gold);
             shared::setText(HM->ess, kModeTexts[i].ess);
@@ -488,14 +437,7 @@ void SceneChange::LoadSceneData() {
     }
     if (GSM) {
         shared::setText(GSM->wavesCompScore, std::to_string(waveScore));
-        for (int n = 1; n <= 5; ++n)
-            shared::setText(leaderScoreLabel(n), std::to_string(leaderScore(n)));
+        for (size_t i = 0; i < 5; ++i) shared::setText(GSM->mobScore[i], std::to_string(mobScore[i]));
         shared::setText(GSM->RTTScoreText, std::to_string(RTTScore));
     }
 }
-
-// The gauntlet's handlers come with the gauntlet's own work.
-void SceneChange::BOMPlayOpen() {}
-void SceneChange::BOMPlayClose() {}
-void SceneChange::BOMOpen() {}
-void SceneChange::BOMClose() {}

@@ -1,5 +1,6 @@
 #include "runs/seasonal_manager.h"
 
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 // The counters are announced here by every death and advert reward; counting them is the winter
@@ -17,4 +18,16 @@ void SeasonalManager::WTLIconOpen() {
 void SeasonalManager::WTLIconClose() {
     shared::trigger(winterTerrorlandAnim, "Close");
     WTLPlayWindowOpen = false;
+}
+
+void SeasonalManager::describe(shared::Fields& f) const {
+    f.add("WTLPlayWindowOpen", WTLPlayWindowOpen);
+    f.add("objMenuToggle", objMenuToggle);
+    f.add("enemyRewardCollected", enemyRewardCollected);
+    f.add("bossRewardCollected", bossRewardCollected);
+    f.add("relicGobRewardCollected", relicGobRewardCollected);
+    f.add("finalRewardCollected", finalRewardCollected);
+    f.add("enemyCount", enemyCount);
+    f.add("bossCount", bossCount);
+    f.add("relicGobCount", relicGobCount);
 }

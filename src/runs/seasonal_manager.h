@@ -9,6 +9,10 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 
+namespace shared {
+class Fields;
+}
+
 class SeasonalManager : public engine::Behaviour {
   public:
     engine::Ref<engine::Animator> winterTerrorlandAnim;
@@ -33,4 +37,7 @@ class SeasonalManager : public engine::Behaviour {
     void WTLRelicGobCount();
     void WTLIconOpen();
     void WTLIconClose();
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };

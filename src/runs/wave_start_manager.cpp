@@ -1,6 +1,7 @@
 #include "runs/wave_start_manager.h"
 
 #include "meta/mix_levels.h"
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 namespace {
@@ -26,4 +27,8 @@ void WaveStartManager::OpenPortalMenu() {
 void WaveStartManager::ClosePortalMenu() {
     if (sfx) sfx->ButtonClickSound();
     shared::trigger(waveBGAnim, "Close");
+}
+
+void WaveStartManager::describe(shared::Fields& f) const {
+    f.add("portalToggle", portalToggle);
 }

@@ -4,6 +4,10 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 
+namespace shared {
+class Fields;
+}
+
 class MixLevels;
 
 class WaveStartManager : public engine::Behaviour {
@@ -18,4 +22,7 @@ class WaveStartManager : public engine::Behaviour {
     void OpenPortalMenu();
     void ClosePortalMenu();
     void onStart() override;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };

@@ -212,24 +212,11 @@ engine::GameObject& onTheRoad(engine::World& w, engine::GameObject& parent, std:
     return o;
 }
 
-void addPrisoner(engine::World& w, engine::GameObject& road, int n, float distance) {
-    std::string tag = n == 1 ? "Prisoner" : "Prisoner" + std::to_string(n);
+void placePrisoner(engine::World& w, engine::GameObject& road, int n, float distance) {
+    std::string tag = RoadPrisoner::tagOf(n);
     auto& o = onTheRoad(w, road, tag, distance, "prisoner", Color::rgb(160, 150, 130), {0.7f, 1.2f});
     o.tag = tag;
-    switch (n) {
-    case 1:
-        o.add<Prisoner>();
-        break;
-    case 2:
-        o.add<Prisoner2>();
-        break;
-    case 3:
-        o.add<Prisoner3>();
-        break;
-    default:
-        o.add<Prisoner4>();
-        break;
-    }
+    addPrisoner(o, n);
 }
 
 } // namespace
@@ -243,11 +230,11 @@ void buildStage(engine::World& w, const StageSpec& s) {
     NextScene& next = exit.add<NextScene>();
     next.nextLevel = s.next;
     if (const SceneChange* sc = w.findObjectOfType<SceneChange>()) {
-        next.transition = sc->transition;
-        next.waveSkipTransition = sc->waveSkipTransition;
+        next.transition = sc->anim[SceneChange::transition];
+        next.waveSkipTransition = sc->anim[SceneChange::waveSkipTransition];
     }
 
-    if (s.prisoner > 0) addPrisoner(w, *road.root, s.prisoner, s.prisonerDistance);
+    if (s.prisoner > 0) placePrisoner(w, *road.root, s.prisoner, s.prisonerDistance);
     if (s.endOfTheRoad > 0) {
         auto& end = onTheRoad(w, *road.root, "EndoftheRoad", s.endOfTheRoad, "exit", Color::rgb(230, 190, 60),
                               {1.2f, 2.2f});

@@ -24,6 +24,8 @@ inline constexpr engine::Color kButton = engine::Color::rgb(120, 70, 40);
 inline constexpr engine::Color kPlay = engine::Color::rgb(60, 150, 70);
 inline constexpr engine::Color kWhite = engine::Color::rgb(255, 255, 255);
 inline constexpr engine::Color kDim = engine::Color::rgb(20, 20, 28, 0.85f);
+// Under an open panel, over everything else.
+inline constexpr engine::Color kBackdrop = engine::Color::rgb(8, 6, 14, 0.6f);
 } // namespace palette
 
 engine::GameObject& canvas(engine::World& w, std::string name, int order, engine::GameObject* parent = nullptr);
@@ -39,6 +41,34 @@ engine::Button& button(engine::World& w, engine::GameObject& parent, std::string
                        std::function<void()> onClick, engine::Vec2 pos, engine::Vec2 size, engine::Color color,
                        std::string caption);
 
+// Where a button stands and how it looks: its object's name, its centre and size, colour and caption.
+struct Place {
+    std::string name;
+    engine::Vec2 pos;
+    engine::Vec2 size;
+    engine::Color color;
+    std::string caption;
+};
+
+// The one binder of the interface: a button bound to the game operation `handler` of `target`. A tap
+// (or a script's press by that name) calls `op` with `args`, and does nothing once the target is gone.
+// A numbered operation takes its number here, so a family of buttons is one loop, its names
+// generated where they are bound:
+//     for (int n = 1; n <= 5; ++n)
+//         ui::bind(w, panel, {...}, shared::numberedName("Mob", n, "Selection"), lm,
+//                  &LeaderManager::MobSelection, n);
+template <class T, class C, class... Params, class... Args>
+engine::Button& bind(engine::World& w, engine::GameObject& parent, Place place, std::string handler, T& target,
+                     void (C::*op)(Params...), Args... args) {
+    engine::Ref<T> ref(&target);
+    return button(
+        w, parent, std::move(place.name), std::move(handler),
+        [ref, op, args...] {
+            if (ref) (ref.get()->*op)(args...);
+        },
+        place.pos, place.size, place.color, std::move(place.caption));
+}
+
 // A panel that opens on trigger `open` and closes on `close`: open it sits where it was placed at
 // full opacity; closed it lies `closedOffset` away, fully transparent (so it takes no taps).
 struct PanelMotion {
@@ -51,6 +81,8 @@ struct PanelMotion {
     std::vector<std::string> alsoOpen{}, alsoClose{};
 };
 std::shared_ptr<const engine::AnimatorController> panelController(const PanelMotion& m);
+// The state of a panel's animator while it is open.
+inline constexpr const char* kOpenedState = "Opened";
 // Adds the panel's animator to the object and puts it in its starting pose at once.
 engine::Animator& animatePanel(engine::GameObject& o, const PanelMotion& m);
 

@@ -1,5 +1,6 @@
 #include "town/armorer_manager.h"
 
+#include "shared/fields.h"
 #include "shared/scene_refs.h"
 
 int ArmorerManager::ownedCount(int member) const {
@@ -10,3 +11,9 @@ int ArmorerManager::ownedCount(int member) const {
 
 void ArmorerManager::ArmorerIconOpen() { shared::trigger(armorerIcon, "Open"); }
 void ArmorerManager::ArmorerIconClose() { shared::trigger(armorerIcon, "Close"); }
+
+void ArmorerManager::describe(shared::Fields& f) const {
+    for (int m = 1; m <= 5; ++m)
+        for (int o = 1; o <= 3; ++o)
+            f.add("mob" + std::to_string(m) + "Outfit" + std::to_string(o) + "Owned", owns(m, o));
+}

@@ -7,6 +7,10 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 
+namespace shared {
+class Fields;
+}
+
 class ArmorerManager : public engine::Behaviour {
   public:
     engine::Ref<engine::Animator> armorerIcon;
@@ -19,4 +23,7 @@ class ArmorerManager : public engine::Behaviour {
 
     void ArmorerIconOpen();
     void ArmorerIconClose();
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 };

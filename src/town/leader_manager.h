@@ -1,58 +1,76 @@
 // The leader chosen before each run: five flags, the leader panel's markers, info pages and request
-// display, and the leaders file.
+// display, and the leaders file. Member N's numbered names (Mob<N>Selection, mob<N>Buff, mob<N>Crown)
+// are element N-1 of its arrays and one operation with N.
 #pragma once
+
+#include <array>
 
 #include "engine/animator.h"
 #include "engine/object.h"
-#include "persistence/game/leader_store.h"
+#include "persistence/game/save_binding.h"
+
+namespace shared {
+class Fields;
+}
 
 class MixLevels;
 
 class LeaderManager : public engine::Behaviour {
   public:
-    engine::Ref<engine::GameObject> mob1Crown, mob2Crown, mob3Crown, mob4Crown, mob5Crown;
-    engine::Ref<engine::GameObject> mob1EquippedCrown, mob2EquippedCrown, mob3EquippedCrown, mob4EquippedCrown,
-        mob5EquippedCrown;
+    static constexpr int kMembers = 5;
+
+    // The selection marker of each candidate in the panel (mob<N>Crown).
+    std::array<engine::Ref<engine::GameObject>, kMembers> mobCrown{};
+    // The marker of the member who leads, at the foot of the screen (mob<N>EquippedCrown).
+    std::array<engine::Ref<engine::GameObject>, kMembers> mobEquippedCrown{};
     engine::Ref<engine::GameObject> playButton;
     engine::Ref<engine::GameObject> blacksmithReq, alchemyReq, artificerReq, request;
     engine::Ref<engine::Animator> requestDisplay;
-    engine::Ref<engine::GameObject> mob1Info, mob2Info, mob3Info, mob4Info, mob5Info;
+    // One info page per candidate (mob<N>Info).
+    std::array<engine::Ref<engine::GameObject>, kMembers> mobInfo{};
     engine::Ref<MixLevels> sfx;
-    bool mob1Buff = false, mob2Buff = false, mob3Buff = false, mob4Buff = false, mob5Buff = false;
+    // True for the chosen leader (mob<N>Buff); at most one is set.
+    std::array<bool, kMembers> mobBuff{};
     bool leaderSaved = false;
 
+    // True when member N (1 to 5) leads.
+    bool leads(int n) const { return mobBuff[static_cast<size_t>(n - 1)]; }
     // True when any member leads.
-    bool anyLeader() const { return mob1Buff || mob2Buff || mob3Buff || mob4Buff || mob5Buff; }
-    // mobNBuff, for N from 1 to 5.
-    bool& buff(int n);
-    bool buff(int n) const { return const_cast<LeaderManager*>(this)->buff(n); }
+    bool anyLeader() const { return leader() > 0; }
     // The first member that leads, 1 to 5, or 0 when none does.
     int leader() const;
     // Clears the choice and hides the selection markers, the play button and the info pages.
     void clearChoice();
 
-    void Mob1Selection();
-    void Mob2Selection();
-    void Mob3Selection();
-    void Mob4Selection();
-    void Mob5Selection();
-    void Mob1InfoOpen();
-    void Mob2InfoOpen();
-    void Mob3InfoOpen();
-    void Mob4InfoOpen();
-    void Mob5InfoOpen();
+    // Mob<N>Selection: member N leads.
+    void MobSelection(int n);
+    // Mob<N>InfoOpen: shows member N's info page.
+    void MobInfoOpen(int n);
     void CloseInfo();
     void RequestOpen();
     void RequestClose();
     void SaveLeaderData();
     void LoadLeaderData();
 
-    void onStart() override;
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
 
-  private:
-    void select(int n);
-    void openInfo(int n);
-    engine::Ref<engine::GameObject>& crown(int n);
-    engine::Ref<engine::GameObject>& equippedCrown(int n);
-    engine::Ref<engine::GameObject>& info(int n);
+    void onStart() override;
+};
+
+// "/SaveVXLeader.dat": the chosen leader, and whether it came back from the file.
+template <> struct savegame::SaveBinding<LeaderManager> {
+    using Record = SaveLeaders;
+    static SaveLeaders toRecord(const LeaderManager& LM) {
+        SaveLeaders r;
+        for (size_t i = 0; i < 5; ++i)
+            r.mobBuff[i] = LM.mobBuff[i];
+        r.leaderSaved = LM.leaderSaved;
+        return r;
+    }
+    static void fromRecord(LeaderManager& LM, const SaveLeaders& r) {
+        for (size_t i = 0; i < 5; ++i)
+            LM.mobBuff[i] = r.mobBuff[i];
+        LM.leaderSaved = r.leaderSaved;
+    }
 };

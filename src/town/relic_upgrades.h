@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/object.h"
+#include "shared/fields.h"
 
 class RelicUpgrades : public engine::Behaviour {
   public:
@@ -18,4 +19,16 @@ class RelicUpgrades : public engine::Behaviour {
     // Seconds between two automatic strikes once stamina is bought.
     float autoAttkSpd = 1.0f;
     int32_t relicUpgradeScore = 0;
+
+    // Its value fields under the game's names, in declaration order (the state dump).
+    void describe(shared::Fields& f) const {
+        f.add("fortuneUpgradeLevel", fortuneUpgradeLevel);
+        f.add("slayingUpgradeLevel", slayingUpgradeLevel);
+        f.add("staminaUpgradeLevel", staminaUpgradeLevel);
+        f.add("braveryUpgradeLevel", braveryUpgradeLevel);
+        f.add("frailtyUpgradeLevel", frailtyUpgradeLevel);
+        f.add("precisionUpgradeLevel", precisionUpgradeLevel);
+        f.add("autoAttkSpd", autoAttkSpd);
+        f.add("relicUpgradeScore", relicUpgradeScore);
+    }
 };

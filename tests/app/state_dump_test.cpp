@@ -34,7 +34,7 @@ TEST_F(DumpFixture, ListsTheSceneManagersAndLabels) {
     world.registerScene("Town", [](engine::World& w) {
         auto& root = w.create("Managers");
         auto& lm = root.add<LeaderManager>();
-        lm.mob3Buff = true;
+        lm.mobBuff[2] = true;
         auto& sc = root.add<SceneChange>();
         sc.sceneName = "Tab\there";
         auto& canvas = w.create("Canvas");

@@ -20,6 +20,6 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "economy/stats_manager.h"
-#include "persistence/game/owner_records.h"
-#include "persistence/game/owner_stores.h"
+#include "persistence/game/save_binding.h"
 #include "persistence/game/save_load_manager.h"
+#include "persistence/game/save_sweeps.h"

@@ -14,7 +14,7 @@ TEST_F(RoadFixture, ABossMetBesideAnEnemyBodyAddsASecondAutomaticAttackAndEither
     RU->staminaUpgradeLevel = 1;
     RU->autoAttkSpd = 1.0f;
     managers.autoAttack->attackToggle = true;
-    Enemy::health = 1.0e6f; // a fight that outlasts the test
+    enemyHealth(w()) = 1.0e6f; // a fight that outlasts the test
     ObjectPool& pool = *road.enemyPools[0];
     engine::GameObject& enemy = *pool.GetPooledObject();
     engine::GameObject& boss = *road.bossPool->pooledObjects[0];
@@ -44,13 +44,13 @@ TEST_F(RoadFixture, TheAutomaticStrikeWithTheRewardWindowOpenStrikesWithoutTheAn
     w().random().forceInts({100});
     party.mob->AutoAttack();
     EXPECT_EQ(attacks(*party.mob), before);
-    EXPECT_FLOAT_EQ(Enemy::health, 50.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), 50.0f);
     EXPECT_EQ(managers.KCM->tapScore, 0) << "no tap is counted";
 
     // The switch off: the strike does nothing at all.
     managers.autoAttack->attackToggle = false;
     party.mob->AutoAttack();
-    EXPECT_FLOAT_EQ(Enemy::health, 50.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), 50.0f);
 }
 
 TEST_F(RoadFixture, WithoutStaminaTheSwitchIsLeftAloneAndContactsScheduleNothing) {

@@ -13,6 +13,7 @@
 
 #include "combat/damage_manager.h"
 #include "combat/enemy.h"
+#include "combat/enemy_health.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob3_new.h"
@@ -115,7 +116,7 @@ struct RoadFixture : ::testing::Test {
             // Peers whose behaviour belongs to other parts: present for their fields only.
             engine::GameObject& town = w.create("TownServices");
             SC = &town.add<SceneChange>();
-            SC->bossAlert = &w.create("BossAlert", &town).add<engine::Animator>();
+            SC->anim[SceneChange::bossAlert] = &w.create("BossAlert", &town).add<engine::Animator>();
             LM = &town.add<LeaderManager>();
             armorer = &town.add<ArmorerManager>();
             RU = &town.add<RelicUpgrades>();

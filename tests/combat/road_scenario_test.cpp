@@ -84,11 +84,11 @@ TEST_F(RoadFixture, TwentyKillsBringTheBossWhoseDeathDropsLootAndFreesTheSpawner
         ASSERT_TRUE(enemy->isDead);
     }
     EXPECT_EQ(managers.KCM->killCount, 20);
-    EXPECT_EQ(SC->bossAlert->triggerCount("Play"), 0u);
+    EXPECT_EQ(SC->anim[SceneChange::bossAlert]->triggerCount("Play"), 0u);
 
     Enemy* boss = waitForFight(true);
     ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(SC->bossAlert->triggerCount("Play"), 1u);
+    EXPECT_EQ(SC->anim[SceneChange::bossAlert]->triggerCount("Play"), 1u);
     EXPECT_EQ(w().audio().played("bossHornSFX"), 1u);
     EXPECT_EQ(road.spawner->bossTriggerAmount, 0);
     EXPECT_EQ(activeEnemy(), nullptr) << "no regular enemy while the boss is out";
@@ -121,19 +121,19 @@ TEST_F(RoadFixture, TapsOnTheInterfaceOrWithTheAutomaticStrikeOnDoNothing) {
     face->setActive(true);
     run->tap(face->position());
     EXPECT_EQ(managers.KCM->tapScore, 0);
-    EXPECT_FLOAT_EQ(Enemy::health, 100.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), 100.0f);
     face->setActive(false);
     // The switch on: taps are ignored, without sound.
     managers.autoAttack->attackToggle = true;
     tap();
     EXPECT_EQ(managers.KCM->tapScore, 0);
     EXPECT_EQ(w().audio().played("weaponSlash"), 0u);
-    EXPECT_FLOAT_EQ(Enemy::health, 100.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), 100.0f);
     managers.autoAttack->attackToggle = false;
     tap();
     EXPECT_EQ(managers.KCM->tapScore, 1);
     EXPECT_EQ(w().audio().played("weaponSlash"), 1u);
-    EXPECT_FLOAT_EQ(Enemy::health, 50.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), 50.0f);
 }
 
 TEST_F(RoadFixture, TheAutomaticStrikeFightsOnceStaminaIsBought) {
@@ -146,7 +146,7 @@ TEST_F(RoadFixture, TheAutomaticStrikeFightsOnceStaminaIsBought) {
     ASSERT_NE(enemy, nullptr);
     run->frame();
     // The first automatic strike comes at once with the contact, the next one a second later.
-    EXPECT_FLOAT_EQ(Enemy::health, 50.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), 50.0f);
     run->run(1.0);
     EXPECT_TRUE(enemy->isDead);
     EXPECT_EQ(managers.KCM->tapScore, 0);
@@ -167,11 +167,11 @@ TEST_F(RoadFixture, TwoEnemiesInTheCircleAndACriticalFirstHitStrikeTheSecondNine
     b->setActive(true);
     run->frames(2);
     ASSERT_TRUE(a->get<Enemy>()->playerFound && b->get<Enemy>()->playerFound);
-    Enemy::health = 1000.0f; // shared: a health below 0 after the first blow would spare the second
+    enemyHealth(w()) = 1000.0f; // shared: a health below 0 after the first blow would spare the second
     w().random().forceInts({0, 0});
     tap();
     EXPECT_FLOAT_EQ(managers.DM->totalMobDmg, 450.0f);
-    EXPECT_FLOAT_EQ(Enemy::health, 1000.0f - 150.0f - 450.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), 1000.0f - 150.0f - 450.0f);
     auto number = [](engine::GameObject* e) {
         return e->children().back()->get<engine::Text>()->text;
     };
@@ -187,12 +187,12 @@ TEST_F(RoadFixture, AHealthBelowZeroTakesNoMoreBlowsAndDiesAtTheNextFrame) {
     Enemy* enemy = waitForFight();
     ASSERT_NE(enemy, nullptr);
     enemy->maxHealth = 250.0f;
-    Enemy::health = 30.0f;
+    enemyHealth(w()) = 30.0f;
     w().random().forceInts({100});
     enemy->TakeDamage(50.0f);
     EXPECT_EQ(enemy->healthText->text, "-20/250");
     enemy->TakeDamage(50.0f);
-    EXPECT_FLOAT_EQ(Enemy::health, -20.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), -20.0f);
     EXPECT_FALSE(enemy->isDead);
     run->frame();
     EXPECT_TRUE(enemy->isDead);
@@ -257,10 +257,10 @@ TEST_F(RoadFixture, TheHuntingModeSetOnTheSceneFlowToughensTheEnemiesThatStart) 
             restart(/*quitSweep=*/false);
         else
             open();
-        for (int n : c.flags) SC->huntingModeActive(n) = true;
+        for (int n : c.flags) SC->huntingModeActive[static_cast<size_t>(n - 1)] = true;
         Enemy* enemy = waitForFight();
         ASSERT_NE(enemy, nullptr);
         EXPECT_FLOAT_EQ(enemy->maxHealth, c.health);
-        EXPECT_FLOAT_EQ(Enemy::health, c.health);
+        EXPECT_FLOAT_EQ(enemyHealth(w()), c.health);
     }
 }

@@ -45,7 +45,7 @@ TEST(PartyMembers, SecondMembersOutfitsSetTheWaveSkipChance) {
 
 TEST_F(RoadFixture, ThirdLeadersOutfitsRaiseTheRoundedTotal) {
     open();
-    LM->mob3Buff = true;
+    LM->mobBuff[2] = true;
     auto totalWith = [&](float each) {
         for (PartyMember* m : party.members) m->totalDmg = each;
         managers.DM->UpdateTotalMobDamage();
@@ -57,8 +57,8 @@ TEST_F(RoadFixture, ThirdLeadersOutfitsRaiseTheRoundedTotal) {
     EXPECT_FLOAT_EQ(totalWith(10), 70.0f); // 1.4, as with all three
     armorer->ownedOutfits[2] = {false, true, true};
     EXPECT_FLOAT_EQ(totalWith(10), 65.0f);
-    LM->mob3Buff = false;
-    LM->mob1Buff = true;
+    LM->mobBuff[2] = false;
+    LM->mobBuff[0] = true;
     EXPECT_FLOAT_EQ(totalWith(3), 15.0f);
 }
 

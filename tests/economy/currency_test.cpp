@@ -64,7 +64,7 @@ TEST_F(RoadFixture, ASecondCurrencyManagerArrivingWithASceneRemovesItselfAndTheF
     const std::vector<CurrencyManager*> all = w().findObjectsOfType<CurrencyManager>();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0], first);
-    EXPECT_EQ(CurrencyManager::currManager.get(), first);
+    EXPECT_EQ(w().the<CurrencyManager>(), first);
     EXPECT_DOUBLE_EQ(first->currentGold, 77.0);
     EXPECT_EQ(first->goldScore, 5);
     EXPECT_EQ(w().findObjectsOfType<SaveLoadManager>().size(), 1u);

@@ -29,7 +29,7 @@ TEST_F(RoadFixture, PaymentsMoveBalancesScoresAndLabels) {
     managerTuning.goldPerKill = 30;
     open();
     CurrencyManager& cm = *managers.CM;
-    LM->mob5Buff = true;
+    LM->mobBuff[4] = true;
     cm.ChestGold(); // 30 x 11.1 = 333
     EXPECT_DOUBLE_EQ(cm.currentGold, 333.0);
     EXPECT_EQ(cm.goldScore, 333);
@@ -47,7 +47,7 @@ TEST_F(RoadFixture, PaymentsMoveBalancesScoresAndLabels) {
     cm.RelicToAddCalc();
     EXPECT_EQ(managers.hud.relicToAdd->text, "12.3K");
     managers.KCM->killCount = 9;
-    LM->mob5Buff = false;
+    LM->mobBuff[4] = false;
     cm.RelicToAdd();
     EXPECT_EQ(managers.hud.relicToAdd->text, "9");
     EXPECT_DOUBLE_EQ(cm.currentRelic, 9.0);

@@ -3,6 +3,7 @@
 
 #include "../engine/fixture.h"
 #include "combat/enemy.h"
+#include "combat/enemy_health.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob5.h"
@@ -11,9 +12,7 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/headless.h"
-#include "persistence/game/leader_store.h"
-#include "persistence/game/owner_stores.h"
-#include "persistence/game/scene_store.h"
+#include "persistence/game/save_binding.h"
 #include "runs/difficulty_mode.h"
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"
@@ -87,7 +86,7 @@ TEST_F(RunFlow, PlayFadesIntoTheFirstStageAtStageOneAndEachExitCountsOnce) {
     ASSERT_TRUE(game.press("OpenLeaderSelection"));
     ASSERT_TRUE(game.press("Mob1Selection"));
     ASSERT_TRUE(game.run.press("PlayGame"));
-    EXPECT_EQ(game.the<SceneChange>().transition->lastTrigger(), "end");
+    EXPECT_EQ(game.the<SceneChange>().anim[SceneChange::transition]->lastTrigger(), "end");
     game.run.run(1.3);
     EXPECT_EQ(game.world.activeSceneName(), "InTown");
     ASSERT_TRUE(game.until("OutoftheGates", 0.5));
@@ -148,7 +147,7 @@ TEST_F(RunFlow, TheSameLeaderCountsOnceOverTwoRunStarts) {
     game.play(3);
     game.the<SceneChange>().PlayGame(); // a second start without going back to town
     game.run.run(2);
-    EXPECT_EQ(game.the<SceneChange>().mob3Score, 1);
+    EXPECT_EQ(game.the<SceneChange>().mobScore[2], 1);
 }
 
 TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStage) {
@@ -199,9 +198,9 @@ TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {
     g.intoTown();
     EXPECT_EQ(g.the<SceneChange>().sceneName, "FartherDowntheRoad");
     EXPECT_EQ(g.the<StageManager>().stageNum, 2);
-    EXPECT_TRUE(g.the<LeaderManager>().mob2Buff);
+    EXPECT_TRUE(g.the<LeaderManager>().mobBuff[1]);
     EXPECT_TRUE(g.the<LeaderManager>().leaderSaved);
-    EXPECT_TRUE(g.the<LeaderManager>().mob2EquippedCrown->activeSelf());
+    EXPECT_TRUE(g.the<LeaderManager>().mobEquippedCrown[1]->activeSelf());
     // The leader came back with the save: play starts the run at once, in the stage it left.
     ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
     ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
@@ -227,7 +226,7 @@ TEST_F(RunFlow, TheWaveSkipWaitsForItsStagesCondition) {
         g.world.loadScene(c.scene);
         ASSERT_TRUE(g.until(c.scene, 1));
         g.run.frames(2);
-        g.the<RescueManager>().prisoner2Rescued = c.prisoner2;
+        g.the<RescueManager>().prisonerRescued[1] = c.prisoner2;
         g.the<Mob2>().waveSkipChance = 100;
         auto& kcm = g.the<KillCountManager>();
         int32_t before = kcm.killCount;
@@ -251,7 +250,7 @@ TEST_F(RunFlow, TheFirstKillsEssenceFliesToTheCollectionPointAndPays) {
     EXPECT_EQ(cm.currentEssence, static_cast<double>(cm.essToAdd));
     EXPECT_EQ(cm.essScore, static_cast<int32_t>(cm.essToAdd));
     EXPECT_EQ(cm.essenceText->text, "5");
-    auto saved = SaveandLoad::LoadCurrency(game.world);
+    auto saved = savegame::stored<CurrencyManager>(game.world);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->currentEssence, cm.currentEssence);
     game.run.run(2);
@@ -267,7 +266,7 @@ TEST_F(RunFlow, AWaveSkipInTheLastHuntingModePaysTwentyKillsWithoutTheLeadersFac
     // Stage 4, 10 gold a kill, a 25% gold and 20% essence bonus: 25 gold and 12 essence a kill.
     game.the<StageManager>().stageNum = 4;
     game.the<Mob>().WeaponEquip(10);
-    game.the<SceneChange>().huntingMode5Active = true;
+    game.the<SceneChange>().huntingModeActive[4] = true;
     game.the<Mob2>().waveSkipChance = 100;
     auto& cm = game.the<CurrencyManager>();
     const double gold = cm.currentGold, essence = cm.currentEssence;
@@ -296,9 +295,9 @@ TEST_F(RunFlow, OnTheRoadTheInterfaceLeavesTheFightOpenToTaps) {
             EXPECT_FALSE(game.world.pointerOverInterface(at)) << "at canvas " << at.x << "," << at.y;
         }
     }
-    const float before = Enemy::health;
+    const float before = enemyHealth(game.world);
     game.run.tap(camera.worldToCanvas(enemy->gameObject().position()));
-    EXPECT_LT(Enemy::health, before);
+    EXPECT_LT(enemyHealth(game.world), before);
 }
 
 TEST_F(RunFlow, TheWinterRunStartsAtTheBestStageAndTheRecordKnowsIt) {
@@ -312,7 +311,7 @@ TEST_F(RunFlow, TheWinterRunStartsAtTheBestStageAndTheRecordKnowsIt) {
     game.run.frames(2);
     EXPECT_EQ(game.the<StageManager>().stageNum, 12);
     EXPECT_TRUE(sc.WTLPlay);
-    auto saved = SaveLoadScene::LoadScene(game.world);
+    auto saved = savegame::stored<SceneChange>(game.world);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->WTLPlay);
     EXPECT_EQ(saved->sceneName, "WinterTerrorland");
@@ -347,18 +346,18 @@ TEST_F(RunFlow, LeaderChoiceMovesAndClosingThePanelForgetsIt) {
     ASSERT_TRUE(game.press("Mob4Selection"));
     auto& lm = game.the<LeaderManager>();
     EXPECT_EQ(lm.leader(), 4);
-    EXPECT_FALSE(lm.mob2Buff);
-    EXPECT_TRUE(lm.mob4Crown->activeSelf());
-    EXPECT_FALSE(lm.mob2Crown->activeSelf());
-    EXPECT_TRUE(lm.mob4EquippedCrown->activeSelf());
-    EXPECT_FALSE(lm.mob2EquippedCrown->activeSelf());
-    auto saved = SaveLoadLeaderManager::LoadLeaders(game.world);
+    EXPECT_FALSE(lm.mobBuff[1]);
+    EXPECT_TRUE(lm.mobCrown[3]->activeSelf());
+    EXPECT_FALSE(lm.mobCrown[1]->activeSelf());
+    EXPECT_TRUE(lm.mobEquippedCrown[3]->activeSelf());
+    EXPECT_FALSE(lm.mobEquippedCrown[1]->activeSelf());
+    auto saved = savegame::stored<LeaderManager>(game.world);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->mobBuff[3]);
     ASSERT_TRUE(game.press("CloseLeaderSelection"));
     EXPECT_FALSE(lm.anyLeader());
     EXPECT_FALSE(lm.playButton->activeSelf());
-    saved = SaveLoadLeaderManager::LoadLeaders(game.world);
+    saved = savegame::stored<LeaderManager>(game.world);
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->mobBuff[3]);
 }
@@ -374,11 +373,11 @@ TEST_F(RunFlow, OpeningTheReturnMenuAgainRefreshesTheRelicsButOpensItOnce) {
     game.the<KillCountManager>().killCount = 400;
     sc.OpenRTTMenu();
     EXPECT_NE(cm.relicToAddText->text, first);
-    EXPECT_EQ(sc.RTTMenu->triggerCount("RTTMenuOpen"), 1u);
+    EXPECT_EQ(sc.anim[SceneChange::RTTMenu]->triggerCount("RTTMenuOpen"), 1u);
     ASSERT_TRUE(game.press("CloseRTTMenu"));
     EXPECT_FALSE(sc.RTTBGOpened);
     ASSERT_TRUE(game.press("OpenRTTMenu"));
-    EXPECT_EQ(sc.RTTMenu->triggerCount("RTTMenuOpen"), 2u);
+    EXPECT_EQ(sc.anim[SceneChange::RTTMenu]->triggerCount("RTTMenuOpen"), 2u);
 }
 
 // A scene with the scene flow, the hunting-mode panel and the statistics labels the record's load
@@ -388,16 +387,12 @@ void buildRecordScene(engine::World& w) {
     auto label = [&](const std::string& name) { return &w.create(name, &root).add<engine::Text>(""); };
     auto& gsm = root.add<GameStatsManager>();
     gsm.wavesCompScore = label("Waves");
-    gsm.mob1Score = label("Mob1");
-    gsm.mob2Score = label("Mob2");
-    gsm.mob3Score = label("Mob3");
-    gsm.mob4Score = label("Mob4");
-    gsm.mob5Score = label("Mob5");
+    for (int n = 1; n <= 5; ++n) gsm.mobScore[static_cast<size_t>(n - 1)] = label("Mob" + std::to_string(n));
     gsm.RTTScoreText = label("RTT");
     auto& hm = root.add<DifficultyMode>();
     engine::Ref<engine::GameObject>* looks[] = {
-        &hm.mode1, &hm.mode1Pressed, &hm.mode2, &hm.mode2Pressed, &hm.mode3,       &hm.mode3Pressed,
-        &hm.mode4, &hm.mode4Pressed, &hm.mode5, &hm.mode5Pressed, &hm.modeUnlocked};
+        &hm.mode[0], &hm.modePressed[0], &hm.mode[1], &hm.modePressed[1], &hm.mode[2],  &hm.modePressed[2],
+        &hm.mode[3], &hm.modePressed[3], &hm.mode[4], &hm.modePressed[4], &hm.modeUnlocked};
     for (size_t i = 0; i < std::size(looks); ++i) {
         auto& o = w.create("Look" + std::to_string(i), &root);
         o.setActive(i % 2 == 0 && i < 10); // the normal buttons show, the pressed ones and the marker not
@@ -422,12 +417,12 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
         auto& sc = *w.findObjectOfType<SceneChange>();
         sc.waveScore = 41;
         for (int n = 1; n <= 5; ++n)
-            sc.leaderScore(n) = 10 * n;
+            sc.mobScore[static_cast<size_t>(n - 1)] = 10 * n;
         sc.RTTScore = 6;
         sc.BOMTimer = 123.5f;
         sc.BOMScore = 77;
         sc.huntingModeUnlocked = true;
-        sc.huntingMode4Active = true;
+        sc.huntingModeActive[3] = true;
         sc.WTLPlay = true;
         sc.SaveSceneData();
     }
@@ -440,7 +435,7 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
     EXPECT_EQ(sc.sceneName, "CastleGates"); // the scene that was active when it was saved
     EXPECT_EQ(sc.waveScore, 41);
     for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(sc.leaderScore(n), 10 * n);
+        EXPECT_EQ(sc.mobScore[static_cast<size_t>(n - 1)], 10 * n);
     EXPECT_EQ(sc.RTTScore, 6);
     EXPECT_FLOAT_EQ(sc.BOMTimer, 123.5f);
     EXPECT_EQ(sc.BOMScore, 77);
@@ -450,10 +445,10 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
 
     auto& hm = *w.findObjectOfType<DifficultyMode>();
     EXPECT_TRUE(hm.modeUnlocked->activeSelf());
-    EXPECT_FALSE(hm.mode4->activeSelf());
-    EXPECT_TRUE(hm.mode4Pressed->activeSelf());
-    EXPECT_TRUE(hm.mode3->activeSelf());
-    EXPECT_FALSE(hm.mode3Pressed->activeSelf());
+    EXPECT_FALSE(hm.mode[3]->activeSelf());
+    EXPECT_TRUE(hm.modePressed[3]->activeSelf());
+    EXPECT_TRUE(hm.mode[2]->activeSelf());
+    EXPECT_FALSE(hm.modePressed[2]->activeSelf());
     EXPECT_EQ(hm.enemyHealth->text, "Enemy Health  x800%");
     EXPECT_EQ(hm.gold->text, "Gold Earned  x600%");
     EXPECT_EQ(hm.ess->text, "Ess Earned  x600%");
@@ -461,7 +456,7 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
     EXPECT_EQ(hm.huntingModeEssText->text, "Ess earned is 300X the defeated count.");
     auto& gsm = *w.findObjectOfType<GameStatsManager>();
     EXPECT_EQ(gsm.wavesCompScore->text, "41");
-    EXPECT_EQ(gsm.mob3Score->text, "30");
+    EXPECT_EQ(gsm.mobScore[2]->text, "30");
     EXPECT_EQ(gsm.RTTScoreText->text, "6");
 }
 

@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "engine/services.h"
-#include "platform/sdl/synth.h"
+#include "platform/canvas/synth.h"
 
 namespace platform::sdl {
+
+using namespace canvas; // the shared synthesised clips and their levels
 
 namespace {
 // Source objects get channels from this pool; one-shots use the channels above it.

@@ -1,7 +1,6 @@
 #include "platform/sdl/desktop.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -17,25 +16,15 @@ constexpr double kFrame = 1.0 / 60.0;
 // timers do not fire a burst of catch-up spawns.
 constexpr double kLongestFrame = 1.0 / 20.0;
 
-uint64_t clockSeed() {
-    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 } // namespace
 
-int runDesktop(const app::Options& options, const ScreenshotDriver& driver, const std::function<bool()>& stop) {
-    DesktopConfig config;
-    config.width = options.windowWidth;
-    config.height = options.windowHeight;
-    config.fullscreen = options.fullscreen;
-    config.mute = options.mute;
-    config.dataDir = app::dataDirOf(options);
-    config.seed = options.seed.value_or(clockSeed());
-    config.registerScenes = scenes::registerGameScenes;
-    config.startScene = scenes::kStartScene;
-    // Screenshots are taken on a fixed step as fast as the machine goes, so pictures repeat.
-    // A screenshot plays on whatever the window's focus, so a picture never waits on the desktop.
-    bool shooting = options.screenshot.has_value();
+int runDesktop(const DesktopRun& run, const ScreenshotDriver& driver, const std::function<bool()>& stop) {
+    DesktopConfig config = run.config;
+    if (!config.registerScenes) config.registerScenes = scenes::registerGameScenes;
+    if (config.startScene.empty()) config.startScene = scenes::kStartScene;
+    // Screenshots are taken on a fixed step as fast as the machine goes, so pictures repeat; they
+    // play on whatever the window's focus, so a picture never waits on the desktop.
+    bool shooting = run.screenshot.has_value();
     if (shooting) {
         config.vsync = false;
         config.followFocus = false;
@@ -62,12 +51,12 @@ int runDesktop(const app::Options& options, const ScreenshotDriver& driver, cons
             int rc = driver(app->world(), app->input(), [&] { frame(kFrame); }, [&] { return app->quitting(); });
             if (rc != 0) return rc;
         } else {
-            auto frames = static_cast<long>(std::lround(std::max(0.0, options.after) * 60.0));
+            auto frames = static_cast<long>(std::lround(std::max(0.0, run.after) * 60.0));
             for (long i = 0; i < frames && !app->quitting(); ++i) frame(kFrame);
         }
         // Stopped before the moment of the picture: the game quit (and saved); no picture.
         if (app->quitting()) return 0;
-        app->world().capture().capture(*options.screenshot);
+        app->world().capture().capture(*run.screenshot);
         app->render();
         bool ok = !app->capture().written.empty();
         if (!app->quitting()) app->world().notifyQuit();

@@ -68,7 +68,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     SDL_GetRendererInfo(app->sdlRenderer_, &info);
     log.info(std::string("Window ") + std::to_string(config.width) + "x" + std::to_string(config.height) + " with the " +
              (info.name ? info.name : "unknown") + " renderer on " + SDL_GetCurrentVideoDriver());
-    app->renderer_ = std::make_unique<Renderer>(app->sdlRenderer_, log);
+    app->renderer_ = std::make_unique<Renderer>(log);
     app->audio_ = std::make_unique<AudioPlayer>(app->world_->audio(), log, config.mute);
     app->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     app->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -82,7 +82,7 @@ DesktopApp::~DesktopApp() {
     audio_.reset();
     renderer_.reset();
     world_.reset();
-    if (target_) SDL_DestroyTexture(target_);
+    if (screen_) SDL_DestroyTexture(screen_);
     if (arrow_) SDL_FreeCursor(arrow_);
     if (hand_) SDL_FreeCursor(hand_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
@@ -103,15 +103,13 @@ Letterbox DesktopApp::outputBox() const {
     return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
 }
 
-SDL_Rect DesktopApp::outputCanvasArea() const {
+canvas::PixelRect DesktopApp::outputCanvasArea() const {
     engine::Rect a = outputBox().canvasArea();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-    SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)), static_cast<int>(std::lround(a.w)),
-               static_cast<int>(std::lround(a.h))};
-    SDL_Rect all{0, 0, w, h};
-    SDL_IntersectRect(&r, &all, &r);
-    return r;
+    canvas::PixelRect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                        static_cast<int>(std::lround(a.x + a.w)), static_cast<int>(std::lround(a.y + a.h))};
+    return r.intersect({0, 0, w, h});
 }
 
 void DesktopApp::frame(float dt) {
@@ -128,33 +126,33 @@ void DesktopApp::handleEvents() {
 }
 
 void DesktopApp::render() {
-    Letterbox box = outputBox();
-    SDL_Texture* target = capture_->pending() ? captureTarget() : nullptr;
-    // A capture is drawn offscreen first, so the picture never depends on the display's own pixel format.
-    if (target) SDL_SetRenderTarget(sdlRenderer_, target);
-    renderer_->draw(*world_, box, pointer_);
-    if (capture_->pending()) capture_->writePending(sdlRenderer_, outputCanvasArea());
-    if (target) {
-        SDL_SetRenderTarget(sdlRenderer_, nullptr);
-        SDL_RenderCopy(sdlRenderer_, target, nullptr, nullptr);
-    }
-    SDL_SetCursor(renderer_->hovered() ? hand_ : arrow_);
-    SDL_RenderPresent(sdlRenderer_);
-}
-
-SDL_Texture* DesktopApp::captureTarget() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-    if (target_ && (targetW_ != w || targetH_ != h)) {
-        SDL_DestroyTexture(target_);
-        target_ = nullptr;
+    surface_.resize(w, h);
+    renderer_->draw(*world_, surface_, Letterbox::fit(static_cast<float>(w), static_cast<float>(h)), pointer_);
+    // Captures are taken from the drawn frame itself, so a picture never depends on the display.
+    if (capture_->pending()) capture_->writePending(surface_, outputCanvasArea());
+    SDL_SetCursor(renderer_->hovered() ? hand_ : arrow_);
+    present();
+}
+
+void DesktopApp::present() {
+    const int w = surface_.width(), h = surface_.height();
+    if (screen_ && (screenW_ != w || screenH_ != h)) {
+        SDL_DestroyTexture(screen_);
+        screen_ = nullptr;
     }
-    if (!target_ && w > 0 && h > 0) {
-        target_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        targetW_ = w;
-        targetH_ = h;
+    if (!screen_ && w > 0 && h > 0) {
+        screen_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        screenW_ = w;
+        screenH_ = h;
+        if (screen_) SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
     }
-    return target_;
+    if (screen_) {
+        SDL_UpdateTexture(screen_, nullptr, surface_.data(), w * 4);
+        SDL_RenderCopy(sdlRenderer_, screen_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(sdlRenderer_);
 }
 
 void DesktopApp::tapAt(engine::Vec2 windowPoint) {

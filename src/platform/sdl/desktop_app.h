@@ -1,6 +1,7 @@
 // The game in a window: the world with the desktop's services, SDL events turned into taps, keys
-// and application notifications, the renderer and the sound player. runDesktop drives it at a
-// steady 60 frames a second; tests drive it a frame at a time.
+// and application notifications, the shared renderer drawing into a frame that is copied to the
+// window, and the sound player. runDesktop drives it at a steady 60 frames a second; tests drive
+// it a frame at a time.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,15 @@
 #include "engine/world.h"
 #include "platform/sdl/audio_player.h"
 #include "platform/sdl/desktop_services.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/renderer.h"
+#include "platform/canvas/letterbox.h"
+#include "platform/canvas/renderer.h"
+#include "platform/canvas/surface.h"
 
 namespace platform::sdl {
+
+using canvas::Letterbox;
+using canvas::Pointer;
+using canvas::Renderer;
 
 struct DesktopConfig {
     int width = 450, height = 800;
@@ -67,7 +73,9 @@ class DesktopApp {
     // The canvas in window points (mouse positions) and in drawable pixels (drawing, captures).
     Letterbox windowBox() const;
     Letterbox outputBox() const;
-    SDL_Rect outputCanvasArea() const;
+    canvas::PixelRect outputCanvasArea() const;
+    // The last frame drawn, window-sized in drawable pixels.
+    const canvas::Surface& frameSurface() const { return surface_; }
 
     // Escape, the window's close button or a stop signal: the world hears onQuit (the save sweep).
     void quit();
@@ -77,7 +85,7 @@ class DesktopApp {
     void handle(const SDL_Event& e);
     void setBackground(bool on);
     void tapAt(engine::Vec2 windowPoint);
-    SDL_Texture* captureTarget();
+    void present();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -88,8 +96,9 @@ class DesktopApp {
     BrowserUrlOpener* urls_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioPlayer> audio_;
-    SDL_Texture* target_ = nullptr;
-    int targetW_ = 0, targetH_ = 0;
+    canvas::Surface surface_;
+    SDL_Texture* screen_ = nullptr; // the frame on its way to the window
+    int screenW_ = 0, screenH_ = 0;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     Pointer pointer_;

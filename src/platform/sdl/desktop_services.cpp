@@ -13,14 +13,24 @@ extern char** environ;
 
 namespace platform::sdl {
 
-bool savePng(SDL_Renderer* renderer, const SDL_Rect& area, const std::filesystem::path& file, engine::Log& log) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32);
+bool savePng(const canvas::Surface& frame, const canvas::PixelRect& wanted, const std::filesystem::path& file,
+             engine::Log& log) {
+    canvas::PixelRect area = wanted.intersect({0, 0, frame.width(), frame.height()});
+    bool ok = !area.empty();
+    if (!ok) {
+        log.error("Screenshot " + file.string() + " failed: nothing was drawn");
+        return false;
+    }
+    const int w = area.x1 - area.x0, h = area.y1 - area.y0;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         log.error("Screenshot " + file.string() + " failed: " + SDL_GetError());
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    if (!ok) log.error("Screenshot " + file.string() + " failed to read the frame: " + SDL_GetError());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                    frame.data() + static_cast<size_t>(area.y0 + y) * static_cast<size_t>(frame.width()) + static_cast<size_t>(area.x0),
+                    static_cast<size_t>(w) * 4);
     if (ok) {
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -32,9 +42,9 @@ bool savePng(SDL_Renderer* renderer, const SDL_Rect& area, const std::filesystem
     return ok;
 }
 
-void PngCapture::writePending(SDL_Renderer* renderer, const SDL_Rect& area) {
+void PngCapture::writePending(const canvas::Surface& frame, const canvas::PixelRect& area) {
     for (const auto& file : pending_)
-        if (savePng(renderer, area, file, log_)) written.push_back(file);
+        if (savePng(frame, area, file, log_)) written.push_back(file);
     pending_.clear();
 }
 

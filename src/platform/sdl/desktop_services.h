@@ -9,8 +9,7 @@
 
 #include "engine/services.h"
 
-struct SDL_Renderer;
-struct SDL_Rect;
+#include "platform/canvas/surface.h"
 
 namespace platform::sdl {
 
@@ -19,8 +18,8 @@ class PngCapture : public engine::ScreenCapture {
     explicit PngCapture(engine::Log& log) : log_(log) {}
     void capture(const std::filesystem::path& file) override { pending_.push_back(file); }
     bool pending() const { return !pending_.empty(); }
-    // Writes every requested capture from what the renderer has drawn inside `area`.
-    void writePending(SDL_Renderer* renderer, const SDL_Rect& area);
+    // Writes every requested capture from the drawn frame's `area`.
+    void writePending(const canvas::Surface& frame, const canvas::PixelRect& area);
     std::vector<std::filesystem::path> written;
 
   private:
@@ -29,7 +28,8 @@ class PngCapture : public engine::ScreenCapture {
 };
 
 // Writes the pixels of `area` to a PNG file; false (and a log entry) on failure.
-bool savePng(SDL_Renderer* renderer, const SDL_Rect& area, const std::filesystem::path& file, engine::Log& log);
+bool savePng(const canvas::Surface& frame, const canvas::PixelRect& area, const std::filesystem::path& file,
+             engine::Log& log);
 
 // Opens http and https addresses with xdg-open, the address passed as its own argument (no shell).
 class BrowserUrlOpener : public engine::UrlOpener {

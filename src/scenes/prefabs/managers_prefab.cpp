@@ -1,3 +1,5 @@
+#include "scenes/prefabs/road_prefabs.h"
+
 #include "combat/auto_attack.h"
 #include "combat/damage_manager.h"
 #include "combat/mob.h"
@@ -20,7 +22,6 @@
 #include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
-#include "scenes/prefabs/road_prefabs.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/ui_kit.h"
 #include "town/armorer_manager.h"
@@ -59,60 +60,10 @@ engine::Text* counter(engine::World& w, engine::GameObject& hud, const char* nam
 
 // The two faces of the automatic-strike switch: each button calls the operation that turns it over.
 engine::GameObject& face(engine::World& w, engine::GameObject& parent, const char* name, const char* handler,
-                         std::function<void()> onClick, Color color, const char* caption) {
-    auto& b = scenes::ui::button(w, parent, name, handler, std::move(onClick), {80, 340}, {120, 70}, color,
-                                 caption);
+                         AutoAttack& aa, void (AutoAttack::*op)(), Color color, const char* caption) {
+    auto& b = scenes::ui::bind(w, parent, {name, {80, 340}, {120, 70}, color, caption}, handler, aa, op);
     b.gameObject().setActive(false);
     return b.gameObject();
-}
-
-void buildStatistics(engine::World& w, engine::GameObject& hud, GameStatsManager& gsm, Hud& h) {
-    auto& panel = scenes::ui::box(w, hud, "Statistics", {360, 640}, {640, 1000}, palette::kPanel);
-    gsm.BGAnim = &scenes::ui::animatePanel(panel, {"open", "close", {-800, 0}, false});
-    h.statsPanel = &panel;
-    struct Row {
-        const char* caption;
-        engine::Ref<engine::Text> GameStatsManager::*label;
-    };
-    static const Row kRows[] = {
-        {"Enemies defeated", &GameStatsManager::enemyKilledScore},
-        {"Bosses defeated", &GameStatsManager::bossDefeatedScore},
-        {"Stages completed", &GameStatsManager::wavesCompScore},
-        {"Highest stage", &GameStatsManager::highestWaveScore},
-        {"Weapons bought", &GameStatsManager::weaponsPurScore},
-        {"Upgrades bought", &GameStatsManager::mobUpgradesScore},
-        {"Relic upgrades", &GameStatsManager::relicsUpgradeScore},
-        {"Taps", &GameStatsManager::tapsScore},
-        {"Relic goblins", &GameStatsManager::relicGobScore},
-        {"Runs led by member 1", &GameStatsManager::mob1Score},
-        {"Runs led by member 2", &GameStatsManager::mob2Score},
-        {"Runs led by member 3", &GameStatsManager::mob3Score},
-        {"Runs led by member 4", &GameStatsManager::mob4Score},
-        {"Runs led by member 5", &GameStatsManager::mob5Score},
-        {"Returns to town", &GameStatsManager::RTTScoreText},
-        {"Relics earned", &GameStatsManager::relicScore},
-        {"Gold earned", &GameStatsManager::goldScore},
-        {"Essence earned", &GameStatsManager::essScore},
-        {"Gauntlet bosses", &GameStatsManager::BOMScore},
-    };
-    float y = 190;
-    for (const Row& r : kRows) {
-        std::string key = r.caption;
-        for (char& ch : key)
-            if (ch == ' ') ch = '_';
-        scenes::ui::label(w, panel, key, r.caption, {260, y}, {380, 40}, 24).align = engine::Align::Left;
-        gsm.*r.label =
-            &scenes::ui::label(w, panel, key + "_Value", "0", {560, y}, {160, 40}, 24, palette::kGold);
-        y += 42;
-    }
-    gsm.gameVersion = &scenes::ui::label(w, panel, "Version", "", {360, 1010}, {400, 30}, 20);
-    engine::Ref<GameStatsManager> ref(&gsm);
-    scenes::ui::button(
-        w, panel, "Close", "BGClose",
-        [ref] {
-            if (ref) ref->BGClose();
-        },
-        {360, 1080}, {200, 70}, palette::kButton, "Close");
 }
 
 void buildSounds(engine::World& w, engine::GameObject& parent, MixLevels& sfx) {
@@ -197,19 +148,8 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     m.autoAttack = &aa;
     engine::GameObject& autoBox = w.create("AutoAttackSwitch", &hud);
     h.autoAttackPanel = &scenes::ui::animatePanel(autoBox, {"open", "close", {-200, 0}, t.roadDisplaysOpen});
-    engine::Ref<AutoAttack> aaRef(&aa);
-    h.autoAttackOn = &face(
-        w, autoBox, "On", "AttackOff",
-        [aaRef] {
-            if (aaRef) aaRef->AttackOff();
-        },
-        palette::kPlay, "Auto");
-    h.autoAttackOff = &face(
-        w, autoBox, "Off", "AttackOn",
-        [aaRef] {
-            if (aaRef) aaRef->AttackOn();
-        },
-        palette::kButton, "Manual");
+    h.autoAttackOn = &face(w, autoBox, "On", "AttackOff", aa, &AutoAttack::AttackOff, palette::kPlay, "Auto");
+    h.autoAttackOff = &face(w, autoBox, "Off", "AttackOn", aa, &AutoAttack::AttackOn, palette::kButton, "Manual");
     aa.attackOn = h.autoAttackOn;
     aa.attackOff = h.autoAttackOff;
     aa.RU = peers.relicUpgrades;
@@ -256,22 +196,12 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     m.SM->GSM = &gsm;
     m.DM->AM = peers.armorer;
     m.DM->LM = peers.LM;
-    SaveLoadManager& sl = *m.saveLoad;
-    sl.cm = &cm;
-    sl.KCM = m.KCM;
-    sl.SM = m.SM;
-    sl.SC = peers.SC;
-    sl.LM = peers.LM;
     return m;
 }
 
 void wire(Managers& m, const Party& p) {
     const ManagerPeers& peers = m.peers;
-    m.DM->mob = p.mob;
-    m.DM->mob2 = p.mob2;
-    m.DM->mob3New = p.mob3New;
-    m.DM->mob4 = p.mob4;
-    m.DM->mob5 = p.mob5;
+    for (size_t i = 0; i < 5; ++i) m.DM->party[i] = p.members[i];
     m.CM->mob = p.mob;
     m.CM->mob2 = p.mob2;
     m.CM->mob3New = p.mob3New;
@@ -303,12 +233,6 @@ void wire(Managers& m, const Party& p) {
     attack.autoAttack = m.autoAttack;
     attack.SC = peers.SC;
     p.partyAttack->autoAttack = m.autoAttack;
-    SaveLoadManager& sl = *m.saveLoad;
-    sl.mob = p.mob;
-    sl.mob2 = p.mob2;
-    sl.mob3New = p.mob3New;
-    sl.mob4 = p.mob4;
-    sl.mob5 = p.mob5;
 }
 
 } // namespace prefabs

@@ -1,3 +1,5 @@
+#include "scenes/prefabs/road_prefabs.h"
+
 #include "combat/essence.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
@@ -8,7 +10,6 @@
 #include "engine/animator.h"
 #include "engine/physics.h"
 #include "engine/presentation.h"
-#include "scenes/prefabs/road_prefabs.h"
 #include "scenes/prefabs/motions.h"
 
 namespace prefabs {
@@ -30,7 +31,6 @@ std::array<MemberTuning, 5> defaultMemberTuning() {
 }
 
 namespace {
-
 
 // The body, the outfit menu and the trigger box every member shares.
 void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n, const PartyTuning& t) {

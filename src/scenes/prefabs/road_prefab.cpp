@@ -1,3 +1,5 @@
+#include "scenes/prefabs/road_prefabs.h"
+
 #include "combat/drops.h"
 #include "combat/enemy.h"
 #include "combat/essence.h"
@@ -10,7 +12,6 @@
 #include "engine/physics.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
-#include "scenes/prefabs/road_prefabs.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/scenery.h"
 

@@ -188,6 +188,8 @@ struct Managers {
 
 Managers buildManagers(engine::World& world, const ManagerTuning& tuning = {},
                        const ManagerPeers& peers = {});
+// The statistics panel on the road display (buildManagers makes it).
+void buildStatistics(engine::World& world, engine::GameObject& hud, GameStatsManager& gsm, Hud& display);
 // The same, with peers that live under the managers' top object (and so survive loads with it): they
 // are built right after the save manager, so the load sweep still starts first.
 using PeerBuilder = std::function<ManagerPeers(engine::GameObject& root)>;

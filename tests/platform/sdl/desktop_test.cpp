@@ -6,13 +6,14 @@
 #include <fstream>
 
 #include "engine/ui.h"
-#include "platform/sdl/synth.h"
+#include "platform/canvas/synth.h"
 #include "sdl_fixture.h"
 
 namespace platform::sdl::testing {
 namespace {
 
 using engine::Vec2;
+using namespace platform::canvas;
 
 // What the game saw of the outside world.
 struct Seen {

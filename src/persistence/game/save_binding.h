@@ -1,0 +1,55 @@
+// How an owner meets its save file. Each owner that keeps a file declares its binding once, beside
+// the owner (in the owner's header, with the two copies in its source):
+//
+//     template <> struct savegame::SaveBinding<StageManager> {
+//         using Record = SaveStageCounts; // the record, and with it the file "/SaveVXStageCount.dat"
+//         static SaveStageCounts toRecord(const StageManager& SM);            // owner -> record
+//         static void fromRecord(StageManager& SM, const SaveStageCounts& r); // record -> owner
+//     };
+//
+// The record's layout and file name are the save format's (persistence/save_records.h). Everything
+// else works from the binding: the owner's own save and load steps (savegame::save, savegame::load),
+// the save manager's sweeps (save_sweeps.h) and the tests. `fromRecord` copies fields only; the
+// owner's load step shows what came back.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/world.h"
+#include "persistence/save_records.h"
+#include "persistence/save_store.h"
+
+namespace savegame {
+
+using persistence::Durability;
+
+template <class Owner> struct SaveBinding;
+
+template <class Owner> using RecordOf = typename SaveBinding<Owner>::Record;
+
+// The file of an owner's record ("/SaveVX.dat").
+template <class Owner> constexpr std::string_view fileOf() {
+    return persistence::RecordTraits<RecordOf<Owner>>::fileName;
+}
+
+// The owner's stored record, or nothing (a missing file is logged by the store).
+template <class Owner> std::optional<RecordOf<Owner>> stored(engine::World& world) {
+    return persistence::loadRecord<RecordOf<Owner>>(world.files(), world.log());
+}
+
+// Writes a fresh record of the owner over its file; false when it could not be written (logged).
+template <class Owner> bool save(const Owner& owner, Durability durability = Durability::Fast) {
+    engine::World& w = owner.world();
+    return persistence::saveRecord(w.files(), w.log(), SaveBinding<Owner>::toRecord(owner), durability);
+}
+
+// Copies the stored record into the owner; false, with the owner unchanged, when there is none.
+template <class Owner> bool load(Owner& owner) {
+    auto record = stored<Owner>(owner.world());
+    if (!record) return false;
+    SaveBinding<Owner>::fromRecord(owner, *record);
+    return true;
+}
+
+} // namespace savegame

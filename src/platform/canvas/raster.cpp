@@ -1,0 +1,178 @@
+#include "platform/canvas/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::canvas {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+constexpr int kSamples = 4; // sub-rows per pixel row
+constexpr float kPi = std::numbers::pi_v<float>;
+} // namespace
+
+Raster::Raster(int width, int height)
+    : w_(std::max(0, width)), h_(std::max(0, height)), px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u),
+      cover_(static_cast<size_t>(w_) + 2, 0.0f) {}
+
+std::vector<Raster::Band> Raster::bands() const {
+    constexpr int kShortestOpaqueRun = 8;
+    enum Kind { Empty, Mixed, Opaque };
+    auto rowKind = [&](int y) {
+        const uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+        bool any = false, all = true;
+        for (int x = 0; x < w_; ++x) {
+            uint32_t a = row[x] >> 24;
+            any = any || a != 0;
+            all = all && a == 0xff;
+        }
+        return all && w_ > 0 ? Opaque : any ? Mixed : Empty;
+    };
+    std::vector<std::pair<Kind, int>> runs; // kind and first row, in order
+    for (int y = 0; y < h_; ++y) {
+        Kind k = rowKind(y);
+        if (runs.empty() || runs.back().first != k) runs.push_back({k, y});
+    }
+    std::vector<Band> out;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        int y0 = runs[i].second, y1 = i + 1 < runs.size() ? runs[i + 1].second : h_;
+        if (runs[i].first == Empty) continue;
+        bool opaqueRun = runs[i].first == Opaque && y1 - y0 >= kShortestOpaqueRun;
+        if (!out.empty() && out.back().y1 == y0 && out.back().opaque == opaqueRun) out.back().y1 = y1;
+        else out.push_back({y0, y1, opaqueRun});
+    }
+    return out;
+}
+
+void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Color c) {
+    uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+    for (int x = x0; x <= x1; ++x) {
+        float a = std::min(1.0f, cover[static_cast<size_t>(x)]) * c.a;
+        if (a <= 0.0f) continue;
+        uint32_t d = row[x];
+        float da = static_cast<float>(d >> 24) / 255.0f;
+        float oa = a + da * (1.0f - a);
+        auto chan = [&](float s, int shift) {
+            float dc = static_cast<float>((d >> shift) & 0xff) / 255.0f;
+            float v = (s * a + dc * da * (1.0f - a)) / oa;
+            return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        };
+        row[x] = (static_cast<uint32_t>(std::lround(oa * 255.0f)) << 24) | (chan(c.r, 16) << 16) | (chan(c.g, 8) << 8) | chan(c.b, 0);
+    }
+}
+
+void Raster::fillPolygon(const std::vector<Vec2>& pts, Color c) {
+    if (pts.size() < 3 || c.a <= 0.0f || w_ == 0 || h_ == 0) return;
+    float minY = pts[0].y, maxY = pts[0].y;
+    for (Vec2 p : pts) {
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(h_ - 1, static_cast<int>(std::ceil(maxY)));
+    for (int y = y0; y <= y1; ++y) {
+        int lo = w_, hi = -1;
+        for (int s = 0; s < kSamples; ++s) {
+            float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSamples;
+            // A convex shape crosses each line in one span, from its leftmost to its rightmost crossing.
+            float xl = 1e30f, xr = -1e30f;
+            for (size_t i = 0; i < pts.size(); ++i) {
+                Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+                if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy)) {
+                    float x = a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x);
+                    xl = std::min(xl, x);
+                    xr = std::max(xr, x);
+                }
+            }
+            xl = std::max(xl, 0.0f);
+            xr = std::min(xr, static_cast<float>(w_));
+            if (xr <= xl) continue;
+            int il = static_cast<int>(std::floor(xl)), ir = std::min(w_ - 1, static_cast<int>(std::floor(xr)));
+            for (int x = il; x <= ir; ++x) {
+                float cov = std::min(xr, static_cast<float>(x + 1)) - std::max(xl, static_cast<float>(x));
+                if (cov > 0) cover_[static_cast<size_t>(x)] += cov / kSamples;
+            }
+            lo = std::min(lo, il);
+            hi = std::max(hi, ir);
+        }
+        if (hi < lo) continue;
+        blendRow(y, cover_, lo, hi, c);
+        std::fill(cover_.begin() + lo, cover_.begin() + hi + 1, 0.0f);
+    }
+}
+
+void Raster::fillRect(float x, float y, float w, float h, Color top, Color bottom) {
+    if (w <= 0 || h <= 0) return;
+    if (top == bottom) {
+        fillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, top);
+        return;
+    }
+    // A gradient: one band per pixel row, its colour taken at the row's middle.
+    int r0 = static_cast<int>(std::floor(y)), r1 = static_cast<int>(std::ceil(y + h));
+    for (int r = r0; r < r1; ++r) {
+        float t = std::clamp((static_cast<float>(r) + 0.5f - y) / h, 0.0f, 1.0f);
+        Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
+                top.a + (bottom.a - top.a) * t};
+        float a = std::max(y, static_cast<float>(r)), b = std::min(y + h, static_cast<float>(r + 1));
+        fillPolygon({{x, a}, {x + w, a}, {x + w, b}, {x, b}}, c);
+    }
+}
+
+void Raster::fillEllipse(float cx, float cy, float rx, float ry, Color c) {
+    if (rx <= 0 || ry <= 0) return;
+    int n = std::clamp(static_cast<int>(std::max(rx, ry) * 0.8f) + 12, 12, 96);
+    std::vector<Vec2> pts(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+        pts[static_cast<size_t>(i)] = {cx + rx * std::cos(a), cy + ry * std::sin(a)};
+    }
+    fillPolygon(pts, c);
+}
+
+void Raster::fillRoundRect(float x, float y, float w, float h, float radius, Color c) {
+    radius = std::min(radius, std::min(w, h) / 2);
+    if (radius < 0.5f) {
+        fillRect(x, y, w, h, c, c);
+        return;
+    }
+    int k = std::clamp(static_cast<int>(radius / 2.0f), 3, 16);
+    std::vector<Vec2> pts;
+    const Vec2 centres[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius}, {x + radius, y + h - radius}, {x + radius, y + radius}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= k; ++i) {
+            float a = (static_cast<float>(corner) - 1.0f + static_cast<float>(i) / static_cast<float>(k)) * kPi / 2;
+            pts.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+        }
+    fillPolygon(pts, c);
+}
+
+void Raster::paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, Color tint) {
+    paint(shapes, flip, tint, 0, 0, static_cast<float>(w_), static_cast<float>(h_));
+}
+
+void Raster::paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, Color tint, float boxX, float boxY, float W,
+                   float H) {
+    float fx = flip ? -1.0f : 1.0f;
+    auto tinted = [&](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; };
+    for (const scenes::art::ArtShape& s : shapes) {
+        float cx = boxX + W / 2 + fx * s.x * W, cy = boxY + H / 2 - s.y * H, w = s.w * W, h = s.h * H;
+        switch (s.kind) {
+        case scenes::art::ShapeKind::Rect:
+            fillRect(cx - w / 2, cy - h / 2, w, h, tinted(s.color), tinted(s.gradient ? s.bottom : s.color));
+            break;
+        case scenes::art::ShapeKind::RoundRect: fillRoundRect(cx - w / 2, cy - h / 2, w, h, s.radius * std::min(w, h), tinted(s.color)); break;
+        case scenes::art::ShapeKind::Ellipse: fillEllipse(cx, cy, w / 2, h / 2, tinted(s.color)); break;
+        case scenes::art::ShapeKind::Polygon: {
+            std::vector<Vec2> pts;
+            pts.reserve(s.points.size());
+            for (Vec2 p : s.points) pts.push_back({boxX + W / 2 + fx * p.x * W, boxY + H / 2 - p.y * H});
+            fillPolygon(pts, tinted(s.color));
+            break;
+        }
+        }
+    }
+}
+
+} // namespace platform::canvas

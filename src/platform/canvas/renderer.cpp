@@ -1,0 +1,564 @@
+#include "platform/canvas/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "engine/animator.h"
+#include "engine/presentation.h"
+#include "engine/ui.h"
+#include "platform/canvas/raster.h"
+#include "platform/canvas/text_layout.h"
+
+namespace platform::canvas {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Color kBars = Color::rgb(11, 11, 16);
+constexpr Color kCanvasBackdrop = Color::rgb(32, 32, 44);
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
+Color tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+
+// The product of the pose scales of the animators on this object.
+float poseScale(const GameObject& o) {
+    float s = 1.0f;
+    for (const engine::Animator* a : o.animators())
+        if (a->controller) s *= a->pose().scale;
+    return s;
+}
+
+float chainPoseScale(const GameObject& o) {
+    float s = 1.0f;
+    for (const GameObject* p = &o; p; p = p->parent()) s *= poseScale(*p);
+    return s;
+}
+
+int costumeFrame(const GameObject& o) {
+    if (auto* m = o.get<engine::SpriteMesh>()) return m->frame;
+    if (o.parent())
+        if (auto* m = o.parent()->get<engine::SpriteMesh>()) return m->frame;
+    return 0;
+}
+
+bool isCanvasRoot(const GameObject& o) {
+    if (!o.get<engine::Canvas>()) return false;
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (p->get<engine::Canvas>()) return false;
+    return true;
+}
+
+// A repeatable random number in [0, 1) for particle `i`, draw `k`, of one playing of an effect.
+float particleRandom(uint64_t seed, int i, int k) {
+    uint64_t x = seed ^ (static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ull) ^ (static_cast<uint64_t>(k) * 0xc2b2ae3d27d4eb4full);
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    x ^= x >> 33;
+    return static_cast<float>(x >> 40) / static_cast<float>(1ull << 24);
+}
+
+} // namespace
+
+Renderer::Renderer(engine::Log& log, const std::filesystem::path& fontDir) : log_(log), text_(log, fontDir) {}
+
+namespace {
+// Painting more than this in one frame (a window resize, a growing panel) waits for later frames.
+constexpr size_t kPaintBudget = 2'500'000;
+// Cached pictures are dropped, oldest first, above this many pixels (four bytes each).
+constexpr size_t kCacheBudget = 12'000'000;
+
+// The colour as 8-bit channels, naming a picture in the cache.
+std::string hexOf(Color c) {
+    auto byte = [](float v) { return static_cast<unsigned>(std::lround(clamp01(v) * 255.0f)); };
+    char buf[12];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return buf;
+}
+} // namespace
+
+bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& b, Color tint,
+                           float alpha, bool cropToBox) {
+    int w = static_cast<int>(std::lround(b.w)), h = static_cast<int>(std::lround(b.h));
+    if (w <= 0 || h <= 0) return true;
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) > kCacheBudget / 4) return false;
+    std::string key = what + "|" + std::to_string(w) + "x" + std::to_string(h) + (b.flip ? "f" : "") + hexOf(tint);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
+        if (paintedThisFrame_ + area > kPaintBudget && paintedThisFrame_ > 0) return false;
+        // Shapes may lean out of their box (a plume, a weapon's tip): the texture grows to hold them.
+        float minX = -0.5f, maxX = 0.5f, minY = -0.5f, maxY = 0.5f;
+        for (const scenes::art::ArtShape& sh : shapes) {
+            if (cropToBox) break;
+            auto grow = [&](float x, float y) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            };
+            if (sh.kind == scenes::art::ShapeKind::Polygon) {
+                for (Vec2 p : sh.points) grow(p.x, p.y);
+            } else {
+                grow(sh.x - sh.w / 2, sh.y - sh.h / 2);
+                grow(sh.x + sh.w / 2, sh.y + sh.h / 2);
+            }
+        }
+        if (b.flip) {
+            float left = -maxX, right = -minX;
+            minX = left;
+            maxX = right;
+        }
+        Cached c;
+        c.padLeft = static_cast<int>(std::ceil((-0.5f - minX) * static_cast<float>(w)));
+        c.padTop = static_cast<int>(std::ceil((maxY - 0.5f) * static_cast<float>(h)));
+        int padRight = static_cast<int>(std::ceil((maxX - 0.5f) * static_cast<float>(w)));
+        int padBottom = static_cast<int>(std::ceil((-0.5f - minY) * static_cast<float>(h)));
+        c.w = w + c.padLeft + padRight;
+        c.h = h + c.padTop + padBottom;
+        area = static_cast<size_t>(c.w) * static_cast<size_t>(c.h);
+        Raster raster(c.w, c.h);
+        raster.paint(shapes, b.flip, tint, static_cast<float>(c.padLeft), static_cast<float>(c.padTop), static_cast<float>(w),
+                     static_cast<float>(h));
+        c.image.w = c.w;
+        c.image.h = c.h;
+        c.image.px.resize(raster.pixels().size());
+        std::transform(raster.pixels().begin(), raster.pixels().end(), c.image.px.begin(), fromStraightArgb);
+        c.bands = raster.bands();
+        paintedThisFrame_ += area;
+        cachedPixels_ += area;
+        it = pictures_.emplace(std::move(key), c).first;
+    }
+    Cached& c = it->second;
+    c.lastUsed = frame_;
+    auto a = static_cast<uint8_t>(std::lround(clamp01(alpha) * 255.0f));
+    if (a == 0) return true;
+    if (c.bands.empty()) return true; // nothing to see
+    // Whole pixels: unscaled pictures copy fastest, and edges stay crisp.
+    const int left = static_cast<int>(std::lround(b.cx - static_cast<float>(w) / 2)) - c.padLeft;
+    const int top = static_cast<int>(std::lround(b.cy - static_cast<float>(h) / 2)) - c.padTop;
+    auto copyRows = [&](int y0, int y1, bool opaque) { out_->blit(c.image, left, top, y0, y1, opaque, a); };
+    // Fully opaque rows are copied, the rest blended, and empty rows skipped: the same picture for
+    // a fraction of the work. A faded picture blends all its rows.
+    if (a == 255)
+        for (const Raster::Band& band : c.bands) copyRows(band.y0, band.y1, band.opaque);
+    else
+        copyRows(c.bands.front().y0, c.bands.back().y1, false);
+    return true;
+}
+
+void Renderer::trimPictures() {
+    ++frame_;
+    paintedThisFrame_ = 0;
+    bool periodic = frame_ % 60 == 0;
+    if (!periodic && cachedPixels_ <= kCacheBudget) return;
+    std::vector<std::pair<uint64_t, std::string>> byAge;
+    for (auto& [key, c] : pictures_) byAge.push_back({c.lastUsed, key});
+    std::sort(byAge.begin(), byAge.end());
+    for (auto& [used, key] : byAge) {
+        bool stale = frame_ - used > 120;
+        if (!stale && cachedPixels_ <= kCacheBudget) break;
+        if (used + 1 >= frame_) break; // never drop what this frame drew
+        auto it = pictures_.find(key);
+        cachedPixels_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h);
+        pictures_.erase(it);
+    }
+}
+
+Vec2 Renderer::worldToOutput(Vec2 w) const { return box_.toOutput(camera_.worldToCanvas(w)); }
+
+const std::vector<scenes::art::ArtShape>& Renderer::recipe(const std::string& id, int frame) {
+    auto key = std::make_pair(id, frame);
+    auto it = recipes_.find(key);
+    if (it == recipes_.end()) {
+        it = recipes_.emplace(key, scenes::art::artRecipe(id, frame)).first;
+        if (it->second.empty()) log_.info("No art recipe for \"" + id + "\": drawing its plain shape");
+    }
+    return it->second;
+}
+
+void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer) {
+    out_ = &out;
+    box_ = box;
+    camera_ = world.camera();
+    pointer_ = pointer;
+    engine::Rect area = box.canvasArea();
+    clip_ = PixelRect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                      static_cast<int>(std::lround(area.x + area.w)), static_cast<int>(std::lround(area.y + area.h))}
+                .intersect({0, 0, out.width(), out.height()});
+    // The bars only where the canvas does not cover the surface.
+    out.resetClip();
+    if (clip_ != PixelRect{0, 0, out.width(), out.height()})
+        out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
+    out.setClip(clip_);
+    out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
+
+    hoveredObject_ = nullptr;
+    hovered_ = nullptr;
+    if (pointer.inside)
+        for (GameObject* o = world.interfaceHit(pointer.canvas); o; o = o->parent())
+            if (auto* b = o->get<engine::Button>()) {
+                if (b->shown()) {
+                    hoveredObject_ = o;
+                    hovered_ = b;
+                }
+                break;
+            }
+
+    drawWorld(world);
+
+    std::vector<std::pair<int, const GameObject*>> canvases;
+    for (GameObject* o : world.objects())
+        if (!o->destroyed() && o->activeInHierarchy() && isCanvasRoot(*o)) canvases.push_back({o->get<engine::Canvas>()->order, o});
+    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
+
+    out.resetClip();
+    out_ = nullptr;
+    text_.endFrame();
+    trimPictures();
+}
+
+// ---- the world --------------------------------------------------------------------------------------
+void Renderer::drawWorld(const engine::World& world) {
+    struct Item {
+        int order;
+        const engine::Sprite* sprite;
+        const GameObject* object;
+    };
+    std::vector<Item> sprites;
+    std::vector<const GameObject*> effects, labels;
+    for (GameObject* o : world.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy() || o->isInterface()) continue;
+        if (auto* s = o->get<engine::Sprite>()) sprites.push_back({s->order, s, o});
+        if (o->get<engine::ParticleEffect>()) effects.push_back(o);
+        if (o->get<engine::Image>() || o->get<engine::Text>()) labels.push_back(o);
+    }
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+
+    float unit = camera_.pixelsPerUnit * box_.scale; // output pixels per world unit
+    for (const Item& it : sprites) {
+        const GameObject& o = *it.object;
+        float alpha = o.displayAlpha();
+        if (alpha <= 0.001f) continue;
+        Vec2 scale = o.worldScale() * chainPoseScale(o);
+        Vec2 c = worldToOutput(o.displayPosition());
+        Box b{c.x, c.y, std::fabs(it.sprite->size.x * scale.x) * unit, std::fabs(it.sprite->size.y * scale.y) * unit,
+              it.sprite->flipX != (scale.x < 0)};
+        if (c.x + b.w / 2 < static_cast<float>(clip_.x0) || c.x - b.w / 2 > static_cast<float>(clip_.x1) ||
+            c.y + b.h / 2 < static_cast<float>(clip_.y0) || c.y - b.h / 2 > static_cast<float>(clip_.y1))
+            continue;
+        drawSprite(*it.sprite, b, alpha, costumeFrame(o));
+    }
+    for (const GameObject* o : effects) {
+        Vec2 c = worldToOutput(o->displayPosition());
+        drawParticles(world, *o->get<engine::ParticleEffect>(), {c.x, c.y}, unit * chainPoseScale(*o), o->displayAlpha());
+    }
+    for (const GameObject* o : labels) {
+        float alpha = o->displayAlpha();
+        if (alpha <= 0.001f) continue;
+        Vec2 scale = o->worldScale() * chainPoseScale(*o);
+        Vec2 c = worldToOutput(o->displayPosition());
+        float w = std::fabs(o->size.x * scale.x) * unit, h = std::fabs(o->size.y * scale.y) * unit;
+        FRect r{c.x - w / 2, c.y - h / 2, w, h};
+        if (auto* img = o->get<engine::Image>()) drawImage(*img, *o, r, alpha, unit / 100.0f);
+        if (auto* t = o->get<engine::Text>()) drawText(*t, r, alpha, box_.scale * std::fabs(scale.y));
+    }
+}
+
+// ---- the interface ----------------------------------------------------------------------------------
+void Renderer::drawCanvas(const engine::World& world, const GameObject& o, Transform t) {
+    if (o.destroyed() || !o.activeSelf()) return;
+    float alpha = o.displayAlpha();
+    if (alpha <= 0.001f) return; // nothing below can show through a faded-out parent
+    float s = poseScale(o);
+    if (s != 1.0f) {
+        Vec2 pivot = o.displayPosition();
+        t.offset = t.offset + pivot * ((1.0f - s) * t.scale);
+        t.scale *= s;
+    }
+    engine::Rect cr = engine::canvasRect(o);
+    Vec2 centre = t.apply({cr.x + cr.w / 2, cr.y + cr.h / 2});
+    engine::Rect drawn{centre.x - cr.w * t.scale / 2, centre.y - cr.h * t.scale / 2, cr.w * t.scale, cr.h * t.scale};
+    drawElement(world, o, drawn, alpha);
+    for (const GameObject* child : o.children()) drawCanvas(world, *child, t);
+}
+
+void Renderer::drawElement(const engine::World& world, const GameObject& o, const engine::Rect& cr, float alpha) {
+    Vec2 tl = box_.toOutput({cr.x, cr.y});
+    FRect r{tl.x, tl.y, cr.w * box_.scale, cr.h * box_.scale};
+    float elementScale = r.w > 0 && cr.w > 0 ? r.w / cr.w : box_.scale; // output pixels per canvas pixel here
+    if (auto* img = o.get<engine::Image>()) drawImage(*img, o, r, alpha, elementScale);
+    if (auto* s = o.get<engine::Sprite>()) {
+        Vec2 ws = o.worldScale();
+        Box b{r.x + r.w / 2, r.y + r.h / 2, std::fabs(s->size.x * ws.x) * elementScale, std::fabs(s->size.y * ws.y) * elementScale,
+              s->flipX};
+        drawSprite(*s, b, alpha, costumeFrame(o));
+    }
+    if (auto* t = o.get<engine::Text>()) drawText(*t, r, alpha, elementScale);
+    if (auto* p = o.get<engine::ParticleEffect>()) drawParticles(world, *p, {r.x + r.w / 2, r.y + r.h / 2}, 100.0f * elementScale, alpha);
+}
+
+// ---- pictures ---------------------------------------------------------------------------------------
+void Renderer::drawSprite(const engine::Sprite& s, const Box& b, float alpha, int frame) {
+    bool drawn = false;
+    if (!s.art.empty()) drawArt(s.art, frame, b, s.color, alpha, drawn);
+    if (drawn) return;
+    const Color c = s.color;
+    const uint32_t shown = premultiplied(c, alpha) >> 24;
+    if (shown == 0) return;
+    FRect r{b.cx - b.w / 2, b.cy - b.h / 2, b.w, b.h};
+    if (s.shape == engine::Shape::Rect && shown == 255) {
+        out_->fillRect(r, c);
+        return;
+    }
+    scenes::art::ArtShape sh;
+    sh.w = sh.h = 1.0f;
+    switch (s.shape) {
+    case engine::Shape::Rect: sh.kind = scenes::art::ShapeKind::Rect; break;
+    case engine::Shape::RoundRect:
+        sh.kind = scenes::art::ShapeKind::RoundRect;
+        sh.radius = 0.2f;
+        break;
+    case engine::Shape::Circle: sh.kind = scenes::art::ShapeKind::Ellipse; break;
+    case engine::Shape::Triangle:
+        sh.kind = scenes::art::ShapeKind::Polygon;
+        sh.points = {{0, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+        break;
+    }
+    if (drawPicture("shape:" + std::to_string(static_cast<int>(s.shape)), {sh}, b, s.color, alpha)) return;
+    switch (s.shape) {
+    case engine::Shape::Rect: out_->fillRect(r, c, alpha); break;
+    case engine::Shape::RoundRect: fillRoundRect(r, std::min(b.w, b.h) * 0.2f, c, alpha); break;
+    case engine::Shape::Circle: out_->fillEllipse(b.cx, b.cy, b.w / 2, b.h / 2, c, alpha); break;
+    case engine::Shape::Triangle: out_->fillPolygon({{b.cx, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, c, alpha); break;
+    }
+}
+
+void Renderer::drawArt(const std::string& id, int frame, const Box& b, Color tint, float alpha, bool& drawn) {
+    const auto& shapes = recipe(id, frame);
+    drawn = !shapes.empty();
+    if (!drawn) return;
+    // Scenery tiles repeat side by side, so they keep to their box; figures may lean out of theirs.
+    bool tile = id.rfind("bg:", 0) == 0 || id == "splash";
+    if (drawPicture("art:" + id + "#" + std::to_string(frame), shapes, b, tint, alpha, tile)) return;
+    float fx = b.flip ? -1.0f : 1.0f;
+    for (const scenes::art::ArtShape& sh : shapes) {
+        Color c = tinted(sh.color, tint);
+        float cx = b.cx + fx * sh.x * b.w, cy = b.cy - sh.y * b.h, w = sh.w * b.w, h = sh.h * b.h;
+        switch (sh.kind) {
+        case scenes::art::ShapeKind::Rect:
+            if (sh.gradient) fillGradient({cx - w / 2, cy - h / 2, w, h}, c, tinted(sh.bottom, tint), alpha);
+            else out_->fillRect({cx - w / 2, cy - h / 2, w, h}, c, alpha);
+            break;
+        case scenes::art::ShapeKind::RoundRect:
+            fillRoundRect({cx - w / 2, cy - h / 2, w, h}, sh.radius * std::min(w, h), c, alpha);
+            break;
+        case scenes::art::ShapeKind::Ellipse: out_->fillEllipse(cx, cy, w / 2, h / 2, c, alpha); break;
+        case scenes::art::ShapeKind::Polygon: {
+            std::vector<Vec2> pts;
+            pts.reserve(sh.points.size());
+            for (Vec2 p : sh.points) pts.push_back({b.cx + fx * p.x * b.w, b.cy - p.y * b.h});
+            out_->fillPolygon(pts, c, alpha);
+            break;
+        }
+        }
+    }
+}
+
+void Renderer::drawImage(const engine::Image& img, const GameObject& o, FRect r, float alpha, float pixelScale) {
+    float a = alpha * img.color.a;
+    if (a <= 0.004f) return;
+    float fill = clamp01(img.fillAmount);
+    FRect whole = r;
+    if (img.fill == engine::Fill::Horizontal) r.w *= fill;
+    else if (img.fill == engine::Fill::Vertical) {
+        r.y += r.h * (1.0f - fill);
+        r.h *= fill;
+    }
+    if (r.w <= 0.5f || r.h <= 0.5f) return;
+    float radius = std::min(img.cornerRadius * pixelScale, std::min(r.w, r.h) / 2);
+    Color colour = img.color;
+    const engine::Button* button = o.isInterface() ? o.get<engine::Button>() : nullptr;
+    bool hovered = button && &o == hoveredObject_;
+    bool pressed = hovered && pointer_.held;
+    if (button) {
+        if (!button->interactable) colour = mix(colour, {0.5f, 0.5f, 0.5f, 1}, 0.55f);
+        else if (hovered) colour = mix(colour, {1, 1, 1, 1}, 0.2f);
+    }
+
+    if (!img.art.empty()) {
+        // A partly filled picture shows the filled part of the whole picture.
+        bool clipped = img.fill != engine::Fill::None && fill < 1.0f;
+        if (clipped) {
+            PixelRect c{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x) + static_cast<int>(std::ceil(r.w)),
+                        static_cast<int>(r.y) + static_cast<int>(std::ceil(r.h))};
+            out_->setClip(c.intersect(clip_));
+        }
+        bool drawn = false;
+        drawArt(img.art, costumeFrame(o), Box{whole.x + whole.w / 2, whole.y + whole.h / 2, whole.w, whole.h}, colour, alpha, drawn);
+        if (clipped) out_->setClip(clip_);
+        if (drawn) return;
+    }
+
+    if (!button && radius <= 0.5f && (premultiplied(colour, alpha) >> 24) == 255) {
+        out_->fillRect(r, colour);
+        return;
+    }
+    // Buttons stand a little off the page: a shadow under them, a sheen on top, sunk while pressed.
+    float depth = button ? std::max(2.0f, 5.0f * pixelScale) : 0.0f;
+    float sink = pressed ? depth * 0.7f : 0.0f;
+    float H = r.h + depth;
+    std::vector<scenes::art::ArtShape> shapes;
+    auto band = [&](float top, float height, float inset, float rad, Color c) {
+        scenes::art::ArtShape sh;
+        float w = r.w - 2 * inset;
+        if (w <= 0 || height <= 0) return;
+        sh.kind = rad > 0.5f ? scenes::art::ShapeKind::RoundRect : scenes::art::ShapeKind::Rect;
+        sh.color = c;
+        sh.w = w / r.w;
+        sh.h = height / H;
+        sh.y = 0.5f - (top + height / 2) / H;
+        sh.radius = rad / std::min(w, height);
+        shapes.push_back(sh);
+    };
+    if (button) band(depth, r.h, 0, radius, mix(colour, {0, 0, 0, 1}, 0.55f));
+    band(sink, r.h, 0, radius, colour);
+    if (button && r.h > 8) band(sink + 2, r.h * 0.42f, 2, std::max(0.0f, radius - 2), {1, 1, 1, 0.16f * colour.a});
+    char what[96];
+    std::snprintf(what, sizeof what, "img:%s:%.1f:%.1f:%.1f", hexOf(colour).c_str(), static_cast<double>(radius),
+                  static_cast<double>(depth), static_cast<double>(sink));
+    if (drawPicture(what, shapes, Box{r.x + r.w / 2, r.y + H / 2, r.w, H}, {1, 1, 1, 1}, alpha)) return;
+    if (radius > 0.5f) fillRoundRect(r, radius, colour, alpha);
+    else out_->fillRect(r, colour, alpha);
+}
+
+void Renderer::drawText(const engine::Text& t, FRect r, float alpha, float pixelsPerCanvasPixel) {
+    if (t.text.empty()) return;
+    const uint32_t colour = premultiplied(t.color, alpha);
+    if ((colour >> 24) == 0) return;
+    int px = static_cast<int>(std::lround(t.fontSize * pixelsPerCanvasPixel));
+    if (px < 3) return;
+    int wrap = r.w > 1 ? static_cast<int>(std::floor(r.w)) : 0;
+    const TextCache::Block* block = text_.layout(t.text, px, t.bold, wrap);
+    if (!block) return;
+    float top = r.h > 0 ? centreBlock(r.y, r.h, static_cast<float>(block->height)) : r.y - static_cast<float>(block->height) / 2;
+    // Light labels get a soft dark shadow so they read over bright scenery.
+    float lum = 0.3f * t.color.r + 0.59f * t.color.g + 0.11f * t.color.b;
+    float shadow = lum > 0.55f ? std::max(1.0f, static_cast<float>(px) / 16.0f) : 0.0f;
+    for (size_t i = 0; i < block->lines.size(); ++i) {
+        const TextCache::Line& line = block->lines[i];
+        if (line.mask.a.empty()) continue;
+        float x = alignLine(t.align, r.x, r.w, static_cast<float>(line.width));
+        float y = top + static_cast<float>(i) * static_cast<float>(block->lineSkip);
+        if (shadow > 0)
+            out_->blitMask(line.mask, static_cast<int>(std::lround(x + shadow)), static_cast<int>(std::lround(y + shadow)),
+                           premultiplied({0, 0, 0, 1}, 0.45f * static_cast<float>(colour >> 24) / 255.0f));
+        out_->blitMask(line.mask, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), colour);
+    }
+}
+
+void Renderer::drawParticles(const engine::World& world, const engine::ParticleEffect& p, Vec2 origin, float unitPixels,
+                             float alpha) {
+    if (!p.isPlaying() || alpha <= 0.001f) return;
+    float t = static_cast<float>(world.time() - p.startedAt());
+    double started = p.startedAt();
+    uint64_t startBits = 0;
+    std::memcpy(&startBits, &started, sizeof startBits);
+    uint64_t seed = p.gameObject().id() * 0x100000001b3ull ^ startBits;
+    float duration = std::max(0.05f, p.duration);
+    enum { Burst, Smoke, Sparkle, Rise } kind = Burst;
+    if (p.kind == "smoke") kind = Smoke;
+    else if (p.kind == "sparkle") kind = Sparkle;
+    else if (p.kind == "rise" || p.kind == "stream") kind = Rise;
+    for (int i = 0; i < p.count; ++i) {
+        auto rnd = [&](int k) { return particleRandom(seed, i, k); };
+        float life = duration * (0.55f + 0.45f * rnd(0));
+        float age = p.loop ? std::fmod(t + rnd(1) * duration, duration) : t;
+        if (age < 0 || age > life) continue;
+        float u = age / life;
+        Vec2 pos;
+        float size, a;
+        switch (kind) {
+        case Smoke: {
+            float ang = kPi / 2 + (rnd(2) - 0.5f) * 1.8f, speed = 0.4f + 0.7f * rnd(3);
+            pos = Vec2{std::cos(ang), std::sin(ang)} * (speed * age);
+            size = (0.12f + 0.1f * rnd(4)) * (1.0f + 1.5f * u);
+            a = 0.7f * (1.0f - u);
+            break;
+        }
+        case Sparkle: {
+            pos = Vec2{rnd(2) - 0.5f, rnd(3) - 0.5f} * 0.8f + Vec2{0, 0.3f * age};
+            float tw = std::sin(kPi * u);
+            size = 0.05f * (0.5f + rnd(4)) * tw;
+            a = tw;
+            break;
+        }
+        case Rise:
+            pos = {(rnd(2) - 0.5f) * 0.4f, 1.6f * age * (0.6f + 0.4f * rnd(3))};
+            size = 0.05f + 0.04f * rnd(4);
+            a = 1.0f - u;
+            break;
+        default: {
+            float ang = 2 * kPi * rnd(2), speed = 1.2f + 2.0f * rnd(3);
+            pos = Vec2{std::cos(ang), std::sin(ang)} * (speed * age * (1.0f - 0.35f * u)) + Vec2{0, -1.5f * age * age};
+            size = (0.06f + 0.06f * rnd(4)) * (1.0f - 0.5f * u);
+            a = 1.0f - u;
+            break;
+        }
+        }
+        float shadeBy = 0.85f + 0.3f * rnd(5);
+        Color c{p.color.r * shadeBy, p.color.g * shadeBy, p.color.b * shadeBy, p.color.a};
+        float rad = size * unitPixels;
+        if (rad < 0.4f) continue;
+        out_->fillEllipse(origin.x + pos.x * unitPixels, origin.y - pos.y * unitPixels, rad, rad, c, a * alpha);
+    }
+}
+
+// ---- filled shapes ----------------------------------------------------------------------------------
+void Renderer::fillGradient(FRect r, Color top, Color bottom, float alpha) {
+    // Bands of flat colour: cheap, and smooth enough at these sizes.
+    int bands = std::clamp(static_cast<int>(r.h / 6.0f), 1, 64);
+    for (int i = 0; i < bands; ++i) {
+        float t = bands == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(bands - 1);
+        Color c = mix(top, bottom, t);
+        c.a = top.a + (bottom.a - top.a) * t;
+        float y0 = std::floor(r.y + r.h * static_cast<float>(i) / static_cast<float>(bands));
+        float y1 = std::floor(r.y + r.h * static_cast<float>(i + 1) / static_cast<float>(bands));
+        out_->fillRect({r.x, y0, r.w, std::max(1.0f, y1 - y0)}, c, alpha);
+    }
+}
+
+void Renderer::fillRoundRect(FRect r, float radius, Color c, float alpha) {
+    radius = std::min(radius, std::min(r.w, r.h) / 2);
+    if (radius < 0.75f) {
+        out_->fillRect(r, c, alpha);
+        return;
+    }
+    int k = std::clamp(static_cast<int>(radius / 3.0f), 2, 10);
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(4 * (k + 1)));
+    const Vec2 centres[4] = {{r.x + r.w - radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + radius}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= k; ++i) {
+            float a = (static_cast<float>(corner) - 1.0f + static_cast<float>(i) / static_cast<float>(k)) * kPi / 2;
+            pts.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+        }
+    out_->fillPolygon(pts, c, alpha);
+}
+
+} // namespace platform::canvas

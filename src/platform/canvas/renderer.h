@@ -1,0 +1,119 @@
+// Draws everything the world shows, generically, from its presentation model:
+//   1. the world's sprites through the camera, by order (ties in creation order), then the world's
+//      particle effects, then world-space labels and images (health bars above enemies);
+//   2. the interface canvases by Canvas order, each depth-first in sibling order: images (with
+//      fill, rounded corners and opacity), buttons with a raised look, sprites, labels, particles.
+// Art ids go through the art recipes; an unknown id falls back to the sprite's plain shape.
+// Positions and opacities come from displayPosition/displayAlpha (animator poses included); pose
+// scales grow or shrink an element and everything under it around its centre.
+// World-space rectangles (GameObject::size) are in world units; world-space font sizes are canvas
+// pixels times the object's scale, so floating numbers read the same at any camera zoom.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/canvas/letterbox.h"
+#include "platform/canvas/raster.h"
+#include "platform/canvas/surface.h"
+#include "platform/canvas/text_cache.h"
+#include "scenes/art/art.h"
+
+namespace engine {
+class Sprite;
+class ParticleEffect;
+class Image;
+class Text;
+} // namespace engine
+
+namespace platform::canvas {
+
+// Where the mouse is, for the highlight under it and the pressed look.
+struct Pointer {
+    engine::Vec2 canvas{-1, -1};
+    bool inside = false; // over the canvas, not a bar
+    bool held = false;   // the button is down
+};
+
+class Renderer {
+  public:
+    // `fontDir` holds DejaVu Sans where the system's font folders do not (the web's bundled files).
+    explicit Renderer(engine::Log& log, const std::filesystem::path& fontDir = {});
+
+    // Draws a frame of the world over the whole surface (bars and canvas), the canvas placed by `box`.
+    void draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer = {});
+
+    TextCache& text() { return text_; }
+    // The button under the pointer in the last frame drawn (the hand cursor follows it), or null.
+    const engine::Button* hovered() const { return hovered_; }
+
+  private:
+    struct Transform { // drawn = offset + scale * point, in canvas pixels
+        engine::Vec2 offset{0, 0};
+        float scale = 1.0f;
+        engine::Vec2 apply(engine::Vec2 p) const { return offset + p * scale; }
+    };
+    // A picture's box on the output: centre and full size in pixels, y down.
+    struct Box {
+        float cx, cy, w, h;
+        bool flip = false;
+    };
+
+    void drawWorld(const engine::World& world);
+    void drawCanvas(const engine::World& world, const engine::GameObject& o, Transform t);
+    void drawElement(const engine::World& world, const engine::GameObject& o, const engine::Rect& canvasRect, float alpha);
+    void drawSprite(const engine::Sprite& s, const Box& box, float alpha, int frame);
+    void drawArt(const std::string& id, int frame, const Box& box, engine::Color tint, float alpha, bool& drawn);
+    // Draws shapes (in their box, y up) through the picture cache; `what` names them for the cache.
+    // False when the picture could not be cached this frame (the caller draws it directly).
+    bool drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& box,
+                     engine::Color tint, float alpha, bool cropToBox = false);
+    void drawImage(const engine::Image& img, const engine::GameObject& o, FRect r, float alpha, float pixelScale);
+    void drawText(const engine::Text& t, FRect r, float alpha, float pixelsPerCanvasPixel);
+    void drawParticles(const engine::World& world, const engine::ParticleEffect& p, engine::Vec2 origin, float unitPixels,
+                       float alpha);
+
+    // Filled shapes in output pixels, straight onto the surface, for what the picture cache does not hold.
+    void fillGradient(FRect r, engine::Color top, engine::Color bottom, float alpha);
+    void fillRoundRect(FRect r, float radius, engine::Color c, float alpha);
+
+    const std::vector<scenes::art::ArtShape>& recipe(const std::string& id, int frame);
+    engine::Vec2 worldToOutput(engine::Vec2 w) const;
+
+    Surface* out_ = nullptr;
+    engine::Log& log_;
+    TextCache text_;
+    Letterbox box_;
+    engine::Camera camera_;
+    PixelRect clip_{};
+    Pointer pointer_;
+    const engine::GameObject* hoveredObject_ = nullptr;
+    const engine::Button* hovered_ = nullptr;
+    std::map<std::pair<std::string, int>, std::vector<scenes::art::ArtShape>> recipes_;
+
+    // Pictures painted once and kept while they are drawn: copying a prepared picture is many
+    // times faster than filling the same shapes.
+    struct Cached {
+        Image image;
+        int w = 0, h = 0;
+        int padLeft = 0, padTop = 0; // where the picture's box starts in the texture
+        std::vector<Raster::Band> bands; // the rows that show something, copied or blended
+        uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::string, Cached> pictures_;
+    size_t cachedPixels_ = 0;
+    size_t paintedThisFrame_ = 0;
+    uint64_t frame_ = 0;
+    void trimPictures();
+
+  public:
+    size_t cachedPictures() const { return pictures_.size(); }
+};
+
+} // namespace platform::canvas

@@ -1,0 +1,47 @@
+// The player's data directory as one file to keep or move to another browser: a plain tar archive
+// of the save files, the settings and any copies the game set aside. Importing reads the whole
+// archive and checks every save with the game's own strict reader before anything is replaced.
+// Standard library only, so the desktop's tests hold it too.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/services.h"
+
+namespace platform::web {
+
+struct ArchiveEntry {
+    std::string name; // a plain file name, no folders
+    std::vector<uint8_t> bytes;
+};
+
+// A ustar archive of the entries, in the order given.
+std::vector<uint8_t> writeArchive(const std::vector<ArchiveEntry>& entries, int64_t mtime = 0);
+
+struct ArchiveRead {
+    std::vector<ArchiveEntry> entries;
+    std::string error; // empty when the archive is good
+};
+// Reads an archive of plain files; anything else in it (folders, links, names with a path, a bad
+// header or a cut-short file) is an error.
+ArchiveRead readArchive(std::span<const uint8_t> bytes);
+
+// Every file in the data directory, by name.
+std::vector<uint8_t> exportDataDir(const engine::Files& files, int64_t mtime = 0);
+
+struct ImportResult {
+    bool ok = false;
+    std::string message; // what was done, or why nothing was
+    int files = 0;       // files written
+};
+// Replaces the game's files in the data directory with the archive's: the 22 saves, the settings
+// and set-aside copies. Nothing changes unless every save in it decodes, the settings read and no
+// other file is in it. Game files the archive does not hold are removed, so the data directory ends
+// as the archive was made.
+ImportResult importDataDir(engine::Files& files, engine::Log& log, std::span<const uint8_t> archive);
+
+} // namespace platform::web

@@ -1,0 +1,310 @@
+// The page around the game: lays the canvas out portrait and sharp at the device's pixel ratio,
+// turns touches, clicks and keys into the game's input, pauses the game when the page goes to the
+// background, plays its sounds through Web Audio, keeps its saves in IndexedDB, offers the export
+// and import of the saves, and exposes the test hook (window.relic).
+"use strict";
+
+window.Module = window.Module || {};
+
+(function () {
+  const canvas = document.getElementById("game");
+  const loading = document.getElementById("loading");
+  const CANVAS_W = 720, CANVAS_H = 1280;
+  let ctx = null;
+  let started = false, running = false, halted = false;
+  let last = null;
+
+  // ---- drawing ---------------------------------------------------------------------------------
+  function layout() {
+    const vw = window.innerWidth, vh = window.innerHeight;
+    const dpr = window.devicePixelRatio || 1;
+    // The backing store in whole device pixels, exactly the canvas's shape, so no sliver of bar shows.
+    const scale = Math.min(vw / CANVAS_W, vh / CANVAS_H);
+    const w = Math.max(1, Math.floor(CANVAS_W * scale * dpr)), h = Math.max(1, Math.round(w * CANVAS_H / CANVAS_W));
+    const cssW = w / dpr, cssH = h / dpr;
+    canvas.style.width = cssW + "px";
+    canvas.style.height = cssH + "px";
+    canvas.style.left = (vw - cssW) / 2 + "px";
+    canvas.style.top = (vh - cssH) / 2 + "px";
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    if (started) Module._relic_resize(w, h);
+  }
+
+  Module.relicPresent = function (bytes, w, h) {
+    if (!ctx) ctx = canvas.getContext("2d", { alpha: false });
+    if (canvas.width !== w || canvas.height !== h) return; // a resize is on its way
+    const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, w * h * 4);
+    ctx.putImageData(new ImageData(pixels, w, h), 0, 0);
+    if (relic.firstFrameAt === null) {
+      relic.firstFrameAt = performance.now();
+      loading.hidden = true;
+    }
+  };
+
+  function tick(now) {
+    if (!running || halted) return;
+    // The real time since the last frame, clamped: a stall never fires a burst of catch-up spawns.
+    const dt = last === null ? 1 / 60 : Math.min(Math.max((now - last) / 1000, 0), 1 / 20);
+    last = now;
+    Module._relic_frame(dt);
+    const cursor = Module._relic_hovering() ? "pointer" : "default";
+    if (canvas.style.cursor !== cursor) canvas.style.cursor = cursor;
+    requestAnimationFrame(tick);
+  }
+
+  // ---- input -----------------------------------------------------------------------------------
+  function backingPoint(e) {
+    const r = canvas.getBoundingClientRect();
+    return { x: (e.clientX - r.left) * canvas.width / r.width, y: (e.clientY - r.top) * canvas.height / r.height };
+  }
+  canvas.addEventListener("pointerdown", function (e) {
+    e.preventDefault();
+    relicAudio.unlock();
+    if (!started) return;
+    const p = backingPoint(e);
+    // A touch taps once; only a mouse has a pointer that hovers and holds (the button light).
+    if (e.pointerType === "mouse") Module._relic_pointer(p.x, p.y, 1, 1);
+    Module._relic_tap(p.x, p.y);
+  });
+  canvas.addEventListener("pointermove", function (e) {
+    if (!started || e.pointerType !== "mouse") return;
+    const p = backingPoint(e);
+    Module._relic_pointer(p.x, p.y, 1, e.buttons & 1);
+  });
+  canvas.addEventListener("pointerup", function (e) {
+    if (!started || e.pointerType !== "mouse") return;
+    const p = backingPoint(e);
+    Module._relic_pointer(p.x, p.y, 1, 0);
+  });
+  canvas.addEventListener("pointerleave", function (e) {
+    if (started && e.pointerType === "mouse") Module._relic_pointer(-1, -1, 0, 0);
+  });
+  // No long-press menu, no selection, no pinch or double-tap zoom on the game.
+  for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart", "dblclick"])
+    document.addEventListener(type, function (e) { e.preventDefault(); });
+  document.addEventListener("touchmove", function (e) { e.preventDefault(); }, { passive: false });
+  document.addEventListener("keydown", function (e) {
+    relicAudio.unlock();
+    // The developer keys: letters and digits by their names ("T", "7").
+    if (!started || e.repeat || e.ctrlKey || e.metaKey || e.altKey || !/^[a-zA-Z0-9]$/.test(e.key)) return;
+    Module.ccall("relic_key", null, ["string"], [e.key.toUpperCase()]);
+  });
+
+  // ---- the background ----------------------------------------------------------------------------
+  // A hidden tab, a locked phone or a page being closed or reloaded pauses the game, which saves.
+  function setBackground(on) {
+    if (!started) return;
+    Module._relic_background(on ? 1 : 0);
+    if (!on) last = null;
+  }
+  document.addEventListener("visibilitychange", function () { setBackground(document.visibilityState === "hidden"); });
+  window.addEventListener("pagehide", function () { setBackground(true); });
+  window.addEventListener("pageshow", function (e) { if (e.persisted) setBackground(document.visibilityState === "hidden"); });
+  document.addEventListener("freeze", function () { setBackground(true); });
+  document.addEventListener("resume", function () { setBackground(document.visibilityState === "hidden"); });
+  window.addEventListener("resize", layout);
+
+  // ---- sound -----------------------------------------------------------------------------------
+  const relicAudio = (function () {
+    let ac = null, unlocked = false, paused = false;
+    const clips = {}, buffers = {}, voices = [];
+    function buffer(id) {
+      if (!buffers[id]) {
+        const c = clips[id];
+        const b = ac.createBuffer(1, c.samples.length, c.rate);
+        b.copyToChannel(c.samples, 0);
+        buffers[id] = b;
+      }
+      return buffers[id];
+    }
+    function begin(i) {
+      const v = voices[i];
+      if (!v || !clips[v.clip]) return;
+      const src = ac.createBufferSource();
+      src.buffer = buffer(v.clip);
+      src.loop = v.loop;
+      const g = ac.createGain();
+      g.gain.value = v.gain;
+      src.connect(g).connect(ac.destination);
+      src.onended = function () { if (voices[i] === v) v.playing = false; };
+      v.node = src;
+      v.gainNode = g;
+      src.start();
+    }
+    function end(i) {
+      const v = voices[i];
+      if (!v) return;
+      v.playing = false;
+      if (v.node) {
+        try { v.node.stop(); } catch (e) { /* already over */ }
+        v.node.disconnect();
+      }
+      voices[i] = null;
+    }
+    return {
+      clip: function (id, samples, rate) { clips[id] = { samples: samples.slice(), rate: rate }; },
+      play: function (i, id, loop, gain) {
+        end(i);
+        voices[i] = { clip: id, loop: loop, gain: gain, node: null, gainNode: null, playing: true };
+        if (ac && unlocked) begin(i);
+        else if (!loop) voices[i].playing = false; // a sound before the first touch is not heard
+      },
+      stop: end,
+      gain: function (i, gain) {
+        const v = voices[i];
+        if (!v) return;
+        v.gain = gain;
+        if (v.gainNode) v.gainNode.gain.value = gain;
+      },
+      busy: function (i) { return !!voices[i] && voices[i].playing; },
+      pause: function (on) {
+        paused = on;
+        if (ac) on ? ac.suspend() : ac.resume();
+      },
+      // Browsers start sound only from a touch or a key: the tunes already asked for begin now.
+      unlock: function () {
+        if (unlocked) return;
+        const AC = window.AudioContext || window.webkitAudioContext;
+        if (!AC) return;
+        ac = new AC();
+        unlocked = true;
+        if (paused) ac.suspend();
+        for (let i = 0; i < voices.length; ++i)
+          if (voices[i] && voices[i].playing && !voices[i].node) begin(i);
+      },
+      unlocked: function () { return unlocked; },
+      sounding: function () { return voices.filter(function (v) { return v && v.node && v.playing; }).length; },
+    };
+  })();
+  Module.relicAudio = relicAudio;
+
+  // ---- saves -----------------------------------------------------------------------------------
+  Module.relicStorage = {
+    fs: null, busy: false, again: false, waiters: [], syncs: 0,
+    attach: function (fs) { this.fs = fs; },
+    loaded: function (err) {
+      if (err) console.error("The saves could not be read from the browser's storage: " + err);
+      start();
+    },
+    // One sync at a time; a save written meanwhile gets another right after, so the last one lands.
+    sync: function () {
+      if (!this.fs) return;
+      if (this.busy) { this.again = true; return; }
+      this.busy = true;
+      const self = this;
+      const run = function () {
+        self.fs.syncfs(false, function (err) {
+          if (err) console.error("The saves could not be stored in the browser: " + err);
+          ++self.syncs;
+          if (self.again) { self.again = false; run(); return; }
+          self.busy = false;
+          self.waiters.splice(0).forEach(function (f) { f(); });
+        });
+      };
+      run();
+    },
+    idle: function () {
+      const self = this;
+      return self.busy ? new Promise(function (r) { self.waiters.push(r); }) : Promise.resolve();
+    },
+  };
+
+  function start() {
+    const m = /[?&]seed=(\d+)/.exec(location.search);
+    Module._relic_start(m ? Number(m[1]) : Date.now());
+    started = true;
+    running = true;
+    layout();
+    requestAnimationFrame(tick);
+    // Ask the browser to keep the saves even when it is short of space.
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+  }
+
+  // ---- export and import -------------------------------------------------------------------------
+  const panel = document.getElementById("options");
+  const message = document.getElementById("options-message");
+  const fileInput = document.getElementById("import-file");
+  document.getElementById("options-button").addEventListener("click", function () {
+    message.textContent = "";
+    panel.hidden = !panel.hidden;
+  });
+  document.getElementById("options-close").addEventListener("click", function () { panel.hidden = true; });
+  document.getElementById("export").addEventListener("click", function () {
+    if (!started) return;
+    Module._relic_export();
+    const blob = new Blob([Module.relicExported], { type: "application/x-tar" });
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = "relic-road-saves.tar";
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(a.href); }, 10000);
+    message.textContent = "Saves exported.";
+  });
+  document.getElementById("import").addEventListener("click", function () { fileInput.click(); });
+  fileInput.addEventListener("change", function () {
+    const f = fileInput.files[0];
+    fileInput.value = "";
+    if (f) f.arrayBuffer().then(function (b) { importSaves(new Uint8Array(b)); });
+  });
+  function importSaves(bytes) {
+    if (!started) return Promise.resolve("error: the game has not started");
+    const ptr = Module._malloc(bytes.length || 1);
+    Module.HEAPU8.set(bytes, ptr);
+    const answer = Module.ccall("relic_import", "string", ["number", "number"], [ptr, bytes.length]);
+    Module._free(ptr);
+    message.textContent = answer.replace(/^(ok|error): /, "");
+    if (!answer.startsWith("ok")) return Promise.resolve(answer);
+    // The game stopped so its old progress is not saved over the new files; it starts again from them.
+    halted = true;
+    return Module.relicStorage.idle().then(function () {
+      setTimeout(function () { location.reload(); }, 600);
+      return answer;
+    });
+  }
+
+  // ---- the test hook -------------------------------------------------------------------------------
+  // The same operations as an input script, on the running game: press, tap, key, dump-state.
+  const relic = {
+    firstFrameAt: null,
+    started: function () { return started; },
+    press: function (handler) { return Module.ccall("relic_press", "string", ["string"], [handler]); },
+    tap: function (x, y) { Module._relic_tap_canvas(x, y); },
+    key: function (name) { Module.ccall("relic_key", null, ["string"], [name]); },
+    // The script's pause and resume: the game goes to the background and comes back.
+    pause: function () { setBackground(true); },
+    resume: function () { setBackground(false); },
+    // The canvas rectangle {x, y, w, h} of the shown button bound to a game operation, or null.
+    buttonRect: function (handler) {
+      const t = Module.ccall("relic_button_rect", "string", ["string"], [handler]);
+      if (!t) return null;
+      const [x, y, w, h] = t.split(" ").map(Number);
+      return { x: x, y: y, w: w, h: h };
+    },
+    // A canvas point (720x1280) in the page's CSS pixels, for touching it.
+    pagePoint: function (x, y) {
+      const r = canvas.getBoundingClientRect();
+      return { x: r.left + x * r.width / CANVAS_W, y: r.top + y * r.height / CANVAS_H };
+    },
+    dumpState: function () { return Module.ccall("relic_dump_state", "string", [], []); },
+    scene: function () { return Module.ccall("relic_scene", "string", [], []); },
+    time: function () { return Module._relic_time(); },
+    stats: function () { return JSON.parse(Module.ccall("relic_stats", "string", [], [])); },
+    resetStats: function () { Module._relic_reset_stats(); },
+    // A whole headless game of an input script, as the desktop's --headless --script --dump-state.
+    headless: function (script, seed) { return Module.ccall("relic_headless", "string", ["string", "number"], [script, seed]); },
+    storageIdle: function () { return Module.relicStorage.idle(); },
+    syncs: function () { return Module.relicStorage.syncs; },
+    audioUnlocked: function () { return relicAudio.unlocked(); },
+    // How many voices are sounding through Web Audio now.
+    audioSounding: function () { return relicAudio.sounding(); },
+    exportSaves: function () { Module._relic_export(); return Module.relicExported; },
+    importSaves: importSaves,
+  };
+  window.relic = relic;
+  layout();
+})();

@@ -1,0 +1,135 @@
+#include "scenes/panel_stack.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+#include "scenes/ui_kit.h"
+#include "shared/scene_refs.h"
+
+namespace scenes::ui {
+
+namespace {
+
+// The canvas an interface object is drawn on.
+engine::Canvas* canvasOf(engine::GameObject& o) {
+    for (engine::GameObject* p = &o; p; p = p->parent())
+        if (auto* c = p->get<engine::Canvas>()) return c;
+    return nullptr;
+}
+
+// Draws the object after all its siblings, keeping its parent (and so its path) and its place.
+void toFront(engine::GameObject& o) {
+    engine::GameObject* parent = o.parent();
+    if (!parent || parent->children().back() == &o) return;
+    o.setParent(nullptr);
+    o.setParent(parent);
+}
+
+} // namespace
+
+PanelStack::Entry& PanelStack::make(engine::GameObject& panel) {
+    Entry e;
+    e.panel = &panel;
+    // The backdrop lies over the whole canvas, beside the panel, and fades in under it when it opens.
+    engine::GameObject* parent = panel.parent();
+    auto& backdrop =
+        box(world(), *parent, panel.name + "Backdrop", {engine::kCanvasWidth / 2, engine::kCanvasHeight / 2},
+            {engine::kCanvasWidth, engine::kCanvasHeight}, palette::kBackdrop);
+    e.backdrop = &backdrop;
+    e.dim = &animatePanel(backdrop, PanelMotion{"Dim", "Clear", {0, 0}, false, 0.2f});
+    if (engine::Canvas* c = canvasOf(panel)) {
+        auto known = std::find_if(canvases_.begin(), canvases_.end(),
+                                  [c](const CanvasOrder& k) { return k.canvas.get() == c; });
+        if (known == canvases_.end()) canvases_.push_back({c, c->order});
+    }
+    entries_.push_back(std::move(e));
+    return entries_.back();
+}
+
+void PanelStack::add(engine::GameObject& panel) {
+    make(panel).motion = panel.get<engine::Animator>();
+}
+
+void PanelStack::addPage(engine::GameObject& page, engine::GameObject& owner) {
+    int ownerIndex = -1;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].panel.get() == &owner) ownerIndex = static_cast<int>(i);
+    make(page).owner = ownerIndex;
+}
+
+bool PanelStack::isOpen(size_t i) const {
+    const Entry& e = entries_[i];
+    if (!e.panel || !e.panel->activeInHierarchy()) return false;
+    if (e.motion) return e.motion->state() == kOpenedState;
+    return e.owner >= 0 && isOpen(static_cast<size_t>(e.owner));
+}
+
+void PanelStack::push(Entry& e) {
+    e.openedAt = ++opened_;
+    if (e.backdrop) toFront(*e.backdrop);
+    toFront(*e.panel);
+    shared::trigger(e.dim, "Dim");
+}
+
+void PanelStack::pop(Entry& e) {
+    e.openedAt = 0;
+    shared::trigger(e.dim, "Clear");
+}
+
+void PanelStack::sync() {
+    bool changed = false;
+    // Closing first, so a panel that closes as another opens gives its place to it.
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].openedAt && !isOpen(i)) {
+            pop(entries_[i]);
+            changed = true;
+        }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].openedAt && isOpen(i)) {
+            push(entries_[i]);
+            changed = true;
+        }
+    if (changed) orderCanvases();
+}
+
+void PanelStack::orderCanvases() {
+    // Each canvas with an open panel rises by the newest panel open on it, so the canvas of the panel
+    // opened last is on top; the others go back to the order they were built with.
+    std::vector<std::pair<uint64_t, engine::Canvas*>> raised;
+    for (CanvasOrder& k : canvases_) {
+        if (!k.canvas) continue;
+        uint64_t newest = 0;
+        for (const Entry& e : entries_)
+            if (e.openedAt && e.panel && canvasOf(*e.panel) == k.canvas.get())
+                newest = std::max(newest, e.openedAt);
+        if (newest)
+            raised.push_back({newest, k.canvas.get()});
+        else
+            k.canvas->order = k.built;
+    }
+    std::sort(raised.begin(), raised.end());
+    for (size_t i = 0; i < raised.size(); ++i)
+        raised[i].second->order = kRaisedOrder + static_cast<int>(i);
+}
+
+std::vector<engine::GameObject*> PanelStack::open() const {
+    std::vector<const Entry*> on;
+    for (const Entry& e : entries_)
+        if (e.openedAt && e.panel) on.push_back(&e);
+    std::sort(on.begin(), on.end(), [](const Entry* a, const Entry* b) { return a->openedAt < b->openedAt; });
+    std::vector<engine::GameObject*> out;
+    for (const Entry* e : on)
+        out.push_back(e->panel.get());
+    return out;
+}
+
+engine::GameObject* PanelStack::top() const {
+    auto all = open();
+    return all.empty() ? nullptr : all.back();
+}
+
+void PanelStack::onUpdate() {
+    sync();
+}
+
+} // namespace scenes::ui

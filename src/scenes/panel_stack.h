@@ -1,0 +1,65 @@
+// The interface's panels, stacked: opening a panel puts it on top of everything under it, over a
+// dimmed backdrop that takes every tap, so nothing beneath can be pressed; a panel's own sub-pages
+// (a member's info page) open above it; closing one returns to the one below. Panels open and close
+// as the game tells them (a trigger on their animator, a page activated); the stack follows every
+// frame. A panel keeps its place in the hierarchy (its path); only the drawing order changes: the
+// open panel becomes the last of its siblings, and its canvas rises above the other canvases (but
+// under the screen fade).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+
+namespace scenes::ui {
+
+class PanelStack : public engine::Behaviour {
+  public:
+    // Canvases with an open panel are drawn from this order up; the screen fade's canvas lies above.
+    static constexpr int kRaisedOrder = 50;
+
+    // A panel made with ui::animatePanel: open while its animator is in the opened state.
+    void add(engine::GameObject& panel);
+    // A page shown by activating it, belonging to `owner` (a panel added before): open while it is
+    // active and its owner is open.
+    void addPage(engine::GameObject& page, engine::GameObject& owner);
+
+    // The open panels and pages, the lowest first.
+    std::vector<engine::GameObject*> open() const;
+    // The panel on top, or null when none is open.
+    engine::GameObject* top() const;
+
+    // Brings the stack in line with what is open now (every frame, and on demand).
+    void sync();
+    void onUpdate() override;
+
+  private:
+    struct Entry {
+        engine::Ref<engine::GameObject> panel;
+        engine::Ref<engine::Animator> motion; // null for a page
+        int owner = -1;                       // a page's panel, by index
+        engine::Ref<engine::GameObject> backdrop;
+        engine::Ref<engine::Animator> dim;
+        uint64_t openedAt = 0; // 0 while closed
+    };
+    bool isOpen(size_t i) const;
+    void push(Entry& e);
+    void pop(Entry& e);
+    // Each canvas at its own order again, or raised over the others while it holds an open panel.
+    void orderCanvases();
+    Entry& make(engine::GameObject& panel);
+
+    std::vector<Entry> entries_;
+    // Each canvas that holds a panel, with the order it was built with.
+    struct CanvasOrder {
+        engine::Ref<engine::Canvas> canvas;
+        int built = 0;
+    };
+    std::vector<CanvasOrder> canvases_;
+    uint64_t opened_ = 0;
+};
+
+} // namespace scenes::ui

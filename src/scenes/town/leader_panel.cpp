@@ -1,0 +1,75 @@
+#include "scenes/town/town_panels.h"
+
+#include <array>
+#include <string>
+
+#include "runs/scene_change.h"
+#include "shared/party.h"
+#include "town/leader_manager.h"
+
+namespace scenes::town {
+
+using engine::Color;
+using namespace ui::palette;
+
+namespace {
+// What each member brings as leader, in a few words.
+constexpr std::array<const char*, 5> kBonus = {"More relics", "Wave skips", "More damage", "More essence",
+                                               "More gold"};
+} // namespace
+
+void buildLeaderPanel(TownKit& kit) {
+    engine::World& w = kit.w;
+    SceneChange& sc = *kit.x.sc;
+    LeaderManager& lm = *kit.x.lm;
+    auto& leaders = ui::box(w, kit.canvas, "LeaderSelection", {360, 640}, {680, 980}, kPanel);
+    sc.anim[SceneChange::leaderSelection] = &panelOf(leaders, "LeaderOpen", "LeaderClose", {0, 1300}, false);
+    kit.stack.add(leaders);
+    ui::label(w, leaders, "Title", "Choose a leader", {360, 200}, {600, 60}, 42, kWhite);
+    for (int n = 1; n <= LeaderManager::kMembers; ++n) {
+        const auto i = static_cast<size_t>(n - 1);
+        const float y = 300.0f + 130.0f * static_cast<float>(n - 1);
+        const std::string id = std::to_string(n);
+        auto& card = ui::box(w, leaders, "Member" + id, {330, y}, {400, 110}, Color::rgb(60, 50, 80));
+        card.get<engine::Image>()->raycastTarget = false;
+        auto& portrait = ui::box(w, card, "Portrait", {200, y}, {70, 100}, kWhite, "member" + id);
+        portrait.get<engine::Image>()->raycastTarget = false;
+        ui::label(w, card, "Bonus", kBonus[i], {360, y}, {260, 40}, 28, kWhite);
+        ui::bind(w, leaders, {"Select" + id, {600, y}, {120, 90}, kPlay, "Lead"},
+                 shared::numberedName("Mob", n, "Selection"), lm, &LeaderManager::MobSelection, n);
+        ui::bind(w, leaders, {"Info" + id, {110, y}, {70, 70}, kButton, "?"},
+                 shared::numberedName("Mob", n, "InfoOpen"), lm, &LeaderManager::MobInfoOpen, n);
+        auto& crown = ui::box(w, leaders, "Crown" + id, {200, y - 52}, {44, 36}, kWhite, "crown");
+        crown.get<engine::Image>()->raycastTarget = false;
+        // The leader's crown sits by that member's card at the foot of the screen.
+        auto& equipped = ui::box(w, kit.canvas, "LeaderCrown" + id,
+                                 {144.0f * static_cast<float>(n) - 116.0f, 1222}, {34, 28}, kWhite, "crown");
+        equipped.get<engine::Image>()->raycastTarget = false;
+        equipped.setActive(false);
+        // The member's info page opens over the whole panel.
+        auto& page = ui::box(w, leaders, "InfoPage" + id, {360, 640}, {600, 700}, Color::rgb(30, 24, 40));
+        ui::label(w, page, "Text",
+                  std::string("Leading: ") + kBonus[i] + ", more with this member's outfits.", {360, 600},
+                  {540, 200}, 30, kWhite);
+        ui::bind(w, page, {"Close", {360, 900}, {200, 80}, kButton, "Back"}, "CloseInfo", lm,
+                 &LeaderManager::CloseInfo);
+        kit.stack.addPage(page, leaders);
+        lm.mobCrown[i] = &crown;
+        lm.mobEquippedCrown[i] = &equipped;
+        lm.mobInfo[i] = &page;
+    }
+    auto& play = ui::bind(w, leaders, {"Play", {250, 940}, {220, 90}, kPlay, "Play"}, "PlayGame", sc,
+                          &SceneChange::PlayGame);
+    lm.playButton = &play.gameObject();
+    ui::bind(w, leaders, {"Close", {480, 940}, {200, 90}, kButton, "Close"}, "CloseLeaderSelection", sc,
+             &SceneChange::CloseLeaderSelection);
+    auto& request = ui::box(w, leaders, "Request", {360, 1060}, {600, 90}, Color::rgb(30, 24, 40));
+    lm.requestDisplay = &panelOf(request, "Open", "Close", {0, 200}, false);
+    lm.request = &request;
+    ui::label(w, request, "Text", "Free the prisoners on the road to open the vendors.", {300, 1060},
+              {480, 70}, 22, kWhite);
+    ui::bind(w, request, {"Close", {610, 1060}, {70, 60}, kButton, "x"}, "RequestClose", lm,
+             &LeaderManager::RequestClose);
+}
+
+} // namespace scenes::town

@@ -1,0 +1,85 @@
+// The town's interface, one file per panel or service: each builds its part of the interface, binds
+// its buttons to the game operations they stand for (ui::bind) and puts its panels on the panel stack.
+// town_scene.cpp only puts them together, in the order below (which is also the order they are drawn
+// in while closed).
+//
+// A new service is one more file here: `void buildWeaponShopPanel(TownKit& kit)` makes the panel
+// under kit.canvas, opens and closes it through its manager's animator, binds each button with
+// ui::bind, registers the panel with kit.stack, and town_scene.cpp calls it once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/world.h"
+#include "scenes/panel_stack.h"
+#include "scenes/prefabs/road_prefabs.h"
+#include "scenes/ui_kit.h"
+
+class SceneChange;
+class LeaderManager;
+class WaveStartManager;
+class DreadBar;
+class DifficultyMode;
+class SeasonalManager;
+class ArmorerManager;
+class RescueManager;
+class RelicUpgrades;
+class AcheivementManager;
+
+namespace scenes::town {
+
+// The town's services, which live under the managers' top object and survive every load with it.
+struct Services {
+    SceneChange* sc = nullptr;
+    LeaderManager* lm = nullptr;
+    WaveStartManager* wsm = nullptr;
+    DreadBar* db = nullptr;
+    DifficultyMode* hm = nullptr;
+    SeasonalManager* seasonal = nullptr;
+    ArmorerManager* armorer = nullptr;
+    RescueManager* rm = nullptr;
+    RelicUpgrades* ru = nullptr;
+    AcheivementManager* am = nullptr;
+};
+
+// What every panel builder works with.
+struct TownKit {
+    engine::World& w;
+    prefabs::Managers& m;
+    const Services& x;
+    // The town's interface canvas, over the road display.
+    engine::GameObject& canvas;
+    ui::PanelStack& stack;
+};
+
+// A panel that slides and fades open on trigger `open` and closed on `close` in a quarter second.
+inline engine::Animator& panelOf(engine::GameObject& o, std::string open, std::string close,
+                                 engine::Vec2 offset, bool startOpen,
+                                 std::vector<std::string> alsoClose = {}) {
+    return ui::animatePanel(
+        o, ui::PanelMotion{
+               std::move(open), std::move(close), offset, startOpen, 0.25f, {}, std::move(alsoClose)});
+}
+
+// The dread bar along the top while on the road.
+void buildDreadBar(TownKit& kit);
+// The town's row at the foot: Stats, Play, Portal; and the wizard once freed.
+void buildTownButtons(TownKit& kit);
+// The road's buttons: back to town, and the equipment.
+void buildRoadButtons(TownKit& kit);
+// The return-to-town menu with the run's relics.
+void buildReturnMenu(TownKit& kit);
+// The leader selection: a card per member, its info page, Play and Close, the request display.
+void buildLeaderPanel(TownKit& kit);
+// The end of the road, and starting it over.
+void buildEndOfTheRoad(TownKit& kit);
+// The portal's switch.
+void buildPortalPanel(TownKit& kit);
+// The statistics panel of the road display, on the panel stack.
+void stackStatistics(TownKit& kit);
+// Over everything: the boss alert, the wave-skip flash and the screen fade.
+void buildOverlay(TownKit& kit);
+
+} // namespace scenes::town

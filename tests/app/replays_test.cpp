@@ -1,0 +1,68 @@
+// Every recording in tests/replays/ is played twice by the game itself, headless: both runs end
+// without an error and write the same state, byte for byte. A new recording needs no new code.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Played {
+    int code = -1;
+    std::string dump;
+};
+
+Played play(const fs::path& script, const std::string& tag) {
+    fs::path dir = fs::temp_directory_path() /
+                   ("relic-replay-" + script.stem().string() + "-" + tag + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string cmd = "'" + std::string(RELIC_BINARY) + "' --headless --seed 5 --data-dir '" + dir.string() +
+                      "' --script '" + script.string() + "' --dump-state '" + (dir / "dump.json").string() +
+                      "' >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    Played r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.dump = slurp(dir / "dump.json");
+    fs::remove_all(dir);
+    return r;
+}
+
+std::vector<fs::path> recordings() {
+    std::vector<fs::path> all;
+    for (const auto& e : fs::directory_iterator(fs::path(RELIC_SOURCE_DIR) / "tests" / "replays"))
+        if (e.path().extension() == ".txt") all.push_back(e.path());
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+TEST(Replays, EachRecordingPlaysTwiceToTheSameStateWithoutAnError) {
+    auto all = recordings();
+    ASSERT_FALSE(all.empty());
+    for (const fs::path& script : all) {
+        SCOPED_TRACE(script.filename().string());
+        Played first = play(script, "a");
+        Played second = play(script, "b");
+        EXPECT_EQ(first.code, 0);
+        EXPECT_EQ(second.code, 0);
+        ASSERT_FALSE(first.dump.empty());
+        EXPECT_EQ(first.dump, second.dump);
+    }
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// The save manager's one table: in the real town, every saved owner of the table is read by the load
+// sweep and written by the save sweep in the table's order, each into its own record's file, and
+// appears in the state dump; the places kept for owners still to come run nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../../combat/road_fixture.h"
+#include "app/state_dump.h"
+#include "engine/headless.h"
+#include "persistence/game/save_sweeps.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+using savegame::SweepStep;
+
+std::vector<std::string> filesOf(const std::vector<const SweepStep*>& sweep) {
+    std::vector<std::string> out;
+    for (const SweepStep* s : sweep)
+        if (s->built()) out.emplace_back(persistence::findSaveFileByClass(s->record)->fileName);
+    return out;
+}
+
+TEST(SweepTable, HoldsEighteenOwnersInBothOrdersOfTheGame) {
+    auto table = savegame::sweepTable();
+    ASSERT_EQ(table.size(), 18u);
+    std::vector<std::string> load, save;
+    for (const SweepStep* s : savegame::loadSweep())
+        load.emplace_back(s->ref);
+    for (const SweepStep* s : savegame::saveSweep())
+        save.emplace_back(s->ref);
+    const std::vector<std::string> order = {
+        "wpm", "weaponEquip",   "cm", "MUB", "mob", "mob2", "mob3New", "mob4", "mob5",
+        "KCM", "relicUpgrades", "SM", "RM",  "SC",  "AM",   "armorer", "LM",   "seasonManager"};
+    EXPECT_EQ(load, order);
+    std::vector<std::string> saveOrder = order;
+    std::swap(saveOrder[0], saveOrder[1]); // the equipped weapons are written before the weapons bought
+    EXPECT_EQ(save, saveOrder);
+    for (const SweepStep& s : table) {
+        SCOPED_TRACE(std::string(s.owner));
+        // Each names a record of the save format, and its steps by the owner's game names.
+        EXPECT_NE(persistence::findSaveFileByClass(s.record), nullptr);
+        EXPECT_TRUE(s.loadStep.starts_with("Load") && s.loadStep.ends_with("Data"));
+        EXPECT_TRUE(s.saveStep.starts_with("Save") && s.saveStep.ends_with("Data"));
+        EXPECT_EQ(s.load == nullptr, s.save == nullptr);
+    }
+}
+
+TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
+    auto dir = roadtest::freshDir("sweep-table");
+    std::vector<std::string> writes;
+    engine::Platform platform = engine::Platform::headless(dir, 3);
+    platform.files = std::make_unique<roadtest::RecordingFiles>(std::move(platform.files), writes);
+    engine::World world(std::move(platform));
+    scenes::registerGameScenes(world);
+    world.loadScene("InTown");
+    engine::HeadlessRunner(world).frames(2);
+
+    const std::string kNotFound = "Save file not found in ";
+    std::vector<std::string> missing;
+    for (const engine::LogEntry& e : world.log().entries())
+        if (e.level == engine::LogLevel::Error && e.text.starts_with(kNotFound))
+            missing.push_back("/" +
+                              std::filesystem::path(e.text.substr(kNotFound.size())).filename().string());
+    EXPECT_EQ(missing, filesOf(savegame::loadSweep()));
+
+    writes.clear();
+    world.notifyPause(true);
+    EXPECT_EQ(writes, filesOf(savegame::saveSweep()));
+
+    std::string dump = app::dumpState(world);
+    auto dumped = app::dumpedManagers();
+    for (const SweepStep& s : savegame::sweepTable()) {
+        if (!s.built()) continue;
+        SCOPED_TRACE(std::string(s.owner));
+        EXPECT_NE(std::find(dumped.begin(), dumped.end(), s.owner), dumped.end());
+        EXPECT_NE(dump.find("\"" + std::string(s.owner) + "\": {"), std::string::npos) << "live in the town";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "platform/canvas/raster.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::canvas {
+
+void PrintTo(const Raster::Band& b, std::ostream* os) { *os << "[" << b.y0 << "," << b.y1 << ")" << (b.opaque ? "copy" : "blend"); }
+
+namespace {
+
+// The picture cache copies fully opaque rows, blends the others and skips empty ones: the bands
+// must cover every row that shows something, and call a band opaque only when all of it is.
+TEST(Raster, BandsCoverWhatShowsAndCopyOnlyOpaqueRows) {
+    const engine::Color solid{0.2f, 0.5f, 0.3f, 1.0f};
+    const engine::Color glass{1.0f, 1.0f, 1.0f, 0.5f};
+
+    Raster hills(40, 60); // empty sky, a soft ridge, then solid ground
+    hills.fillRect(0, 20, 40, 40, solid, solid);
+    hills.fillRect(0, 10, 40, 10, glass, glass);
+    EXPECT_EQ(hills.bands(), (std::vector<Raster::Band>{{10, 20, false}, {20, 60, true}}));
+
+    Raster strip(40, 30); // an opaque run too short to be worth its own copy joins its neighbours
+    strip.fillRect(0, 5, 40, 20, glass, glass);
+    strip.fillRect(0, 12, 40, 3, solid, solid);
+    EXPECT_EQ(strip.bands(), (std::vector<Raster::Band>{{5, 25, false}}));
+
+    Raster gap(40, 40); // a solid block, empty rows, another block
+    gap.fillRect(0, 0, 40, 10, solid, solid);
+    gap.fillRect(0, 30, 40, 10, solid, solid);
+    EXPECT_EQ(gap.bands(), (std::vector<Raster::Band>{{0, 10, true}, {30, 40, true}}));
+
+    Raster partial(40, 20); // one column missing makes every row blend
+    partial.fillRect(1, 0, 39, 20, solid, solid);
+    EXPECT_EQ(partial.bands(), (std::vector<Raster::Band>{{0, 20, false}}));
+
+    EXPECT_TRUE(Raster(40, 20).bands().empty());
+    EXPECT_TRUE(Raster(0, 0).bands().empty());
+}
+
+} // namespace
+} // namespace platform::canvas

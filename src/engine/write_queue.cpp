@@ -15,6 +15,8 @@ namespace {
 // game thread no system call; after a second without any it sleeps until woken.
 constexpr auto kPoll = std::chrono::milliseconds(2);
 constexpr int kPollsBeforeSleep = 500;
+// The shortest time from the start of one round of writes to the start of the next.
+constexpr auto kRound = std::chrono::milliseconds(4);
 } // namespace
 
 WriteQueue::WriteQueue(Write write) : write_(std::move(write)) {
@@ -81,6 +83,7 @@ bool WriteQueue::drain() {
     std::unique_lock lk(m_);
     if (!jobs_.empty() || busy_) {
         sleeping_ = false;
+        urgent_ = true;
         wake_.notify_one();
         done_.wait(lk, [&] { return jobs_.empty() && !busy_; });
     }
@@ -104,19 +107,36 @@ void WriteQueue::hold(bool on) {
 }
 
 void WriteQueue::run() {
+    using Clock = std::chrono::steady_clock;
     std::unique_lock lk(m_);
     int idle = 0;
+    Clock::time_point nextRound{};
+    size_t leftInRound = 0;
     for (;;) {
         if (!jobs_.empty() && !held_) {
+            if (leftInRound == 0) {
+                // A new round: the writes waiting now. Until its time comes, more saves coalesce.
+                if (!urgent_ && !stop_ && Clock::now() < nextRound) {
+                    wake_.wait_until(lk, nextRound, [&] { return urgent_ || stop_ || held_; });
+                    continue;
+                }
+                nextRound = Clock::now() + kRound;
+                leftInRound = jobs_.size();
+            }
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
+            --leftInRound;
             busy_ = true;
             lk.unlock();
             perform(job);
             lk.lock();
             spent_.push_back(std::move(job));
             busy_ = false;
-            if (jobs_.empty()) done_.notify_all();
+            if (jobs_.empty()) {
+                urgent_ = false;
+                leftInRound = 0;
+                done_.notify_all();
+            }
             idle = 0;
             continue;
         }

@@ -1,7 +1,10 @@
 // The save writer: one thread that owns every file write of a session and does them in order. The
 // game thread hands it finished bytes (never game state), so the game stays single-threaded and
 // deterministic. A newer write of a file that is still waiting replaces the older one, so the file
-// always ends up holding the most recent complete record.
+// always ends up holding the most recent complete record. The writer works in rounds at most one
+// every few milliseconds: however fast the kills come (a headless run plays thousands of times real
+// time), each file is written a few hundred times a second at most, and a round is never more than a
+// few milliseconds behind. A drain (a durable save, a sweep) skips the wait.
 //
 // Where there are no threads (the web build) writes happen at once, inside submit().
 #pragma once
@@ -68,6 +71,8 @@ class WriteQueue {
     // thread goes back through the allocator's shared lock, which the frame would then wait on.
     std::vector<Job> spent_;
     bool busy_ = false, stop_ = false, sleeping_ = false, held_ = false, failed_ = false;
+    // A drain is waiting: write at once, without the pause between rounds.
+    bool urgent_ = false;
     std::thread thread_;
 };
 

@@ -130,8 +130,9 @@ void FileSettings::flush() {
     std::string s = out.str();
     // A file that was neither read nor set aside is not ours to replace.
     if (!files_.writable(path_)) return;
-    auto r = files_.writeAtomic(path_, reinterpret_cast<const uint8_t*>(s.data()), s.size(), true);
-    if (!r.ok) log_.error("Settings not saved to " + path_.string() + ": " + r.error);
+    // Through the save writer like every file of the game: in order with the saves, off the frame,
+    // synced to the storage; a failure is logged there with the path.
+    files_.submitWrite(path_.string(), std::vector<uint8_t>(s.begin(), s.end()), true, log_);
 }
 
 // ---- Input --------------------------------------------------------------------------------------

@@ -61,6 +61,7 @@ TEST(Settings, EveryDamagedFileIsKeptUnderItsOwnName) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "settings.txt.unreadable.3"));
     s.setInt("ScreenShot", 1);
     s.flush();
+    files.drainWrites();
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "settings.txt"));
     std::filesystem::remove_all(dir);
 }

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -32,10 +32,15 @@ template <class F> std::string formatFloat(F v) {
 
 // The NaN .NET writes for float.NaN and double.NaN: the sign bit set, the top fraction bit set.
 template <class F> F dotnetNaN() {
-    if constexpr (sizeof(F) == 4)
-        return std::bit_cast<float>(0xFFC00000u);
-    else
-        return std::bit_cast<double>(0xFFF8000000000000ull);
+    F v{};
+    if constexpr (sizeof(F) == 4) {
+        uint32_t bits = 0xFFC00000u;
+        std::memcpy(&v, &bits, sizeof v);
+    } else {
+        uint64_t bits = 0xFFF8000000000000ull;
+        std::memcpy(&v, &bits, sizeof v);
+    }
+    return v;
 }
 
 template <class F> std::optional<F> parseFloat(std::string_view s) {

@@ -27,7 +27,7 @@ void buildTownButtons(TownKit& kit) {
     // The wizard stands by the town's gate once he is freed, and offers his portal.
     auto& wizard = ui::box(w, kit.canvas, "Wizard", {630, kRowY - 40}, {140, 200}, Color{0, 0, 0, 0});
     wizard.get<engine::Image>()->raycastTarget = false;
-    sc.anim[SceneChange::wizard] = &panelOf(wizard, "Open", "Close", {0, 0}, false);
+    sc.anim[SceneChange::wizard] = &panelOf(wizard, "Open", "Close", {0, 0}, true);
     kit.x.rm->wizardClosed = &wizard;
     wizard.setActive(false);
     auto& figure = ui::box(w, wizard, "Figure", {640, kRowY - 112}, {80, 112}, kWhite, "wizard");

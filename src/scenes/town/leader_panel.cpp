@@ -78,7 +78,7 @@ void buildLeaderPanel(TownKit& kit) {
     lm.alchemyReq = line("Alchemist", "The alchemist, for essence upgrades", 1038, kWhite);
     lm.artificerReq = line("Artificer", "The artificer, for the relic device", 1068, kWhite);
     line("Wizard", "The wizard, for the portal", 1098, kWhite);
-    ui::bind(w, request, {"Close", {630, 986}, {60, 50}, kButton, "x"}, "RequestClose", lm,
+    ui::bind(w, request, {"Close", {630, 990}, {60, 60}, kButton, "x"}, "RequestClose", lm,
              &LeaderManager::RequestClose);
 }
 

@@ -64,5 +64,9 @@ void buttonTest::RelicShopClose() {
     shared::trigger(relicBGSlide, "relicClose");
 }
 
-void buttonTest::DBugOpen() { shared::trigger(DBugBGSlide, "DBugOpen"); }
-void buttonTest::DBugClose() { shared::trigger(DBugBGSlide, "DBugClose"); }
+void buttonTest::DBugOpen() {
+    shared::trigger(DBugBGSlide, "DBugOpen");
+}
+void buttonTest::DBugClose() {
+    shared::trigger(DBugBGSlide, "DBugClose");
+}

@@ -10,10 +10,10 @@
 namespace scenes {
 
 struct WeaponTier {
-    double cost = 0;      // Cost<k>
-    int32_t damage = 0;   // wp<k>Dmg
-    float goldBonus = 0;  // wp<k>Gold, percent
-    float essBonus = 0;   // wp<k>Ess, percent
+    double cost = 0;     // Cost<k>
+    int32_t damage = 0;  // wp<k>Dmg
+    float goldBonus = 0; // wp<k>Gold, percent
+    float essBonus = 0;  // wp<k>Ess, percent
 };
 
 // Tier k at [k-1].

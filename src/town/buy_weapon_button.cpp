@@ -76,7 +76,10 @@ void BuyWeaponButton::onStart() {
     }
     for (int k = 1; k <= shared::kWeaponTiers; ++k)
         if (auto price = priceText(k, Cost[static_cast<size_t>(k - 1)]))
-            for (int f = 1; f <= shared::kPartySize; ++f) shared::setText(cell(purText, f, k), *price);
+            for (int f = 1; f <= shared::kPartySize; ++f)
+                shared::setText(cell(purText, f, k), *price);
 }
 
-void BuyWeaponButton::describe(shared::Fields& f) const { f.family("Cost", "", Cost); }
+void BuyWeaponButton::describe(shared::Fields& f) const {
+    f.family("Cost", "", Cost);
+}

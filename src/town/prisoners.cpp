@@ -25,9 +25,13 @@ void RoadPrisoner::Rescued() {
 }
 
 // A prisoner with no file yet is still captive: nothing changes.
-void RoadPrisoner::onStart() { LoadRescuedVendorData(); }
+void RoadPrisoner::onStart() {
+    LoadRescuedVendorData();
+}
 
-void RoadPrisoner::describe(shared::Fields& f) const { f.add(savedName(number_), saved); }
+void RoadPrisoner::describe(shared::Fields& f) const {
+    f.add(savedName(number_), saved);
+}
 
 RoadPrisoner* findPrisoner(const engine::World& world, int number) {
     switch (number) {

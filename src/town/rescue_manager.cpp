@@ -7,7 +7,9 @@
 #include "town/leader_manager.h"
 
 namespace {
-constexpr size_t at(int n) { return static_cast<size_t>(n - 1); }
+constexpr size_t at(int n) {
+    return static_cast<size_t>(n - 1);
+}
 } // namespace
 
 void RescueManager::PrisonerSaved(int n) {
@@ -28,7 +30,9 @@ void RescueManager::RescueNoteClose(int n) {
     shared::trigger(RMAnim[at(n)], "Close");
 }
 
-void RescueManager::SaveUnlockedVendorsData() { savegame::save(*this, savegame::Durability::Durable); }
+void RescueManager::SaveUnlockedVendorsData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
 void RescueManager::LoadUnlockedVendorsData() {
     if (savegame::load(*this)) showFlags();
@@ -44,7 +48,9 @@ void RescueManager::DebugVendorsLocked() {
     SaveUnlockedVendorsData();
 }
 
-void RescueManager::onUpdate() { showFlags(); }
+void RescueManager::onUpdate() {
+    showFlags();
+}
 
 void RescueManager::showFlags() {
     const engine::Ref<engine::GameObject>* covers[] = {&blacksmithClosed, &alchemistClosed, &artificerClosed};
@@ -61,4 +67,6 @@ void RescueManager::showFlags() {
         if (rescued(n)) shared::setActive(*lines[at(n)], false);
 }
 
-void RescueManager::describe(shared::Fields& f) const { f.family("prisoner", "Rescued", prisonerRescued); }
+void RescueManager::describe(shared::Fields& f) const {
+    f.family("prisoner", "Rescued", prisonerRescued);
+}

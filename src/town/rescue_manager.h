@@ -38,7 +38,9 @@ class RescueManager : public engine::Behaviour {
     // The scene flow, for the name of the scene the run is in.
     engine::Ref<RunState> SC;
 
-    bool rescued(int n) const { return n >= 1 && n <= kPrisoners && prisonerRescued[static_cast<size_t>(n - 1)]; }
+    bool rescued(int n) const {
+        return n >= 1 && n <= kPrisoners && prisonerRescued[static_cast<size_t>(n - 1)];
+    }
     // Prisoner<N>Saved: member 1 has reached prisoner N.
     void PrisonerSaved(int n);
     // RescueNoteClose (N = 1), RescueNoteClose2 …
@@ -65,10 +67,12 @@ template <> struct savegame::SaveBinding<RescueManager> {
     using Record = SaveUnlockedVendors;
     static SaveUnlockedVendors toRecord(const RescueManager& RM) {
         SaveUnlockedVendors r;
-        for (size_t i = 0; i < 4; ++i) r.prisonerRescued[i] = RM.prisonerRescued[i];
+        for (size_t i = 0; i < 4; ++i)
+            r.prisonerRescued[i] = RM.prisonerRescued[i];
         return r;
     }
     static void fromRecord(RescueManager& RM, const SaveUnlockedVendors& r) {
-        for (size_t i = 0; i < 4; ++i) RM.prisonerRescued[i] = r.prisonerRescued[i];
+        for (size_t i = 0; i < 4; ++i)
+            RM.prisonerRescued[i] = r.prisonerRescued[i];
     }
 };

@@ -18,13 +18,16 @@ template <class R> auto* familyOf(R& r, int f) {
 SaveEquippedWeapon savegame::SaveBinding<WeaponEquip>::toRecord(const WeaponEquip& weaponEquipped) {
     SaveEquippedWeapon r;
     for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k) familyOf(r, f)[k - 1] = cell(weaponEquipped.equipped, f, k);
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            familyOf(r, f)[k - 1] = cell(weaponEquipped.equipped, f, k);
     return r;
 }
 
-void savegame::SaveBinding<WeaponEquip>::fromRecord(WeaponEquip& weaponEquipped, const SaveEquippedWeapon& r) {
+void savegame::SaveBinding<WeaponEquip>::fromRecord(WeaponEquip& weaponEquipped,
+                                                    const SaveEquippedWeapon& r) {
     for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k) cell(weaponEquipped.equipped, f, k) = familyOf(r, f)[k - 1];
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            cell(weaponEquipped.equipped, f, k) = familyOf(r, f)[k - 1];
 }
 
 void WeaponEquip::Equip(int family, int tier) {
@@ -32,9 +35,12 @@ void WeaponEquip::Equip(int family, int tier) {
     if (sfx) sfx->SwordEqSound();
     const auto f = static_cast<size_t>(family - 1);
     shared::setActive(defaultWeapon[f], false);
-    for (int k = 1; k <= shared::kWeaponTiers; ++k) shared::setActive(cell(img, family, k), k == tier);
-    for (int k = 1; k <= shared::kWeaponTiers; ++k) shared::setActive(cell(weapon, family, k), k == tier);
-    for (int k = 1; k <= shared::kWeaponTiers; ++k) cell(equipped, family, k) = k == tier;
+    for (int k = 1; k <= shared::kWeaponTiers; ++k)
+        shared::setActive(cell(img, family, k), k == tier);
+    for (int k = 1; k <= shared::kWeaponTiers; ++k)
+        shared::setActive(cell(weapon, family, k), k == tier);
+    for (int k = 1; k <= shared::kWeaponTiers; ++k)
+        cell(equipped, family, k) = k == tier;
     if (mob[f]) mob[f]->WeaponEquip(tier);
     SaveEquippedWeaponData();
 }
@@ -50,9 +56,13 @@ void WeaponEquip::EquipDefaultWeapons() {
     }
 }
 
-void WeaponEquip::SaveEquippedWeaponData() { savegame::save(*this, savegame::Durability::Durable); }
+void WeaponEquip::SaveEquippedWeaponData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
-void WeaponEquip::LoadEquippedWeaponData() { savegame::load(*this); }
+void WeaponEquip::LoadEquippedWeaponData() {
+    savegame::load(*this);
+}
 
 int WeaponEquip::equippedTier(int family) const {
     if (!isWeapon(family, 1)) return 0;
@@ -61,7 +71,9 @@ int WeaponEquip::equippedTier(int family) const {
     return 0;
 }
 
-void WeaponEquip::onStart() { sfx = world().findObjectOfType<MixLevels>(); }
+void WeaponEquip::onStart() {
+    sfx = world().findObjectOfType<MixLevels>();
+}
 
 void WeaponEquip::onUpdate() {
     for (int family = 1; family <= shared::kPartySize; ++family)

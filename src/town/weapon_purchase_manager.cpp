@@ -18,14 +18,17 @@ template <class R> auto* familyOf(R& r, int f) {
 SaveWeapon savegame::SaveBinding<WeaponPurchaseManager>::toRecord(const WeaponPurchaseManager& WPM) {
     SaveWeapon r;
     for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k) familyOf(r, f)[k - 1] = cell(WPM.owned, f, k);
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            familyOf(r, f)[k - 1] = cell(WPM.owned, f, k);
     r.weaponScore = WPM.weaponScore;
     return r;
 }
 
-void savegame::SaveBinding<WeaponPurchaseManager>::fromRecord(WeaponPurchaseManager& WPM, const SaveWeapon& r) {
+void savegame::SaveBinding<WeaponPurchaseManager>::fromRecord(WeaponPurchaseManager& WPM,
+                                                              const SaveWeapon& r) {
     for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k) cell(WPM.owned, f, k) = familyOf(r, f)[k - 1];
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            cell(WPM.owned, f, k) = familyOf(r, f)[k - 1];
     WPM.weaponScore = r.weaponScore;
 }
 
@@ -34,7 +37,9 @@ void WeaponPurchaseManager::AddWeaponScore() {
     if (GSM) shared::setText(GSM->weaponsPurScore, std::to_string(weaponScore));
 }
 
-void WeaponPurchaseManager::SaveWeaponData() { savegame::save(*this, savegame::Durability::Durable); }
+void WeaponPurchaseManager::SaveWeaponData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
 void WeaponPurchaseManager::LoadWeaponData() {
     if (!savegame::load(*this)) return;
@@ -45,10 +50,13 @@ void WeaponPurchaseManager::LoadWeaponData() {
             if (owns(f, k) && BWB) BWB->showOwned(f, k);
 }
 
-void WeaponPurchaseManager::DebugAddWeaponScore() { weaponScore += 50; }
+void WeaponPurchaseManager::DebugAddWeaponScore() {
+    weaponScore += 50;
+}
 
 void WeaponPurchaseManager::describe(shared::Fields& f) const {
     for (int family = 1; family <= shared::kPartySize; ++family)
-        f.family(shared::familyName(shared::familyOfMember(family)), "", owned[static_cast<size_t>(family - 1)]);
+        f.family(shared::familyName(shared::familyOfMember(family)), "",
+                 owned[static_cast<size_t>(family - 1)]);
     f.add("weaponScore", weaponScore);
 }

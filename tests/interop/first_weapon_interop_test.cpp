@@ -91,7 +91,8 @@ TEST(FirstWeapon, TheRescueThePurchaseAndTheWornTierOutliveARestartInTheDumpAndF
         {"SaveMobDmg.dat", {"weap1Eq=1", "weaponDmg=40400000"}}, // 3.0f
     };
     std::string input;
-    for (const auto& [file, fields] : expected) input += (dir / file).string() + "\n";
+    for (const auto& [file, fields] : expected)
+        input += (dir / file).string() + "\n";
     interop::RunResult r = interop::runMono(*peer, {"read"}, input);
     ASSERT_EQ(r.exitCode, 0);
     std::istringstream lines(r.out);
@@ -99,7 +100,8 @@ TEST(FirstWeapon, TheRescueThePurchaseAndTheWornTierOutliveARestartInTheDumpAndF
         std::string line;
         ASSERT_TRUE(std::getline(lines, line)) << file;
         line += '\t';
-        for (const std::string& f : fields) EXPECT_NE(line.find("\t" + f + "\t"), std::string::npos) << file << ": " << f;
+        for (const std::string& f : fields)
+            EXPECT_NE(line.find("\t" + f + "\t"), std::string::npos) << file << ": " << f;
     }
     fs::remove_all(dir);
 }

@@ -32,7 +32,8 @@ TEST(EconomyPacing, ASteadyFirstRunPaysForTheFirstWeaponAndTheLastTiersAreFarOff
     // The first hour's runs, at the first run's pay (no bonus yet), buy something new after most of
     // them: weapons bought cheapest first, at least three for every four runs.
     std::vector<double> prices;
-    for (const auto& t : tiers) prices.insert(prices.end(), 5, t.cost);
+    for (const auto& t : tiers)
+        prices.insert(prices.end(), 5, t.cost);
     std::sort(prices.begin(), prices.end());
     const double runs = std::floor(3600.0 / runSeconds);
     double left = runs * gold;
@@ -44,7 +45,8 @@ TEST(EconomyPacing, ASteadyFirstRunPaysForTheFirstWeaponAndTheLastTiersAreFarOff
     }
     EXPECT_GE(bought, 0.75 * runs) << runs << " runs in the first hour";
     EXPECT_GE(tiers[17].cost, 50 * gold) << "the last tier waits many hours";
-    for (size_t k = 1; k < tiers.size(); ++k) EXPECT_GT(tiers[k].cost, tiers[k - 1].cost) << "tier " << k + 1;
+    for (size_t k = 1; k < tiers.size(); ++k)
+        EXPECT_GT(tiers[k].cost, tiers[k - 1].cost) << "tier " << k + 1;
 }
 
 } // namespace

@@ -31,16 +31,25 @@ TEST(MemberCards, StandLeftToRightAsThePartyAndSayWhatTheyShow) {
     }
     std::sort(members.begin(), members.end());
     std::sort(cards.begin(), cards.end());
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(cards[i].second, members[i].second) << "place " << i;
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(cards[i].second, members[i].second) << "place " << i;
 }
 
 TEST(MemberCards, TheCardsAndTheTownsNewPanelsReadAtTheDefaultWindow) {
     TownGame g(enginetest::freshDir("readable"));
-    const char* roots[] = {"Managers/HUD/Card1", "Managers/HUD/Card2", "Managers/HUD/Card3", "Managers/HUD/Card4",
-                           "Managers/HUD/Card5", "Managers/Interface/Shops/Vendors", "Managers/Interface/WeaponShop",
-                           "Managers/Interface/Equipment", "Managers/Interface/Upgrades",
-                           "Managers/Interface/RelicShop", "Managers/Interface/RescueNote1",
-                           "Managers/Interface/RescueNote4", "Managers/Interface/LeaderSelection/Request"};
+    const char* roots[] = {"Managers/HUD/Card1",
+                           "Managers/HUD/Card2",
+                           "Managers/HUD/Card3",
+                           "Managers/HUD/Card4",
+                           "Managers/HUD/Card5",
+                           "Managers/Interface/Shops/Vendors",
+                           "Managers/Interface/WeaponShop",
+                           "Managers/Interface/Equipment",
+                           "Managers/Interface/Upgrades",
+                           "Managers/Interface/RelicShop",
+                           "Managers/Interface/RescueNote1",
+                           "Managers/Interface/RescueNote4",
+                           "Managers/Interface/LeaderSelection/Request"};
     for (const char* root : roots) {
         SCOPED_TRACE(root);
         engine::GameObject* top = g.world.findByPath(root);
@@ -50,7 +59,8 @@ TEST(MemberCards, TheCardsAndTheTownsNewPanelsReadAtTheDefaultWindow) {
         while (!todo.empty()) {
             engine::GameObject* o = todo.back();
             todo.pop_back();
-            for (engine::GameObject* c : o->children()) todo.push_back(c);
+            for (engine::GameObject* c : o->children())
+                todo.push_back(c);
             if (auto* t = o->get<engine::Text>()) {
                 ++labels;
                 EXPECT_GE(t->fontSize, kSmallestReadable) << o->path() << " \"" << t->text << "\"";

@@ -20,9 +20,9 @@ using towntest::TownGame;
 
 struct Prison {
     int n;
-    const char* stage;      // where the prisoner waits
-    const char* skipStage;  // whose wave skip the rescue opens
-    const char* file;       // the prisoner's own file
+    const char* stage;     // where the prisoner waits
+    const char* skipStage; // whose wave skip the rescue opens
+    const char* file;      // the prisoner's own file
     engine::Ref<engine::GameObject> RescueManager::*townObject;
     engine::Ref<engine::GameObject> LeaderManager::*requestLine;
 };
@@ -86,7 +86,8 @@ TEST(Rescue, MeetingEachPrisonerFreesItOnceAndOpensWhatItKeeps) {
         // In town: the vendor's cover stays off (the wizard stands there), its request line is gone.
         EXPECT_EQ((rm.*p.townObject)->activeSelf(), p.n == 4);
         EXPECT_FALSE((g.the<LeaderManager>().*p.requestLine)->activeSelf());
-        EXPECT_EQ(g.world.findButton("OpenPortalMenu") != nullptr, p.n == 4) << "the wizard offers his portal";
+        EXPECT_EQ(g.world.findButton("OpenPortalMenu") != nullptr, p.n == 4)
+            << "the wizard offers his portal";
     }
 }
 
@@ -132,7 +133,8 @@ TEST(Rescue, TheDevelopersLockClosesTheTownAgainButLeavesTheCells) {
     EXPECT_TRUE(rm.alchemistClosed->activeSelf());
     EXPECT_TRUE(rm.artificerClosed->activeSelf());
     EXPECT_FALSE(rm.wizardClosed->activeSelf());
-    EXPECT_FALSE(std::filesystem::exists(dir / "SaveVXVendors.dat")) << "the road's files are the prisoners' own";
+    EXPECT_FALSE(std::filesystem::exists(dir / "SaveVXVendors.dat"))
+        << "the road's files are the prisoners' own";
 }
 
 // The stalls in town: a closed cover takes the tap; a freed vendor's stall opens its panel; with a
@@ -179,7 +181,8 @@ TEST(Rescue, EachPrisonerStandsOnItsStageBeforeTheExit) {
         EXPECT_GT(s.prisonerDistance, 0.0f);
         EXPECT_LT(s.prisonerDistance, s.exitDistance);
     }
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(found[n], 1) << "prisoner " << n;
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(found[n], 1) << "prisoner " << n;
 }
 
 } // namespace

@@ -20,7 +20,8 @@
 
 namespace towntest {
 
-inline engine::Platform recordingPlatform(const std::filesystem::path& dir, std::vector<std::string>& writes) {
+inline engine::Platform recordingPlatform(const std::filesystem::path& dir,
+                                          std::vector<std::string>& writes) {
     engine::Platform p = engine::Platform::headless(dir, 3);
     p.files = std::make_unique<roadtest::RecordingFiles>(std::move(p.files), writes);
     return p;
@@ -81,7 +82,9 @@ struct TownGame {
         run.run(0.5);
     }
     // Whether a panel that slides open is open now.
-    static bool opened(const engine::Ref<engine::Animator>& a) { return a && a->state() == scenes::ui::kOpenedState; }
+    static bool opened(const engine::Ref<engine::Animator>& a) {
+        return a && a->state() == scenes::ui::kOpenedState;
+    }
     size_t writesOf(const std::string& file) const {
         return static_cast<size_t>(std::count(writes.begin(), writes.end(), file));
     }

@@ -18,7 +18,9 @@ namespace {
 
 using towntest::TownGame;
 
-std::string weapon(int family, int tier) { return shared::weaponName(shared::familyOfMember(family), tier); }
+std::string weapon(int family, int tier) {
+    return shared::weaponName(shared::familyOfMember(family), tier);
+}
 
 // In a shop opened with plenty of gold, buys each weapon not owned yet and equips it.
 void buyAndEquip(TownGame& g, std::initializer_list<std::pair<int, int>> weapons) {
@@ -53,7 +55,8 @@ void expectWears(TownGame& g, int f, int k) {
     EXPECT_EQ(m.statManager->mobDmg->text, engine::dotnet::formatCustom(m.totalDmg, "#0"));
     WeaponEquip& we = g.the<WeaponEquip>();
     EXPECT_EQ(we.equippedTier(f), k);
-    EXPECT_FALSE(we.defaultWeapon[static_cast<size_t>(f - 1)]->activeSelf()) << "the starting weapon is put away";
+    EXPECT_FALSE(we.defaultWeapon[static_cast<size_t>(f - 1)]->activeSelf())
+        << "the starting weapon is put away";
     for (int j = 1; j <= 18; ++j) {
         EXPECT_EQ(cell(we.weapon, f, j)->activeSelf(), j == k) << j;
         EXPECT_EQ(cell(we.img, f, j)->activeSelf(), j == k) << j;
@@ -74,7 +77,7 @@ TEST(WeaponEquip, EquippingGivesTheMemberItsTiersValuesAndSavesBothFiles) {
         buyAndEquip(g, {{c.family, c.then}});
         expectWears(g, c.family, c.then);
         // The member's file, then the equipped weapons'; the other families are untouched.
-        const std::string memberFile = c.family == 1 ? "/SaveMobDmg.dat"
+        const std::string memberFile = c.family == 1   ? "/SaveMobDmg.dat"
                                        : c.family == 3 ? "/SaveMob3NewDmg.dat"
                                                        : "/SaveMob" + std::to_string(c.family) + "Dmg.dat";
         std::vector<std::string> equipWrites;
@@ -93,7 +96,8 @@ TEST(WeaponEquip, ARestartPutsTheWornWeaponsBackOnTheFirstFrame) {
         buyAndEquip(g, {{1, 7}, {3, 14}, {5, 3}});
     }
     TownGame g(dir);
-    for (auto [f, k] : {std::pair{1, 7}, std::pair{3, 14}, std::pair{5, 3}}) expectWears(g, f, k);
+    for (auto [f, k] : {std::pair{1, 7}, std::pair{3, 14}, std::pair{5, 3}})
+        expectWears(g, f, k);
     EXPECT_EQ(g.the<WeaponEquip>().equippedTier(2), 0);
     EXPECT_TRUE(g.the<WeaponEquip>().defaultWeapon[1]->activeSelf());
 }
@@ -104,7 +108,8 @@ TEST(WeaponEquip, OnlyOwnedWeaponsOfferTheEquipAndTheStartingWeaponsComeBackUnsa
     g.run.frames(2);
     ASSERT_TRUE(g.press("ShopOpen"));
     ASSERT_TRUE(g.press("SwordMenu"));
-    for (int k = 1; k <= 18; ++k) EXPECT_FALSE(g.world.findButton("Equip" + weapon(1, k))) << k;
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_FALSE(g.world.findButton("Equip" + weapon(1, k))) << k;
     ASSERT_TRUE(g.press("Back"));
     buyAndEquip(g, {{1, 4}});
     WeaponEquip& we = g.the<WeaponEquip>();

@@ -34,8 +34,9 @@ TEST(WeaponShop, TheLabelRuleOfTierValuesAndPrices) {
         float gold, ess;
         const char* text;
     };
-    for (const Info& c : {Info{1, 30, 9, 9, "DMG +30"}, Info{5, 9, 2.5f, 0, "DMG +9\nGold +2.5%"},
-                          Info{12, 40, 0, 10, "DMG +40\nEss +10%"}, Info{17, 125, 20, 0, "DMG +125\nGold +20%"}})
+    for (const Info& c :
+         {Info{1, 30, 9, 9, "DMG +30"}, Info{5, 9, 2.5f, 0, "DMG +9\nGold +2.5%"},
+          Info{12, 40, 0, 10, "DMG +40\nEss +10%"}, Info{17, 125, 20, 0, "DMG +125\nGold +20%"}})
         EXPECT_EQ(BuyWeaponButton::infoText(c.tier, c.damage, c.gold, c.ess), c.text) << c.tier;
     struct Price {
         int tier;
@@ -43,8 +44,8 @@ TEST(WeaponShop, TheLabelRuleOfTierValuesAndPrices) {
         std::optional<std::string> text;
     };
     for (const Price& c : {Price{1, 999, std::nullopt}, Price{1, 1000, "1K GOLD"}, Price{2, 500, "0.5K GOLD"},
-                           Price{3, 2500, "2.5K GOLD"}, Price{9, 15000, "15K GOLD"}, Price{18, 999999, "999.999K GOLD"},
-                           Price{18, 1000000, std::nullopt}})
+                           Price{3, 2500, "2.5K GOLD"}, Price{9, 15000, "15K GOLD"},
+                           Price{18, 999999, "999.999K GOLD"}, Price{18, 1000000, std::nullopt}})
         EXPECT_EQ(BuyWeaponButton::priceText(c.tier, c.cost), c.text) << c.tier << " at " << c.cost;
 }
 
@@ -58,8 +59,10 @@ TEST(WeaponShop, EachWeaponShowsItsMembersTierValuesAndItsPrice) {
             const PartyMember& m = *bwb.members[static_cast<size_t>(f - 1)];
             const auto i = static_cast<size_t>(k - 1);
             EXPECT_EQ(m.wpDmg[i], catalogue[i].damage);
-            EXPECT_EQ(cell(bwb.text, f, k)->text, BuyWeaponButton::infoText(k, m.wpDmg[i], m.wpGold[i], m.wpEss[i]));
-            EXPECT_EQ(cell(bwb.purText, f, k)->text, BuyWeaponButton::priceText(k, catalogue[i].cost).value_or(""));
+            EXPECT_EQ(cell(bwb.text, f, k)->text,
+                      BuyWeaponButton::infoText(k, m.wpDmg[i], m.wpGold[i], m.wpEss[i]));
+            EXPECT_EQ(cell(bwb.purText, f, k)->text,
+                      BuyWeaponButton::priceText(k, catalogue[i].cost).value_or(""));
         }
 }
 
@@ -120,7 +123,8 @@ TEST(WeaponShop, ARestartKeepsTheWeaponsBoughtAndShowsThemBought) {
     {
         TownGame g(dir);
         openFamily(g, 3, 1000000);
-        for (const char* h : {"BuyHammer12", "BuyHammer2", "BuyHammer1"}) ASSERT_TRUE(g.press(h));
+        for (const char* h : {"BuyHammer12", "BuyHammer2", "BuyHammer1"})
+            ASSERT_TRUE(g.press(h));
     }
     TownGame g(dir);
     WeaponPurchaseManager& wpm = g.the<WeaponPurchaseManager>();

@@ -30,14 +30,17 @@ void buildEquipment(TownKit& kit) {
     ui::label(w, panel, "Title", "Equipment", {300, 126}, {440, 56}, 42, kWhite);
     ui::bind(w, panel, {"Close", {610, 126}, {130, 66}, kButton, "Close"}, "WeaponBGClose", *kit.x.panels,
              &buttonTest::WeaponBGClose);
-    auto& prompt = ui::label(w, panel, "Choose", "Choose a member to arm.", {360, 640}, {600, 50}, 30, kWhite);
+    auto& prompt =
+        ui::label(w, panel, "Choose", "Choose a member to arm.", {360, 640}, {600, 50}, 30, kWhite);
     wbm.selectionText = &prompt.gameObject();
     for (int n = 1; n <= shared::kPartySize; ++n) {
         // Left to right as the party stands: member 1 in front, on the right.
         const Vec2 at{100.0f + 130.0f * static_cast<float>(shared::kPartySize - n), 226};
-        auto& pick = ui::bind(w, panel, {"Member" + std::to_string(n), at, {112, 112}, Color::rgb(58, 48, 76), ""},
-                              shared::numberedName("Button", n), wbm, &WeaponButtonManager::Button, n);
-        auto& figure = ui::box(w, pick.gameObject(), "Figure", at, {70, 98}, kWhite, "member" + std::to_string(n));
+        auto& pick =
+            ui::bind(w, panel, {"Member" + std::to_string(n), at, {112, 112}, Color::rgb(58, 48, 76), ""},
+                     shared::numberedName("Button", n), wbm, &WeaponButtonManager::Button, n);
+        auto& figure =
+            ui::box(w, pick.gameObject(), "Figure", at, {70, 98}, kWhite, "member" + std::to_string(n));
         figure.get<engine::Image>()->raycastTarget = false;
 
         auto& inventory = w.create("Inventory" + std::to_string(n), &panel);
@@ -47,14 +50,14 @@ void buildEquipment(TownKit& kit) {
         for (int k = 1; k <= shared::kWeaponTiers; ++k) {
             const auto i = static_cast<size_t>(k - 1);
             const Vec2 card = cardAt(k, 370);
-            std::string info = member ? BuyWeaponButton::infoText(k, member->wpDmg[i], member->wpGold[i],
-                                                                  member->wpEss[i])
-                                      : std::string();
+            std::string info =
+                member ? BuyWeaponButton::infoText(k, member->wpDmg[i], member->wpGold[i], member->wpEss[i])
+                       : std::string();
             WeaponCard c = weaponCard(w, inventory, n, k, card, info);
             const Vec2 action = actionAt(card);
             auto& equip = ui::bind(w, *c.card, {"Equip", action, kActionSize, kButton, ""},
-                                   "Equip" + shared::weaponName(shared::familyOfMember(n), k), we, &WeaponEquip::Equip,
-                                   n, k);
+                                   "Equip" + shared::weaponName(shared::familyOfMember(n), k), we,
+                                   &WeaponEquip::Equip, n, k);
             actionCaption(w, equip.gameObject(), "Equip", action, kWhite);
             equip.gameObject().setActive(false);
             auto& worn = ui::box(w, *c.card, "Equipped", action, kActionSize, Color::rgb(235, 190, 60));

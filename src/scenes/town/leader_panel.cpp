@@ -22,7 +22,8 @@ void buildLeaderPanel(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
     LeaderManager& lm = *kit.x.lm;
-    auto& leaders = ui::box(w, kit.canvas, "LeaderSelection", {360, 640}, {680, 980}, kPanel);
+    // Opaque: the vendors' stalls beneath must not show through.
+    auto& leaders = ui::box(w, kit.canvas, "LeaderSelection", {360, 640}, {680, 980}, Color::rgb(40, 32, 52));
     sc.anim[SceneChange::leaderSelection] = &panelOf(leaders, "LeaderOpen", "LeaderClose", {0, 1300}, false);
     kit.stack.add(leaders);
     ui::label(w, leaders, "Title", "Choose a leader", {360, 200}, {600, 60}, 42, kWhite);

@@ -21,7 +21,8 @@ struct Note {
 // What each freed vendor says, and what it opens in town.
 const std::array<Note, 4> kNotes = {{
     {"The blacksmith is free!",
-     "\"My forge is yours. Come to my stall in town: gold buys a weapon for every member.\"", "weapon:Sword:9"},
+     "\"My forge is yours. Come to my stall in town: gold buys a weapon for every member.\"",
+     "weapon:Sword:9"},
     {"The alchemist is free!",
      "\"My shop in town will open to you: there essence will turn into your party's strength.\"", "essence"},
     {"The artificer is free!",

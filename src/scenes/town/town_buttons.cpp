@@ -32,8 +32,8 @@ void buildTownButtons(TownKit& kit) {
     wizard.setActive(false);
     auto& figure = ui::box(w, wizard, "Figure", {640, kRowY - 112}, {80, 112}, kWhite, "wizard");
     figure.get<engine::Image>()->raycastTarget = false;
-    ui::bind(w, wizard, {"Portal", {630, kRowY}, {130, 90}, Color::rgb(80, 60, 150), "Portal"}, "OpenPortalMenu",
-             *kit.x.wsm, &WaveStartManager::OpenPortalMenu);
+    ui::bind(w, wizard, {"Portal", {630, kRowY}, {130, 90}, Color::rgb(80, 60, 150), "Portal"},
+             "OpenPortalMenu", *kit.x.wsm, &WaveStartManager::OpenPortalMenu);
 }
 
 } // namespace scenes::town

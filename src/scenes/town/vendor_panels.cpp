@@ -19,7 +19,8 @@ engine::GameObject& comingPanel(TownKit& kit, const char* name, const char* titl
     auto& sign = ui::box(w, panel, "Sign", {360, 540}, {110, 110}, kWhite, art);
     sign.get<engine::Image>()->raycastTarget = false;
     ui::label(w, panel, "Text", text, {360, 690}, {520, 150}, 28, Color::rgb(220, 210, 230));
-    ui::bind(w, panel, {"Close", {360, 850}, {220, 80}, kButton, "Close"}, closeHandler, *kit.x.panels, close);
+    ui::bind(w, panel, {"Close", {360, 850}, {220, 80}, kButton, "Close"}, closeHandler, *kit.x.panels,
+             close);
     return panel;
 }
 
@@ -27,13 +28,14 @@ engine::GameObject& comingPanel(TownKit& kit, const char* name, const char* titl
 
 void buildVendorPanels(TownKit& kit) {
     auto& upgrades = comingPanel(kit, "Upgrades", "The Alchemist",
-                                 "Soon essence buys each member's strength here, upgrade by upgrade.", "essence",
-                                 "CloseButton", &buttonTest::CloseButton);
+                                 "Soon essence buys each member's strength here, upgrade by upgrade.",
+                                 "essence", "CloseButton", &buttonTest::CloseButton);
     kit.x.panels->upgradeBGSlide = &panelOf(upgrades, "upgrade", "close", {0, 1000}, false);
     kit.stack.add(upgrades);
-    auto& relics = comingPanel(kit, "RelicShop", "The Artificer",
-                               "Soon relics wake the ancient relic device here: six upgrades for the whole party.",
-                               "relic", "RelicShopClose", &buttonTest::RelicShopClose);
+    auto& relics =
+        comingPanel(kit, "RelicShop", "The Artificer",
+                    "Soon relics wake the ancient relic device here: six upgrades for the whole party.",
+                    "relic", "RelicShopClose", &buttonTest::RelicShopClose);
     kit.x.panels->relicBGSlide = &panelOf(relics, "relicOpen", "relicClose", {0, 1000}, false);
     kit.stack.add(relics);
 }

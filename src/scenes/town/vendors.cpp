@@ -14,11 +14,11 @@ using namespace ui::palette;
 namespace {
 
 struct Stall {
-    const char* name;     // the object's name
-    const char* service;  // what the stall sells
-    const char* vendor;   // who keeps it
-    const char* art;      // its sign
-    const char* handler;  // the game operation that opens it
+    const char* name;    // the object's name
+    const char* service; // what the stall sells
+    const char* vendor;  // who keeps it
+    const char* art;     // its sign
+    const char* handler; // the game operation that opens it
     void (buttonTest::*open)();
     engine::Ref<engine::GameObject> RescueManager::*cover;
     const char* freeText; // on the closed cover
@@ -49,14 +49,18 @@ void buildVendors(TownKit& kit) {
         const engine::Vec2 at{130.0f + 230.0f * static_cast<float>(i), kStallY};
         auto& stall = ui::box(w, row, s.name, at, kStallSize, Color{0, 0, 0, 0});
         stall.get<engine::Image>()->raycastTarget = false;
-        auto& open = ui::bind(w, stall, {"Open", at, kStallSize, s.color, ""}, s.handler, *kit.x.panels, s.open);
-        auto& sign = ui::box(w, open.gameObject(), "Sign", at + engine::Vec2{0, -42}, {76, 76}, kWhite, s.art);
+        auto& open =
+            ui::bind(w, stall, {"Open", at, kStallSize, s.color, ""}, s.handler, *kit.x.panels, s.open);
+        auto& sign =
+            ui::box(w, open.gameObject(), "Sign", at + engine::Vec2{0, -42}, {76, 76}, kWhite, s.art);
         sign.get<engine::Image>()->raycastTarget = false;
-        ui::label(w, open.gameObject(), "Service", s.service, at + engine::Vec2{0, 26}, {200, 40}, 32, kWhite);
+        ui::label(w, open.gameObject(), "Service", s.service, at + engine::Vec2{0, 26}, {200, 40}, 32,
+                  kWhite);
         ui::label(w, open.gameObject(), "Vendor", s.vendor, at + engine::Vec2{0, 64}, {200, 30}, 24,
                   Color::rgb(240, 225, 200));
         // Until the vendor is freed, the cover lies over the stall and takes its taps.
-        auto& cover = ui::box(w, stall, "Closed", at, kStallSize, Color::rgb(52, 40, 34, 0.97f));
+        auto& cover = ui::box(w, stall, "Closed", at + engine::Vec2{0, 4}, kStallSize + engine::Vec2{4, 12},
+                              Color::rgb(52, 40, 34));
         cover.get<engine::Image>()->cornerRadius = 12.0f;
         ui::label(w, cover, "Title", "Closed", at + engine::Vec2{0, -48}, {200, 40}, 32,
                   Color::rgb(230, 200, 150));

@@ -22,11 +22,12 @@ WeaponCard weaponCard(engine::World& w, engine::GameObject& parent, int family, 
     card.get<engine::Image>()->cornerRadius = 10.0f;
     c.card = &card;
     auto& picture = ui::box(w, card, "Picture", at + Vec2{-80, -20}, {46, 90}, ui::palette::kWhite,
-                            "weapon:" + std::string(shared::familyName(shared::familyOfMember(family))) + ":" +
-                                std::to_string(tier));
+                            "weapon:" + std::string(shared::familyName(shared::familyOfMember(family))) +
+                                ":" + std::to_string(tier));
     picture.get<engine::Image>()->raycastTarget = false;
     c.picture = &picture;
-    std::string title = std::string(shared::familyName(shared::familyOfMember(family))) + " " + std::to_string(tier);
+    std::string title =
+        std::string(shared::familyName(shared::familyOfMember(family))) + " " + std::to_string(tier);
     auto& t = ui::label(w, card, "Name", title, at + Vec2{24, -52}, {160, 32}, 26, Color::rgb(240, 225, 200));
     t.bold = true;
     c.info = &ui::label(w, card, "Info", info, at + Vec2{24, -8}, {160, 56}, 23, ui::palette::kWhite);

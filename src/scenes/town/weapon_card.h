@@ -16,7 +16,9 @@ inline constexpr engine::Vec2 kCardSize{220, 146};
 // The centre of tier k's card in a menu whose first row is at `top`: three to a row, six rows.
 engine::Vec2 cardAt(int tier, float top);
 // Where the card's action (a buy or equip button, a marker) stands.
-inline engine::Vec2 actionAt(engine::Vec2 card) { return card + engine::Vec2{0, 44}; }
+inline engine::Vec2 actionAt(engine::Vec2 card) {
+    return card + engine::Vec2{0, 44};
+}
 inline constexpr engine::Vec2 kActionSize{200, 46};
 
 struct WeaponCard {
@@ -30,7 +32,7 @@ struct WeaponCard {
 WeaponCard weaponCard(engine::World& w, engine::GameObject& parent, int family, int tier, engine::Vec2 at,
                       const std::string& info);
 // A caption on a button or marker, at the size every card uses.
-engine::Text& actionCaption(engine::World& w, engine::GameObject& parent, const std::string& text, engine::Vec2 at,
-                            engine::Color color);
+engine::Text& actionCaption(engine::World& w, engine::GameObject& parent, const std::string& text,
+                            engine::Vec2 at, engine::Color color);
 
 } // namespace scenes::town

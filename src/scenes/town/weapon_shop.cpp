@@ -24,7 +24,9 @@ constexpr Vec2 kPanelAt{360, 640};
 constexpr Vec2 kPanelSize{700, 1120};
 constexpr Color kGoldText = Color::rgb(245, 205, 90);
 
-std::string familyOf(int f) { return std::string(shared::familyName(shared::familyOfMember(f))); }
+std::string familyOf(int f) {
+    return std::string(shared::familyName(shared::familyOfMember(f)));
+}
 
 // A family's menu: its eighteen weapons, each to buy, then to equip once owned.
 void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopView& view) {
@@ -34,8 +36,8 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
     ShopButtonManager& sbm = *kit.x.shopButtons;
     auto& menu = ui::box(w, shop, familyOf(f) + "Menu", kPanelAt, kPanelSize, Color::rgb(36, 28, 48));
     menu.get<engine::Image>()->cornerRadius = 16.0f;
-    sbm.anim[static_cast<size_t>(f - 1)] =
-        &panelOf(menu, ShopButtonManager::openTrigger(f), ShopButtonManager::closeTrigger(f), {800, 0}, false);
+    sbm.anim[static_cast<size_t>(f - 1)] = &panelOf(menu, ShopButtonManager::openTrigger(f),
+                                                    ShopButtonManager::closeTrigger(f), {800, 0}, false);
     kit.stack.add(menu);
     ui::label(w, menu, "Title", familyOf(f) + "s", {360, 128}, {640, 50}, 38, kWhite);
     view.gold[static_cast<size_t>(f)] = &ui::label(w, menu, "Gold", "", {360, 178}, {400, 36}, 28, kGoldText);
@@ -44,12 +46,13 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
         WeaponCard c = weaponCard(w, menu, f, k, at, "");
         cell(bwb.text, f, k) = c.info;
         // The lock dims the picture until the weapon is owned.
-        auto& lock = ui::box(w, *c.card, "Lock", at + Vec2{-80, -20}, {52, 96}, Color::rgb(20, 16, 28, 0.45f));
+        auto& lock =
+            ui::box(w, *c.card, "Lock", at + Vec2{-80, -20}, {52, 96}, Color::rgb(20, 16, 28, 0.45f));
         lock.get<engine::Image>()->raycastTarget = false;
         cell(bwb.weaponLock, f, k) = &lock;
         const Vec2 action = actionAt(at);
-        auto& buy = ui::bind(w, *c.card, {"Buy", action, kActionSize, kPlay, ""}, BuyWeaponButton::handlerName(f, k),
-                             bwb, &BuyWeaponButton::BuyWeapon, f, k);
+        auto& buy = ui::bind(w, *c.card, {"Buy", action, kActionSize, kPlay, ""},
+                             BuyWeaponButton::handlerName(f, k), bwb, &BuyWeaponButton::BuyWeapon, f, k);
         cell(bwb.weaponBtn, f, k) = &buy.gameObject();
         cell(bwb.purText, f, k) = &actionCaption(w, buy.gameObject(), "", action, kWhite);
         // Once owned: the equip button, and over it the marker of the weapon worn.
@@ -58,7 +61,8 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
         owned.setActive(false);
         cell(bwb.weaponUnlock, f, k) = &owned;
         auto& equip = ui::bind(w, owned, {"Equip", action, kActionSize, kButton, ""},
-                               "Equip" + shared::weaponName(shared::familyOfMember(f), k), we, &WeaponEquip::Equip, f, k);
+                               "Equip" + shared::weaponName(shared::familyOfMember(f), k), we,
+                               &WeaponEquip::Equip, f, k);
         actionCaption(w, equip.gameObject(), "Equip", action, kWhite);
         cell(view.shopEquip, f, k) = &equip.gameObject();
         auto& worn = ui::box(w, owned, "Equipped", action, kActionSize, Color::rgb(235, 190, 60));
@@ -103,7 +107,8 @@ void buildWeaponShop(TownKit& kit) {
         view.figure[static_cast<size_t>(f - 1)] = figure.get<engine::Image>();
         auto& name = ui::label(w, row, "Family", familyOf(f) + "s", {300, y - 24}, {300, 44}, 34, kWhite);
         name.align = engine::Align::Left;
-        auto& wearing = ui::label(w, row, "Wearing", "", {300, y + 24}, {300, 34}, 24, Color::rgb(220, 210, 230));
+        auto& wearing =
+            ui::label(w, row, "Wearing", "", {300, y + 24}, {300, 34}, 24, Color::rgb(220, 210, 230));
         wearing.align = engine::Align::Left;
         view.wearing[static_cast<size_t>(f - 1)] = &wearing;
         ui::bind(w, row, {"Open", {580, y}, {150, 80}, kPlay, "Open"}, ShopButtonManager::menuName(f),
@@ -111,7 +116,8 @@ void buildWeaponShop(TownKit& kit) {
     }
     ui::bind(w, shop, {"Close", {360, 1110}, {240, 80}, kButton, "Close"}, "ShopClose", *kit.x.panels,
              &buttonTest::ShopClose);
-    for (int f = 1; f <= shared::kPartySize; ++f) buildFamilyMenu(kit, shop, f, view);
+    for (int f = 1; f <= shared::kPartySize; ++f)
+        buildFamilyMenu(kit, shop, f, view);
 }
 
 } // namespace scenes::town

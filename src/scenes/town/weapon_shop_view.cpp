@@ -24,7 +24,8 @@ void WeaponShopView::onUpdate() {
 void WeaponShopView::refresh() {
     if (!CM || !WPM || !BWB) return;
     const double balance = CM->currentGold;
-    for (auto& g : gold) shared::setText(g, "Gold  " + shared::abbreviatedAmount(balance).value_or(""));
+    for (auto& g : gold)
+        shared::setText(g, "Gold  " + shared::abbreviatedAmount(balance).value_or(""));
     for (int f = 1; f <= shared::kPartySize; ++f) {
         const int worn = WE ? WE->equippedTier(f) : 0;
         const bool wears = worn > 0 && WPM->owns(f, worn);
@@ -38,7 +39,8 @@ void WeaponShopView::refresh() {
             const bool equipped = owned && worn == k;
             if (engine::GameObject* buy = cell(BWB->weaponBtn, f, k).get())
                 if (auto* image = buy->get<engine::Image>())
-                    image->color = BWB->Cost[static_cast<size_t>(k - 1)] <= balance ? ui::palette::kPlay : kCannotAfford;
+                    image->color =
+                        BWB->Cost[static_cast<size_t>(k - 1)] <= balance ? ui::palette::kPlay : kCannotAfford;
             shared::setActive(cell(shopEquip, f, k), !equipped);
             shared::setActive(cell(equip, f, k), owned && !equipped);
             shared::setActive(cell(equippedMark, f, k), equipped);

@@ -29,7 +29,11 @@
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
+#include "town/buy_weapon_button.h"
+#include "town/prisoners.h"
 #include "town/rescue_manager.h"
+#include "town/weapon_equip.h"
+#include "town/weapon_purchase_manager.h"
 
 namespace app {
 
@@ -65,6 +69,9 @@ std::vector<Dumped> dumped() {
         RELIC_DUMPED(RelicUpgrades),      RELIC_DUMPED(RescueManager),    RELIC_DUMPED(SceneChange),
         RELIC_DUMPED(SeasonalManager),    RELIC_DUMPED(SpawnEnemies),     RELIC_DUMPED(StageManager),
         RELIC_DUMPED(WaveStartManager),
+        RELIC_DUMPED(BuyWeaponButton),    RELIC_DUMPED(WeaponPurchaseManager), RELIC_DUMPED(WeaponEquip),
+        RELIC_DUMPED(Prisoner),           RELIC_DUMPED(Prisoner2),        RELIC_DUMPED(Prisoner3),
+        RELIC_DUMPED(Prisoner4),
     };
     std::sort(all.begin(), all.end(), [](const Dumped& a, const Dumped& b) { return a.name < b.name; });
     return all;

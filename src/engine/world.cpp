@@ -676,8 +676,11 @@ GameObject* World::interfaceHit(Vec2 canvasPos) const {
             stack.pop_back();
             GameObject& o = *cur.object;
             if (!o.activeSelf() || o.destroyed_) continue;
-            // Under a group that lets taps through, or faded out entirely, an element takes no tap.
-            bool takes = cur.blocks && cur.alpha > 0.001f && pointerTarget(o);
+            // Under a group that lets taps through, or faded out entirely, an element takes no tap,
+            // and neither does anything below it (opacities only multiply down): a closed panel is
+            // passed over whole.
+            if (!cur.blocks || cur.alpha <= 0.001f) continue;
+            bool takes = pointerTarget(o);
             if (takes && canvasRect(o, cur.display, cur.scale).contains(canvasPos)) hit = &o;
             // Children are drawn after their parent, in order: push them reversed.
             for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {

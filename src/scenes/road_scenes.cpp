@@ -212,11 +212,23 @@ engine::GameObject& onTheRoad(engine::World& w, engine::GameObject& parent, std:
     return o;
 }
 
+// A prisoner on its post, lying on the road `distance` ahead. The captive carries the trigger that
+// member 1 meets; once the prisoner is free the empty cell stays behind, on every later pass too.
 void placePrisoner(engine::World& w, engine::GameObject& road, int n, float distance) {
-    std::string tag = RoadPrisoner::tagOf(n);
-    auto& o = onTheRoad(w, road, tag, distance, "prisoner", Color::rgb(160, 150, 130), {0.7f, 1.2f});
-    o.tag = tag;
-    addPrisoner(o, n);
+    auto& o = w.create(RoadPrisoner::tagOf(n), &road);
+    o.localPosition = {distance, kRoadY};
+    o.add<RoadSlider>().speed = kRoadWide.roadSpeed;
+    RoadPrisoner& p = addPrisoner(o, n);
+    const Vec2 size{0.7f, 1.2f};
+    auto& captive = prefabs::child(w, o, "Captive");
+    captive.tag = RoadPrisoner::tagOf(n);
+    captive.add<engine::Sprite>("prisoner", size, Color::rgb(160, 150, 130), 4);
+    captive.add<engine::BoxCollider>(size);
+    auto& cell = prefabs::child(w, o, "Cell");
+    cell.add<engine::Sprite>("cell", size, Color::rgb(160, 150, 130), 4);
+    cell.setActive(false);
+    p.prisoner = &captive;
+    p.prisonerCell = &cell;
 }
 
 } // namespace

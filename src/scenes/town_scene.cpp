@@ -3,7 +3,11 @@
 #include <array>
 #include <string>
 
+#include "combat/party_member.h"
+#include "economy/currency_manager.h"
+#include "economy/game_stats_manager.h"
 #include "meta/acheivement_manager.h"
+#include "meta/button_test.h"
 #include "meta/mix_levels.h"
 #include "runs/difficulty_mode.h"
 #include "runs/dread_bar.h"
@@ -15,10 +19,16 @@
 #include "scenes/scenery.h"
 #include "scenes/town/town_panels.h"
 #include "scenes/ui_kit.h"
+#include "scenes/weapon_catalogue.h"
 #include "town/armorer_manager.h"
+#include "town/buy_weapon_button.h"
 #include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
 #include "town/rescue_manager.h"
+#include "town/shop_button_manager.h"
+#include "town/weapon_button_manager.h"
+#include "town/weapon_equip.h"
+#include "town/weapon_purchase_manager.h"
 
 namespace scenes {
 namespace {
@@ -82,11 +92,16 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services
     town::stackStatistics(kit);
     town::buildDreadBar(kit);
     town::buildTownButtons(kit);
+    town::buildVendors(kit);
+    town::buildWeaponShop(kit);
+    town::buildVendorPanels(kit);
+    town::buildEquipment(kit);
     town::buildRoadButtons(kit);
     town::buildReturnMenu(kit);
     town::buildLeaderPanel(kit);
     town::buildEndOfTheRoad(kit);
     town::buildPortalPanel(kit);
+    town::buildRescueNotes(kit);
     town::buildOverlay(kit);
 }
 
@@ -104,6 +119,12 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.wsm = &o.add<WaveStartManager>();
     x.db = &o.add<DreadBar>();
     x.sc = &o.add<SceneChange>();
+    x.wpm = &o.add<WeaponPurchaseManager>();
+    x.bwb = &o.add<BuyWeaponButton>();
+    x.weaponEquip = &o.add<WeaponEquip>();
+    x.shopButtons = &o.add<ShopButtonManager>();
+    x.weaponButtons = &o.add<WeaponButtonManager>();
+    x.panels = &o.add<buttonTest>();
 
     x.sc->nextLevel = kTown.firstStage;
     x.wsm->portalToggle = kTown.portalStartsOn;
@@ -112,6 +133,14 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.sc->DB = x.db;
     x.sc->HM = x.hm;
     x.hm->SC = x.sc;
+    x.rm->LM = x.lm;
+    x.rm->SC = x.sc;
+    x.wpm->BWB = x.bwb;
+    x.bwb->wpm = x.wpm;
+    x.weaponEquip->WPM = x.wpm;
+    for (size_t k = 0; k < x.bwb->Cost.size(); ++k) x.bwb->Cost[k] = weaponCatalogue()[k].cost;
+    x.panels->LM = x.lm;
+    x.panels->SC = x.sc;
     return x;
 }
 
@@ -132,8 +161,24 @@ void buildHierarchy(engine::World& w) {
     });
     x.wsm->sfx = m.sfx;
     x.lm->sfx = m.sfx;
+    x.rm->sfx = m.sfx;
+    x.bwb->sfx = m.sfx;
+    x.shopButtons->sfx = m.sfx;
+    x.weaponButtons->sfx = m.sfx;
+    x.panels->sfx = m.sfx;
+    x.panels->CM = m.CM;
+    x.bwb->currencyManager = m.CM;
+    x.wpm->GSM = m.GSM;
+    m.GSM->WPM = x.wpm;
     prefabs::Party party = prefabs::buildParty(w, partyTuning());
     prefabs::wire(m, party);
+    // The shop shows each family's member, and equipping draws the weapon on that member.
+    for (size_t i = 0; i < 5; ++i) {
+        x.bwb->members[i] = party.members[i];
+        x.weaponEquip->mob[i] = party.members[i];
+        x.weaponEquip->defaultWeapon[i] = party.startingWeapon[i];
+        for (size_t k = 0; k < 18; ++k) x.weaponEquip->weapon[i][k] = party.weaponFigure[i][k];
+    }
     buildInterface(w, m, x);
 }
 

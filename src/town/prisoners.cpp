@@ -1,6 +1,8 @@
 #include "town/prisoners.h"
 
+#include "shared/fields.h"
 #include "shared/party.h"
+#include "shared/scene_refs.h"
 
 std::string RoadPrisoner::tagOf(int number) {
     return number == 1 ? std::string("Prisoner") : shared::numberedName("Prisoner", number);
@@ -10,8 +12,26 @@ std::string RoadPrisoner::savedName(int number) {
     return number == 1 ? std::string("prisonerSaved") : shared::numberedName("prisoner", number, "Saved");
 }
 
-// Freeing the vendors is the vendors' own work, still to come.
-void RoadPrisoner::Rescued() {}
+void RoadPrisoner::showCell() {
+    shared::setActive(prisoner, false);
+    shared::setActive(prisonerCell, true);
+}
+
+// No test of an earlier rescue: the captive, and its trigger with it, is gone from the first one on.
+void RoadPrisoner::Rescued() {
+    saved = true;
+    showCell();
+    SaveRescuedVendorData();
+}
+
+// A prisoner with no file yet is still captive: nothing changes.
+void RoadPrisoner::onStart() {
+    LoadRescuedVendorData();
+}
+
+void RoadPrisoner::describe(shared::Fields& f) const {
+    f.add(savedName(number_), saved);
+}
 
 RoadPrisoner* findPrisoner(const engine::World& world, int number) {
     switch (number) {

@@ -200,6 +200,7 @@ TEST_F(RoadFixture, AHealthBelowZeroTakesNoMoreBlowsAndDiesAtTheNextFrame) {
 
 TEST_F(RoadFixture, ARestartRestoresBalancesCountersAndMembers) {
     managerTuning.stageNum = 4;
+    partyTuning.members[1].wpGold[2] = 7.5f;
     open();
     party.mob2->WeaponEquip(3);
     party.mob->playthroughCompleted = true;

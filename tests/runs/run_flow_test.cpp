@@ -154,6 +154,9 @@ TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStage) {
     for (int best : {30, 0}) {
         Game g(enginetest::freshDir("portal" + std::to_string(best)));
         g.intoTown();
+        // The wizard, freed, stands in town with his portal.
+        g.the<RescueManager>().prisonerRescued[3] = true;
+        g.run.frames(2);
         g.the<StageManager>().highestStage = best;
         ASSERT_TRUE(g.press("OpenPortalMenu"));
         ASSERT_TRUE(g.press("OnOff"));
@@ -265,6 +268,8 @@ TEST_F(RunFlow, AWaveSkipInTheLastHuntingModePaysTwentyKillsWithoutTheLeadersFac
     game.run.frames(2);
     // Stage 4, 10 gold a kill, a 25% gold and 20% essence bonus: 25 gold and 12 essence a kill.
     game.the<StageManager>().stageNum = 4;
+    game.the<Mob>().wpGold[9] = 25;
+    game.the<Mob>().wpEss[9] = 20;
     game.the<Mob>().WeaponEquip(10);
     game.the<SceneChange>().huntingModeActive[4] = true;
     game.the<Mob2>().waveSkipChance = 100;

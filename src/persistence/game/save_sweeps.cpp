@@ -12,6 +12,9 @@
 #include "economy/stage_manager.h"
 #include "runs/scene_change.h"
 #include "town/leader_manager.h"
+#include "town/rescue_manager.h"
+#include "town/weapon_equip.h"
+#include "town/weapon_purchase_manager.h"
 
 namespace savegame {
 namespace {
@@ -44,9 +47,8 @@ std::vector<SweepStep> makeTable() {
     // The save sweep takes the load sweep's order, except that it writes the equipped weapons before
     // the weapons bought.
     return {
-        RELIC_LATER("wpm", WeaponPurchaseManager, SaveWeapon, LoadWeaponData, SaveWeaponData, 1, 2),
-        RELIC_LATER("weaponEquip", WeaponEquip, SaveEquippedWeapon, LoadEquippedWeaponData,
-                    SaveEquippedWeaponData, 2, 1),
+        RELIC_STEP("wpm", WeaponPurchaseManager, LoadWeaponData, SaveWeaponData, 1, 2),
+        RELIC_STEP("weaponEquip", WeaponEquip, LoadEquippedWeaponData, SaveEquippedWeaponData, 2, 1),
         RELIC_STEP("cm", CurrencyManager, LoadCurrencyData, SaveCurrencyData, 3, 3),
         RELIC_LATER("MUB", MobUpgradeButton, SaveUpgrades, LoadUpgradesData, SaveUpgradesData, 4, 4),
         RELIC_STEP("mob", Mob, LoadMobDmgData, SaveMobDmgData, 5, 5),
@@ -58,8 +60,7 @@ std::vector<SweepStep> makeTable() {
         RELIC_LATER("relicUpgrades", RelicUpgrades, SaveAncientDeviceLevels, LoadRelicData, SaveRelicData, 11,
                     11),
         RELIC_STEP("SM", StageManager, LoadStageCountData, SaveStageCountData, 12, 12),
-        RELIC_LATER("RM", RescueManager, SaveUnlockedVendors, LoadUnlockedVendorsData,
-                    SaveUnlockedVendorsData, 13, 13),
+        RELIC_STEP("RM", RescueManager, LoadUnlockedVendorsData, SaveUnlockedVendorsData, 13, 13),
         RELIC_STEP("SC", SceneChange, LoadSceneData, SaveSceneData, 14, 14),
         RELIC_LATER("AM", AcheivementManager, SaveAcheivements, LoadAcheivementData, SaveAcheivementData, 15,
                     15),

@@ -512,6 +512,40 @@ void drawPrisoner(Pen& p) {
     for (int k = 0; k < 3; ++k) p.circle(-0.22f, 0.1f + 0.06f * static_cast<float>(k), 0.025f, iron);
 }
 
+// The prisoner's post once the prisoner is free: the broken chain hangs from it, the shackles lie open.
+void drawCell(Pen& p) {
+    Color wood = hex(0x6a4424), iron = hex(0x5a5f6a);
+    p.shadow(0, 0.5f);
+    p.rect(-0.22f, -0.1f, 0.08f, 1.2f, wood);
+    p.rect(-0.22f, 0.48f, 0.14f, 0.05f, shade(wood, 0.8f));
+    for (int k = 0; k < 4; ++k) p.circle(-0.16f, 0.3f - 0.07f * static_cast<float>(k), 0.025f, iron);
+    p.ellipse(0.12f, -0.62f, 0.08f, 0.035f, iron);
+    p.ellipse(0.12f, -0.62f, 0.05f, 0.018f, hex(0x3a3f48));
+    p.ellipse(0.3f, -0.64f, 0.08f, 0.035f, iron);
+    p.ellipse(0.3f, -0.64f, 0.05f, 0.018f, hex(0x3a3f48));
+}
+
+// The freed wizard in town, in his starry robe, with his staff.
+void drawWizard(Pen& p) {
+    Color robe = hex(0x4b3aa8), trim = hex(0xf2c233), skin = hex(0xe0ac69), beard = hex(0xeeeeee);
+    p.shadow(0, 0.6f);
+    p.bar({0.26f, -0.66f}, {0.26f, 0.42f}, 0.05f, hex(0x6a4424));
+    p.circle(0.26f, 0.46f, 0.08f, hex(0x80e0ff));
+    p.circle(0.26f, 0.46f, 0.04f, kWhite);
+    p.poly({{-0.24f, -0.66f}, {0.22f, -0.66f}, {0.1f, 0.2f}, {-0.12f, 0.2f}}, robe);
+    p.rect(-0.01f, -0.62f, 0.46f, 0.06f, trim);
+    p.bar({0.06f, 0.12f}, {0.24f, -0.02f}, 0.09f, robe);
+    p.circle(0.24f, -0.02f, 0.05f, skin);
+    p.circle(-0.01f, 0.3f, 0.13f, skin);
+    p.poly({{-0.12f, 0.26f}, {0.1f, 0.26f}, {0.0f, 0.02f}}, beard);
+    p.circle(0.05f, 0.33f, 0.018f, kInk);
+    p.poly({{-0.22f, 0.38f}, {0.2f, 0.38f}, {0.02f, 0.74f}}, robe);
+    p.rect(-0.01f, 0.39f, 0.44f, 0.05f, trim);
+    p.circle(-0.02f, 0.55f, 0.025f, trim);
+    p.circle(-0.1f, -0.2f, 0.025f, trim);
+    p.circle(0.04f, -0.4f, 0.025f, trim);
+}
+
 void drawExit(Pen& p) {
     Color stone = hex(0x7d7a75), dark = hex(0x5d5a55);
     p.ellipse(0, -0.06f, 0.3f, 0.5f, hex(0x60d0ff, 0.35f));
@@ -849,6 +883,11 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
         Pen p(1.4f);
         drawPrisoner(p);
         return finish(p);
+    } else if (id == "cell" || id == "wizard") {
+        Pen p(1.4f);
+        if (id == "cell") drawCell(p);
+        else drawWizard(p);
+        return finish(p);
     } else if (id == "exit") {
         Pen p(1.5f);
         drawExit(p);
@@ -884,7 +923,7 @@ std::vector<std::string> listedArtIds() {
         ids.push_back("enemy:" + std::to_string(k));
         ids.push_back("boss:" + std::to_string(k));
     }
-    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "exit", "cloud", "splash"})
+    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "cell", "wizard", "exit", "cloud", "splash"})
         ids.emplace_back(s);
     for (const char* layer : {"sky", "far", "near", "ground"})
         for (const char* t : kThemes) ids.push_back(std::string("bg:") + layer + ":" + t);

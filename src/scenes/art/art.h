@@ -21,6 +21,8 @@
 //   gold, relic                 a gold coin and a relic, for the currency displays. Square.
 //   crown                       the leader's crown, for the leader markers. Square.
 //   prisoner                    a prisoner in chains waiting on the road. 1 x 1.4.
+//   cell                        the prisoner's post once freed: a broken chain, open shackles. 1 x 1.4.
+//   wizard                      the freed wizard in town, with his staff. 1 x 1.4.
 //   exit                        a stage exit gate with its glowing way through. 2 x 3.
 //   cloud                       a drifting cloud. 2 x 1.
 //   splash                      the title backdrop with the game's crest; fills the 720x1280 canvas.

@@ -169,15 +169,25 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
         &w.create("Card1", &hud).add<StatsManager>(), &w.create("Card2", &hud).add<StatsManager2>(),
         &w.create("Card3", &hud).add<StatsManager3>(), &w.create("Card4", &hud).add<StatsManager4>(),
         &w.create("Card5", &hud).add<StatsManager5>()};
+    // Each card names what it shows: the member's damage, and its weapon's gold and essence bonuses.
     for (size_t i = 0; i < 5; ++i) {
         MemberStats& card = *cards[i];
-        const float x = 72.0f + 144.0f * static_cast<float>(i);
-        card.gameObject().localPosition = Vec2{x, 1244.0f} - hud.localPosition;
-        card.mobDmg = &scenes::ui::label(w, card.gameObject(), "mobDmg", "0", {x, 1222}, {140, 24}, 22);
-        card.essIncrease = &scenes::ui::label(w, card.gameObject(), "essIncrease", "0%", {x, 1246}, {140, 22},
-                                              18, palette::kEss);
-        card.goldIncrease = &scenes::ui::label(w, card.gameObject(), "goldIncrease", "0%", {x, 1266},
-                                               {140, 22}, 18, palette::kGold);
+        const float x = cardX(static_cast<int>(i) + 1);
+        card.gameObject().localPosition = Vec2{x, 1236.0f} - hud.localPosition;
+        auto& back = scenes::ui::box(w, card.gameObject(), "Card", {x, 1236}, {136, 88}, Color::rgb(44, 36, 58, 0.92f));
+        back.get<engine::Image>()->raycastTarget = false;
+        back.get<engine::Image>()->cornerRadius = 8.0f;
+        auto row = [&](const char* name, const char* caption, const char* value, float y, Color color) {
+            auto& c = scenes::ui::label(w, card.gameObject(), std::string(name) + "Label", caption, {x - 36, y},
+                                        {52, 28}, 23, color);
+            c.align = engine::Align::Left;
+            auto& v = scenes::ui::label(w, card.gameObject(), name, value, {x + 22, y}, {80, 28}, 23, color);
+            v.align = engine::Align::Right;
+            return &v;
+        };
+        card.mobDmg = row("mobDmg", "DMG", "0", 1208, palette::kWhite);
+        card.goldIncrease = row("goldIncrease", "Gold", "0%", 1236, palette::kGold);
+        card.essIncrease = row("essIncrease", "Ess", "0%", 1264, palette::kEss);
         m.stats[i] = &card;
     }
 

@@ -11,20 +11,20 @@
 #include "engine/physics.h"
 #include "engine/presentation.h"
 #include "scenes/prefabs/motions.h"
+#include "scenes/weapon_catalogue.h"
+#include "shared/party.h"
 
 namespace prefabs {
 
 std::array<MemberTuning, 5> defaultMemberTuning() {
     std::array<MemberTuning, 5> all{};
-    for (int m = 0; m < 5; ++m) {
-        MemberTuning& t = all[static_cast<size_t>(m)];
+    const auto& catalogue = scenes::weaponCatalogue();
+    for (MemberTuning& t : all) {
         t.mobDmg = 10.0f;
-        for (int k = 1; k <= 18; ++k) {
-            const auto i = static_cast<size_t>(k - 1);
-            // Each tier hits harder and pays more; later families lean a little more on damage.
-            t.wpDmg[i] = k * k + 4 * k + m * k;
-            t.wpGold[i] = 2.5f * static_cast<float>(k);
-            t.wpEss[i] = 2.0f * static_cast<float>(k);
+        for (size_t i = 0; i < catalogue.size(); ++i) {
+            t.wpDmg[i] = catalogue[i].damage;
+            t.wpGold[i] = catalogue[i].goldBonus;
+            t.wpEss[i] = catalogue[i].essBonus;
         }
     }
     return all;
@@ -33,7 +33,7 @@ std::array<MemberTuning, 5> defaultMemberTuning() {
 namespace {
 
 // The body, the outfit menu and the trigger box every member shares.
-void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n, const PartyTuning& t) {
+void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n, const PartyTuning& t, Party& p) {
     const MemberTuning& mt = t.members[static_cast<size_t>(n - 1)];
     m.mobDmg = mt.mobDmg;
     m.totalDmg = mt.mobDmg;
@@ -43,8 +43,20 @@ void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n,
 
     const float x = o.localPosition.x;
     o.tag = "Mob";
-    o.add<engine::Sprite>("member" + std::to_string(n), t.memberSize,
-                          t.memberColors[static_cast<size_t>(n - 1)], 10 - n);
+    // The figure with its starting weapon, and with each tier of the member's family: one is shown.
+    const std::string art = "member" + std::to_string(n);
+    const std::string family(shared::familyName(shared::familyOfMember(n)));
+    auto figure = [&](const std::string& name, const std::string& id) {
+        engine::GameObject& f = child(w, o, name);
+        f.add<engine::Sprite>(id, t.memberSize, t.memberColors[static_cast<size_t>(n - 1)], 10 - n);
+        return &f;
+    };
+    p.startingWeapon[static_cast<size_t>(n - 1)] = figure("default" + family, art);
+    for (int k = 1; k <= shared::kWeaponTiers; ++k) {
+        engine::GameObject* f = figure(family + std::to_string(k), art + ":tier" + std::to_string(k));
+        f->setActive(false);
+        p.weaponFigure[static_cast<size_t>(n - 1)][static_cast<size_t>(k - 1)] = f;
+    }
     m.mobAnim = &o.add<engine::Animator>(motions::member());
     // The box reaches forward to the front line, so the whole party meets an enemy at once.
     const float back = x - 0.25f;
@@ -75,7 +87,7 @@ template <class M> M& makeMember(engine::World& w, int n, const PartyTuning& t, 
     engine::GameObject& o = w.create(std::string(n == 1 ? "Mob" : "Mob" + std::to_string(n)));
     o.localPosition = t.front - engine::Vec2{t.spacing * static_cast<float>(n - 1), 0.0f};
     M& m = o.template add<M>();
-    buildMember(w, o, m, n, t);
+    buildMember(w, o, m, n, t, p);
     p.members[static_cast<size_t>(n - 1)] = &m;
     return m;
 }

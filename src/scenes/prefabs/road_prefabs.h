@@ -15,14 +15,16 @@
 //
 // Objects and tags:
 //   - each party member is its own top-level object (kept across loads by the member), with a
-//     trigger box tagged "Mob" reaching forward to the party's front line; member 1 carries the strike
+//     trigger box tagged "Mob" reaching forward to the party's front line, and its figure drawn by
+//     one of its children: "defaultSword" (… "defaultAxe") with the starting weapon, "Sword1" …
+//     "Sword18" (… "Axe18") with each tier; member 1 carries the strike
 //     circle (MobAttack, MobPartyAttack), the essence pick-up tagged "MobEssence" (with EssenceSound),
 //     the essence collection point tagged "EndPoint" and the loot pick-up tagged "MobLoot";
 //   - enemies and bosses (tags "Enemy" / "Boss") sit on the strike layer `enemyLayer`, with a health
 //     display in the world (group, bar, "250/250" text) and floating number templates;
 //   - the road holds the spawner with its enemy pools and the boss pool, the essence and loot pools,
 //     the drop points and the "Destroyer" at the left edge, where dead bodies go back to their pool.
-// Art ids: "member1".."member5", "enemy:N", "boss:N", "essence", "chest", "loot".
+// Art ids: "member1".."member5" (":tierK" with a bought weapon), "enemy:N", "boss:N", "essence", "chest", "loot".
 #pragma once
 
 #include <array>
@@ -127,6 +129,10 @@ struct Party {
     engine::GameObject* endPoint = nullptr;
     engine::GameObject* essencePickup = nullptr;
     engine::GameObject* lootPickup = nullptr;
+    // Each member's figure: with its starting weapon, and with each tier of its family, one shown at
+    // a time (the weapon equipping shows the one worn).
+    std::array<engine::GameObject*, 5> startingWeapon{};
+    std::array<std::array<engine::GameObject*, 18>, 5> weaponFigure{};
 };
 
 Party buildParty(engine::World& world, const PartyTuning& tuning = {});
@@ -169,6 +175,10 @@ struct Hud {
     // "KillCountClose"), the stage ("WaveOpen" / "WaveClose") and the automatic switch ("open" / "close").
     engine::Animator *killCountPanel = nullptr, *stagePanel = nullptr, *autoAttackPanel = nullptr;
 };
+
+// Where member N's card stands along the foot of the screen (its centre's x): under the party as it
+// stands, left to right, so member 1, in front, is on the right.
+inline float cardX(int member) { return 72.0f + 144.0f * static_cast<float>(5 - member); }
 
 struct Managers {
     // The top object; it survives scene loads with everything below it.

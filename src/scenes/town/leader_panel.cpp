@@ -22,13 +22,14 @@ void buildLeaderPanel(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
     LeaderManager& lm = *kit.x.lm;
-    auto& leaders = ui::box(w, kit.canvas, "LeaderSelection", {360, 640}, {680, 980}, kPanel);
+    // Opaque: the vendors' stalls beneath must not show through.
+    auto& leaders = ui::box(w, kit.canvas, "LeaderSelection", {360, 640}, {680, 980}, Color::rgb(40, 32, 52));
     sc.anim[SceneChange::leaderSelection] = &panelOf(leaders, "LeaderOpen", "LeaderClose", {0, 1300}, false);
     kit.stack.add(leaders);
     ui::label(w, leaders, "Title", "Choose a leader", {360, 200}, {600, 60}, 42, kWhite);
     for (int n = 1; n <= LeaderManager::kMembers; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        const float y = 300.0f + 130.0f * static_cast<float>(n - 1);
+        const float y = 290.0f + 122.0f * static_cast<float>(n - 1);
         const std::string id = std::to_string(n);
         auto& card = ui::box(w, leaders, "Member" + id, {330, y}, {400, 110}, Color::rgb(60, 50, 80));
         card.get<engine::Image>()->raycastTarget = false;
@@ -41,9 +42,9 @@ void buildLeaderPanel(TownKit& kit) {
                  shared::numberedName("Mob", n, "InfoOpen"), lm, &LeaderManager::MobInfoOpen, n);
         auto& crown = ui::box(w, leaders, "Crown" + id, {200, y - 52}, {44, 36}, kWhite, "crown");
         crown.get<engine::Image>()->raycastTarget = false;
-        // The leader's crown sits by that member's card at the foot of the screen.
-        auto& equipped = ui::box(w, kit.canvas, "LeaderCrown" + id,
-                                 {144.0f * static_cast<float>(n) - 116.0f, 1222}, {34, 28}, kWhite, "crown");
+        // The leader's crown sits over that member's card at the foot of the screen.
+        auto& equipped = ui::box(w, kit.canvas, "LeaderCrown" + id, {prefabs::cardX(n), 1178}, {34, 28}, kWhite,
+                                 "crown");
         equipped.get<engine::Image>()->raycastTarget = false;
         equipped.setActive(false);
         // The member's info page opens over the whole panel.
@@ -58,17 +59,27 @@ void buildLeaderPanel(TownKit& kit) {
         lm.mobEquippedCrown[i] = &equipped;
         lm.mobInfo[i] = &page;
     }
-    auto& play = ui::bind(w, leaders, {"Play", {250, 940}, {220, 90}, kPlay, "Play"}, "PlayGame", sc,
+    auto& play = ui::bind(w, leaders, {"Play", {250, 900}, {220, 90}, kPlay, "Play"}, "PlayGame", sc,
                           &SceneChange::PlayGame);
     lm.playButton = &play.gameObject();
-    ui::bind(w, leaders, {"Close", {480, 940}, {200, 90}, kButton, "Close"}, "CloseLeaderSelection", sc,
+    ui::bind(w, leaders, {"Close", {480, 900}, {200, 90}, kButton, "Close"}, "CloseLeaderSelection", sc,
              &SceneChange::CloseLeaderSelection);
-    auto& request = ui::box(w, leaders, "Request", {360, 1060}, {600, 90}, Color::rgb(30, 24, 40));
+    // The request display: a line for each vendor still held on the road, each gone once it is freed,
+    // and the whole display once the wizard is.
+    auto& request = ui::box(w, leaders, "Request", {360, 1040}, {640, 170}, Color::rgb(30, 24, 40));
     lm.requestDisplay = &panelOf(request, "Open", "Close", {0, 200}, false);
     lm.request = &request;
-    ui::label(w, request, "Text", "Free the prisoners on the road to open the vendors.", {300, 1060},
-              {480, 70}, 22, kWhite);
-    ui::bind(w, request, {"Close", {610, 1060}, {70, 60}, kButton, "x"}, "RequestClose", lm,
+    auto line = [&](const char* name, const char* text, float y, Color color) {
+        auto& t = ui::label(w, request, name, text, {330, y}, {520, 30}, 24, color);
+        t.align = engine::Align::Left;
+        return &t.gameObject();
+    };
+    line("Text", "Free the prisoners on the road:", 976, Color::rgb(245, 215, 140));
+    lm.blacksmithReq = line("Blacksmith", "The blacksmith, for weapons", 1008, kWhite);
+    lm.alchemyReq = line("Alchemist", "The alchemist, for essence upgrades", 1038, kWhite);
+    lm.artificerReq = line("Artificer", "The artificer, for the relic device", 1068, kWhite);
+    line("Wizard", "The wizard, for the portal", 1098, kWhite);
+    ui::bind(w, request, {"Close", {630, 990}, {60, 60}, kButton, "x"}, "RequestClose", lm,
              &LeaderManager::RequestClose);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/town/town_panels.h"
 
+#include "meta/button_test.h"
 #include "runs/scene_change.h"
 
 namespace scenes::town {
@@ -16,6 +17,8 @@ void buildRoadButtons(TownKit& kit) {
              &SceneChange::OpenRTTMenu);
     auto& equip = ui::box(w, kit.canvas, "Equip", {80, 250}, {120, 70}, Color{0, 0, 0, 0});
     sc.anim[SceneChange::equipButton] = &panelOf(equip, "equipButtonOn", "equipButtonOff", {-200, 0}, false);
+    ui::bind(w, equip, {"Button", {80, 250}, {120, 70}, kButton, "Equip"}, "WeaponBGOpen", *kit.x.panels,
+             &buttonTest::WeaponBGOpen);
 }
 
 } // namespace scenes::town

@@ -27,8 +27,16 @@ class ArmorerManager;
 class RescueManager;
 class RelicUpgrades;
 class AcheivementManager;
+class WeaponPurchaseManager;
+class BuyWeaponButton;
+class WeaponEquip;
+class ShopButtonManager;
+class WeaponButtonManager;
+class buttonTest;
 
 namespace scenes::town {
+
+class WeaponShopView;
 
 // The town's services, which live under the managers' top object and survive every load with it.
 struct Services {
@@ -42,6 +50,14 @@ struct Services {
     RescueManager* rm = nullptr;
     RelicUpgrades* ru = nullptr;
     AcheivementManager* am = nullptr;
+    // The weapon shop, the weapons worn, the shop's family menus and the equipment's member selector.
+    WeaponPurchaseManager* wpm = nullptr;
+    BuyWeaponButton* bwb = nullptr;
+    WeaponEquip* weaponEquip = nullptr;
+    ShopButtonManager* shopButtons = nullptr;
+    WeaponButtonManager* weaponButtons = nullptr;
+    // The sliding service panels: upgrades, equipment, weapon shop, relic device.
+    buttonTest* panels = nullptr;
 };
 
 // What every panel builder works with.
@@ -52,6 +68,9 @@ struct TownKit {
     // The town's interface canvas, over the road display.
     engine::GameObject& canvas;
     ui::PanelStack& stack;
+    // What keeps the weapon shop and the equipment in line with the gold and the weapons (the shop
+    // makes it).
+    WeaponShopView* shopView = nullptr;
 };
 
 // A panel that slides and fades open on trigger `open` and closed on `close` in a quarter second.
@@ -65,8 +84,19 @@ inline engine::Animator& panelOf(engine::GameObject& o, std::string open, std::s
 
 // The dread bar along the top while on the road.
 void buildDreadBar(TownKit& kit);
-// The town's row at the foot: Stats, Play, Portal; and the wizard once freed.
+// The town's row at the foot: Stats, Play, and the wizard with the portal once he is freed.
 void buildTownButtons(TownKit& kit);
+// The vendors' stalls over the town: the blacksmith's weapons, the alchemist's essence upgrades, the
+// artificer's relic device, each under its closed cover until its prisoner is freed.
+void buildVendors(TownKit& kit);
+// The blacksmith's weapon shop: the five families, each a menu of its eighteen weapons to buy and wear.
+void buildWeaponShop(TownKit& kit);
+// The equipment, opened on the road: each member's weapons, the owned ones to wear.
+void buildEquipment(TownKit& kit);
+// The alchemist's and the artificer's panels, which say what they will sell.
+void buildVendorPanels(TownKit& kit);
+// The notes that open when a prisoner is freed.
+void buildRescueNotes(TownKit& kit);
 // The road's buttons: back to town, and the equipment.
 void buildRoadButtons(TownKit& kit);
 // The return-to-town menu with the run's relics.

@@ -66,6 +66,13 @@ TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
             missing.push_back("/" +
                               std::filesystem::path(e.text.substr(kNotFound.size())).filename().string());
     EXPECT_EQ(missing, filesOf(savegame::loadSweep()));
+    // The owners built so far, in the game's load order: the weapons bought and worn first, the
+    // vendors between the stage counts and the scene record.
+    EXPECT_EQ(missing, (std::vector<std::string>{
+                           "/SaveVXWeapons.dat", "/SaveVXEquippedWeapons.dat", "/SaveVX.dat", "/SaveMobDmg.dat",
+                           "/SaveMob2Dmg.dat", "/SaveMob3NewDmg.dat", "/SaveMob4Dmg.dat", "/SaveMob5Dmg.dat",
+                           "/SaveVXKillCount.dat", "/SaveVXStageCount.dat", "/SaveVXUnlockedVendors.dat",
+                           "/SaveVXScene.dat", "/SaveVXLeader.dat"}));
 
     writes.clear();
     world.notifyPause(true);

@@ -1,0 +1,38 @@
+// One weapon as the shop and the equipment show it: its picture, its name and its tier values, with
+// room at the foot for what can be done with it (buy, equip). Cards stand three to a row.
+#pragma once
+
+#include <string>
+
+#include "engine/ui.h"
+#include "engine/world.h"
+
+class PartyMember;
+
+namespace scenes::town {
+
+inline constexpr engine::Vec2 kCardSize{220, 146};
+
+// The centre of tier k's card in a menu whose first row is at `top`: three to a row, six rows.
+engine::Vec2 cardAt(int tier, float top);
+// Where the card's action (a buy or equip button, a marker) stands.
+inline engine::Vec2 actionAt(engine::Vec2 card) {
+    return card + engine::Vec2{0, 44};
+}
+inline constexpr engine::Vec2 kActionSize{200, 46};
+
+struct WeaponCard {
+    engine::GameObject* card = nullptr;
+    engine::GameObject* picture = nullptr;
+    engine::Text* info = nullptr;
+};
+
+// The card of family f's tier k under `parent`, centred at `at`; `info` is the tier values' text as
+// the scene first gives it.
+WeaponCard weaponCard(engine::World& w, engine::GameObject& parent, int family, int tier, engine::Vec2 at,
+                      const std::string& info);
+// A caption on a button or marker, at the size every card uses.
+engine::Text& actionCaption(engine::World& w, engine::GameObject& parent, const std::string& text,
+                            engine::Vec2 at, engine::Color color);
+
+} // namespace scenes::town

@@ -1,0 +1,52 @@
+#include "scenes/town/weapon_shop_view.h"
+
+#include "economy/currency_manager.h"
+#include "scenes/ui_kit.h"
+#include "shared/arithmetic.h"
+#include "town/buy_weapon_button.h"
+#include "town/weapon_equip.h"
+#include "town/weapon_purchase_manager.h"
+
+namespace scenes::town {
+
+namespace {
+constexpr engine::Color kCannotAfford = engine::Color::rgb(88, 84, 96);
+
+bool shownNow(const engine::Ref<engine::GameObject>& o) {
+    return o && o->activeInHierarchy() && o->displayAlpha() > 0.001f;
+}
+} // namespace
+
+void WeaponShopView::onUpdate() {
+    if (shownNow(shop) || shownNow(equipment)) refresh();
+}
+
+void WeaponShopView::refresh() {
+    if (!CM || !WPM || !BWB) return;
+    const double balance = CM->currentGold;
+    for (auto& g : gold)
+        shared::setText(g, "Gold  " + shared::abbreviatedAmount(balance).value_or(""));
+    for (int f = 1; f <= shared::kPartySize; ++f) {
+        const int worn = WE ? WE->equippedTier(f) : 0;
+        const bool wears = worn > 0 && WPM->owns(f, worn);
+        const auto i = static_cast<size_t>(f - 1);
+        shared::setText(wearing[i], wears ? "Wearing " + shared::weaponName(shared::familyOfMember(f), worn)
+                                          : std::string("Starting weapon"));
+        if (figure[i])
+            figure[i]->art = "member" + std::to_string(f) + (wears ? ":tier" + std::to_string(worn) : "");
+        for (int k = 1; k <= shared::kWeaponTiers; ++k) {
+            const bool owned = WPM->owns(f, k);
+            const bool equipped = owned && worn == k;
+            if (engine::GameObject* buy = cell(BWB->weaponBtn, f, k).get())
+                if (auto* image = buy->get<engine::Image>())
+                    image->color =
+                        BWB->Cost[static_cast<size_t>(k - 1)] <= balance ? ui::palette::kPlay : kCannotAfford;
+            shared::setActive(cell(shopEquip, f, k), !equipped);
+            shared::setActive(cell(equip, f, k), owned && !equipped);
+            shared::setActive(cell(equippedMark, f, k), equipped);
+            shared::setActive(cell(toBuy, f, k), !owned);
+        }
+    }
+}
+
+} // namespace scenes::town

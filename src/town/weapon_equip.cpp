@@ -1,0 +1,92 @@
+#include "town/weapon_equip.h"
+
+#include "combat/party_member.h"
+#include "meta/mix_levels.h"
+#include "shared/fields.h"
+#include "shared/scene_refs.h"
+#include "town/weapon_purchase_manager.h"
+
+namespace {
+// The record's flags of family f, tier 1 first.
+template <class R> auto* familyOf(R& r, int f) {
+    decltype(&r.SwordEquipped[0]) all[] = {r.SwordEquipped, r.SpearEquipped, r.HammerEquipped, r.MaceEquipped,
+                                           r.AxeEquipped};
+    return all[f - 1];
+}
+} // namespace
+
+SaveEquippedWeapon savegame::SaveBinding<WeaponEquip>::toRecord(const WeaponEquip& weaponEquipped) {
+    SaveEquippedWeapon r;
+    for (int f = 1; f <= shared::kPartySize; ++f)
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            familyOf(r, f)[k - 1] = cell(weaponEquipped.equipped, f, k);
+    return r;
+}
+
+void savegame::SaveBinding<WeaponEquip>::fromRecord(WeaponEquip& weaponEquipped,
+                                                    const SaveEquippedWeapon& r) {
+    for (int f = 1; f <= shared::kPartySize; ++f)
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            cell(weaponEquipped.equipped, f, k) = familyOf(r, f)[k - 1];
+}
+
+void WeaponEquip::Equip(int family, int tier) {
+    if (!isWeapon(family, tier)) return;
+    if (sfx) sfx->SwordEqSound();
+    const auto f = static_cast<size_t>(family - 1);
+    shared::setActive(defaultWeapon[f], false);
+    for (int k = 1; k <= shared::kWeaponTiers; ++k)
+        shared::setActive(cell(img, family, k), k == tier);
+    for (int k = 1; k <= shared::kWeaponTiers; ++k)
+        shared::setActive(cell(weapon, family, k), k == tier);
+    for (int k = 1; k <= shared::kWeaponTiers; ++k)
+        cell(equipped, family, k) = k == tier;
+    if (mob[f]) mob[f]->WeaponEquip(tier);
+    SaveEquippedWeaponData();
+}
+
+void WeaponEquip::EquipDefaultWeapons() {
+    for (int family = 1; family <= shared::kPartySize; ++family) {
+        shared::setActive(defaultWeapon[static_cast<size_t>(family - 1)], true);
+        for (int k = 1; k <= shared::kWeaponTiers; ++k) {
+            shared::setActive(cell(img, family, k), false);
+            shared::setActive(cell(weapon, family, k), false);
+            cell(equipped, family, k) = false;
+        }
+    }
+}
+
+void WeaponEquip::SaveEquippedWeaponData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
+
+void WeaponEquip::LoadEquippedWeaponData() {
+    savegame::load(*this);
+}
+
+int WeaponEquip::equippedTier(int family) const {
+    if (!isWeapon(family, 1)) return 0;
+    for (int k = 1; k <= shared::kWeaponTiers; ++k)
+        if (cell(equipped, family, k)) return k;
+    return 0;
+}
+
+void WeaponEquip::onStart() {
+    sfx = world().findObjectOfType<MixLevels>();
+}
+
+void WeaponEquip::onUpdate() {
+    for (int family = 1; family <= shared::kPartySize; ++family)
+        for (int k = 1; k <= shared::kWeaponTiers; ++k) {
+            if (!cell(equipped, family, k) || !WPM || !WPM->owns(family, k)) continue;
+            shared::setActive(cell(weapon, family, k), true);
+            shared::setActive(cell(img, family, k), true);
+            shared::setActive(defaultWeapon[static_cast<size_t>(family - 1)], false);
+        }
+}
+
+void WeaponEquip::describe(shared::Fields& f) const {
+    for (int family = 1; family <= shared::kPartySize; ++family)
+        f.family(shared::familyName(shared::familyOfMember(family)), "Equipped",
+                 equipped[static_cast<size_t>(family - 1)]);
+}

@@ -1,0 +1,62 @@
+#include "town/weapon_purchase_manager.h"
+
+#include <string>
+
+#include "economy/game_stats_manager.h"
+#include "shared/fields.h"
+#include "shared/scene_refs.h"
+#include "town/weapon_marks.h"
+
+namespace {
+// The record's flags of family f, tier 1 first.
+template <class R> auto* familyOf(R& r, int f) {
+    decltype(&r.Sword[0]) all[] = {r.Sword, r.Spear, r.Hammer, r.Mace, r.Axe};
+    return all[f - 1];
+}
+} // namespace
+
+SaveWeapon savegame::SaveBinding<WeaponPurchaseManager>::toRecord(const WeaponPurchaseManager& WPM) {
+    SaveWeapon r;
+    for (int f = 1; f <= shared::kPartySize; ++f)
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            familyOf(r, f)[k - 1] = cell(WPM.owned, f, k);
+    r.weaponScore = WPM.weaponScore;
+    return r;
+}
+
+void savegame::SaveBinding<WeaponPurchaseManager>::fromRecord(WeaponPurchaseManager& WPM,
+                                                              const SaveWeapon& r) {
+    for (int f = 1; f <= shared::kPartySize; ++f)
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            cell(WPM.owned, f, k) = familyOf(r, f)[k - 1];
+    WPM.weaponScore = r.weaponScore;
+}
+
+void WeaponPurchaseManager::AddWeaponScore() {
+    weaponScore += 1;
+    if (GSM) shared::setText(GSM->weaponsPurScore, std::to_string(weaponScore));
+}
+
+void WeaponPurchaseManager::SaveWeaponData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
+
+void WeaponPurchaseManager::LoadWeaponData() {
+    if (!savegame::load(*this)) return;
+    if (GSM) shared::setText(GSM->weaponsPurScore, std::to_string(weaponScore));
+    // Weapons not owned are left as the scene shows them.
+    for (int f = 1; f <= shared::kPartySize; ++f)
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            if (owns(f, k) && BWB) BWB->showOwned(f, k);
+}
+
+void WeaponPurchaseManager::DebugAddWeaponScore() {
+    weaponScore += 50;
+}
+
+void WeaponPurchaseManager::describe(shared::Fields& f) const {
+    for (int family = 1; family <= shared::kPartySize; ++family)
+        f.family(shared::familyName(shared::familyOfMember(family)), "",
+                 owned[static_cast<size_t>(family - 1)]);
+    f.add("weaponScore", weaponScore);
+}

@@ -1,0 +1,188 @@
+// The four prisoners met on the road, through the real scenes: each is freed once, its note opens,
+// its vendor opens in town (or the wizard comes to it), its request line goes from the leader panel,
+// the wave skip of its stage becomes possible, and its cell stays empty after a restart.
+#include <gtest/gtest.h>
+
+#include "../engine/fixture.h"
+#include "combat/mob2.h"
+#include "economy/kill_count_manager.h"
+#include "meta/button_test.h"
+#include "runs/next_scene.h"
+#include "scenes/road_scenes.h"
+#include "town/leader_manager.h"
+#include "town/prisoners.h"
+#include "town/rescue_manager.h"
+#include "town_game.h"
+
+namespace {
+
+using towntest::TownGame;
+
+struct Prison {
+    int n;
+    const char* stage;     // where the prisoner waits
+    const char* skipStage; // whose wave skip the rescue opens
+    const char* file;      // the prisoner's own file
+    engine::Ref<engine::GameObject> RescueManager::*townObject;
+    engine::Ref<engine::GameObject> LeaderManager::*requestLine;
+};
+
+const Prison kPrisons[] = {
+    {1, "OutoftheGates", "FartherDowntheRoad", "/SaveVXVendors.dat", &RescueManager::blacksmithClosed,
+     &LeaderManager::blacksmithReq},
+    {2, "FartherDowntheRoad", "EdgeoftheForest", "/SaveVXVendors2.dat", &RescueManager::alchemistClosed,
+     &LeaderManager::alchemyReq},
+    {3, "IntotheSwamp", "LeavingtheSwamp", "/SaveVXVendors3.dat", &RescueManager::artificerClosed,
+     &LeaderManager::artificerReq},
+    {4, "CastleFloor3", "CastleFloor4", "/SaveVXVendors4.dat", &RescueManager::wizardClosed,
+     &LeaderManager::request},
+};
+
+// Kills paid by one wave-skip roll that always succeeds, in the stage named.
+int32_t skipKills(TownGame& g, const std::string& stage) {
+    g.goTo(stage);
+    g.the<Mob2>().waveSkipChance = 100;
+    auto& kcm = g.the<KillCountManager>();
+    const int32_t before = kcm.killCount;
+    g.the<NextScene>().WaveSkipCalc();
+    return kcm.killCount - before;
+}
+
+TEST(Rescue, MeetingEachPrisonerFreesItOnceAndOpensWhatItKeeps) {
+    for (const Prison& p : kPrisons) {
+        SCOPED_TRACE(p.stage);
+        auto dir = enginetest::freshDir("rescue");
+        TownGame g(dir);
+        RescueManager& rm = g.the<RescueManager>();
+        EXPECT_EQ((rm.*p.townObject)->activeSelf(), p.n != 4) << "a closed cover, or no wizard yet";
+        g.play(2); // member 2 leads: the wave skip rolls
+        EXPECT_EQ(skipKills(g, p.skipStage), 0) << "no skip while the prisoner is held";
+
+        g.goTo(p.stage);
+        RoadPrisoner* prisoner = findPrisoner(g.world, p.n);
+        ASSERT_NE(prisoner, nullptr);
+        EXPECT_TRUE(prisoner->prisoner->activeSelf());
+        g.writes.clear();
+        ASSERT_TRUE(g.playUntil([&] { return rm.rescued(p.n); }, 60)) << "the party meets the prisoner";
+        // The vendors' file first, then the prisoner's own; the note opens.
+        std::vector<std::string> vendorWrites;
+        for (const std::string& f : g.writes)
+            if (f.find("Vendors") != std::string::npos) vendorWrites.push_back(f);
+        EXPECT_EQ(vendorWrites, (std::vector<std::string>{"/SaveVXUnlockedVendors.dat", p.file}));
+        EXPECT_EQ(rm.RMAnim[static_cast<size_t>(p.n - 1)]->triggerCount("Open"), 1u);
+        EXPECT_TRUE(prisoner->saved);
+        EXPECT_FALSE(prisoner->prisoner->activeSelf());
+        EXPECT_TRUE(prisoner->prisonerCell->activeSelf());
+        EXPECT_FALSE((rm.*p.townObject)->activeSelf());
+        // The steady taps close the note; the cell passes the party without a second rescue.
+        g.playUntil([] { return false; }, 6);
+        EXPECT_FALSE(TownGame::opened(rm.RMAnim[static_cast<size_t>(p.n - 1)]));
+        EXPECT_EQ(rm.RMAnim[static_cast<size_t>(p.n - 1)]->triggerCount("Open"), 1u);
+        EXPECT_EQ(g.writesOf(p.file), 1u);
+
+        EXPECT_EQ(skipKills(g, p.skipStage), 29) << "the skip of its stage is open";
+        g.goTo("OutoftheGates");
+        g.backToTown();
+        // In town: the vendor's cover stays off (the wizard stands there), its request line is gone.
+        EXPECT_EQ((rm.*p.townObject)->activeSelf(), p.n == 4);
+        EXPECT_FALSE((g.the<LeaderManager>().*p.requestLine)->activeSelf());
+        EXPECT_EQ(g.world.findButton("OpenPortalMenu") != nullptr, p.n == 4)
+            << "the wizard offers his portal";
+    }
+}
+
+TEST(Rescue, ARestartKeepsTheCellEmptyAndTheVendorOpen) {
+    auto dir = enginetest::freshDir("rescue-restart");
+    {
+        TownGame g(dir);
+        g.play(1);
+        ASSERT_TRUE(g.playUntil([&] { return g.the<RescueManager>().rescued(1); }, 60));
+        g.world.notifyQuit();
+    }
+    TownGame g(dir);
+    RescueManager& rm = g.the<RescueManager>();
+    EXPECT_TRUE(rm.rescued(1));
+    EXPECT_FALSE(rm.blacksmithClosed->activeSelf());
+    EXPECT_FALSE(g.the<LeaderManager>().blacksmithReq->activeSelf());
+    // The leader came back with the files: play starts the run at once, in the stage it was left in.
+    ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
+    ASSERT_TRUE(g.until("OutoftheGates"));
+    g.run.frames(2);
+    RoadPrisoner* prisoner = findPrisoner(g.world, 1);
+    ASSERT_NE(prisoner, nullptr);
+    EXPECT_TRUE(prisoner->saved);
+    EXPECT_FALSE(prisoner->prisoner->activeSelf());
+    EXPECT_TRUE(prisoner->prisonerCell->activeSelf());
+    const float at = prisoner->gameObject().localPosition.x;
+    ASSERT_TRUE(g.playUntil([&] { return prisoner->gameObject().localPosition.x < at - 14; }, 60));
+    EXPECT_EQ(rm.RMAnim[0]->triggerCount("Open"), 0u) << "the party passes the empty cell";
+}
+
+TEST(Rescue, TheDevelopersLockClosesTheTownAgainButLeavesTheCells) {
+    auto dir = enginetest::freshDir("rescue-debug");
+    TownGame g(dir);
+    RescueManager& rm = g.the<RescueManager>();
+    rm.DebugVendorsUnlocked();
+    g.run.frames(2);
+    EXPECT_FALSE(rm.blacksmithClosed->activeSelf());
+    EXPECT_FALSE(rm.artificerClosed->activeSelf());
+    EXPECT_TRUE(rm.wizardClosed->activeSelf());
+    rm.DebugVendorsLocked();
+    g.run.frames(2);
+    EXPECT_TRUE(rm.blacksmithClosed->activeSelf());
+    EXPECT_TRUE(rm.alchemistClosed->activeSelf());
+    EXPECT_TRUE(rm.artificerClosed->activeSelf());
+    EXPECT_FALSE(rm.wizardClosed->activeSelf());
+    EXPECT_FALSE(std::filesystem::exists(dir / "SaveVXVendors.dat"))
+        << "the road's files are the prisoners' own";
+}
+
+// The stalls in town: a closed cover takes the tap; a freed vendor's stall opens its panel; with a
+// leader chosen, the stall starts the run instead.
+TEST(Rescue, AClosedStallTakesTheTapAndAnOpenOneOpensItsPanel) {
+    struct Stall {
+        int n;
+        engine::Vec2 at;
+        engine::Ref<engine::Animator> buttonTest::*panel;
+    };
+    const Stall stalls[] = {{1, {130, 470}, &buttonTest::shopBGSlide},
+                            {2, {360, 470}, &buttonTest::upgradeBGSlide},
+                            {3, {590, 470}, &buttonTest::relicBGSlide}};
+    for (const Stall& s : stalls) {
+        SCOPED_TRACE(s.n);
+        TownGame g(enginetest::freshDir("stalls"));
+        buttonTest& panels = g.the<buttonTest>();
+        g.run.tap(s.at);
+        g.run.run(0.5);
+        EXPECT_FALSE(TownGame::opened(panels.*s.panel)) << "closed";
+        g.the<RescueManager>().prisonerRescued[static_cast<size_t>(s.n - 1)] = true;
+        g.run.frames(2);
+        g.run.tap(s.at);
+        g.run.run(0.5);
+        EXPECT_TRUE(TownGame::opened(panels.*s.panel)) << "open";
+        (panels.*s.panel)->setTrigger(s.n == 3 ? "relicClose" : "close");
+        g.run.run(0.5);
+        // A leader restored from the leaders file: the panel is closed and the choice stands.
+        g.the<LeaderManager>().MobSelection(3);
+        g.run.tap(s.at);
+        EXPECT_TRUE(g.until("OutoftheGates", 3)) << "the chosen run starts";
+        EXPECT_FALSE(TownGame::opened(panels.*s.panel));
+    }
+}
+
+// Each prisoner waits on its own stage, short of the stage's exit, so a first run meets it.
+TEST(Rescue, EachPrisonerStandsOnItsStageBeforeTheExit) {
+    int found[5] = {};
+    for (const scenes::StageSpec& s : scenes::theRoad()) {
+        if (s.prisoner == 0) continue;
+        SCOPED_TRACE(s.name);
+        ++found[s.prisoner];
+        EXPECT_STREQ(s.name.c_str(), kPrisons[s.prisoner - 1].stage);
+        EXPECT_GT(s.prisonerDistance, 0.0f);
+        EXPECT_LT(s.prisonerDistance, s.exitDistance);
+    }
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(found[n], 1) << "prisoner " << n;
+}
+
+} // namespace

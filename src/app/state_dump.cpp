@@ -28,6 +28,7 @@
 #include "shared/fields.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
+#include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
 #include "town/rescue_manager.h"
 
@@ -65,6 +66,7 @@ std::vector<Dumped> dumped() {
         RELIC_DUMPED(RelicUpgrades),      RELIC_DUMPED(RescueManager),    RELIC_DUMPED(SceneChange),
         RELIC_DUMPED(SeasonalManager),    RELIC_DUMPED(SpawnEnemies),     RELIC_DUMPED(StageManager),
         RELIC_DUMPED(WaveStartManager),
+        RELIC_DUMPED(MobUpgradeButton),
     };
     std::sort(all.begin(), all.end(), [](const Dumped& a, const Dumped& b) { return a.name < b.name; });
     return all;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "meta/acheivement_manager.h"
+#include "meta/button_test.h"
 #include "meta/mix_levels.h"
 #include "runs/difficulty_mode.h"
 #include "runs/dread_bar.h"
@@ -17,6 +18,7 @@
 #include "scenes/ui_kit.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
+#include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
 #include "town/rescue_manager.h"
 
@@ -72,10 +74,10 @@ prefabs::PartyTuning partyTuning() {
 }
 
 // The town's own interface over the road display, panel by panel (scenes/town/), on one panel stack.
-void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services& x) {
+void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services& x, const prefabs::Party& party) {
     auto& canvas = ui::canvas(w, "Interface", 10, m.root);
     auto& stack = w.create("PanelStack", m.root).add<ui::PanelStack>();
-    town::TownKit kit{w, m, x, canvas, stack};
+    town::TownKit kit{w, m, x, canvas, stack, &party};
     x.sc->anim[SceneChange::KCMbg] = m.hud.killCountPanel;
     x.sc->anim[SceneChange::SMbg] = m.hud.stagePanel;
     x.sc->anim[SceneChange::autoAttack] = m.hud.autoAttackPanel;
@@ -87,6 +89,9 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services
     town::buildLeaderPanel(kit);
     town::buildEndOfTheRoad(kit);
     town::buildPortalPanel(kit);
+    town::buildUpgradePanel(kit);
+    town::buildRelicDevicePanel(kit);
+    town::buildArmorerPanel(kit);
     town::buildOverlay(kit);
 }
 
@@ -104,6 +109,8 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.wsm = &o.add<WaveStartManager>();
     x.db = &o.add<DreadBar>();
     x.sc = &o.add<SceneChange>();
+    x.mub = &o.add<MobUpgradeButton>();
+    x.menus = &o.add<buttonTest>();
 
     x.sc->nextLevel = kTown.firstStage;
     x.wsm->portalToggle = kTown.portalStartsOn;
@@ -134,7 +141,7 @@ void buildHierarchy(engine::World& w) {
     x.lm->sfx = m.sfx;
     prefabs::Party party = prefabs::buildParty(w, partyTuning());
     prefabs::wire(m, party);
-    buildInterface(w, m, x);
+    buildInterface(w, m, x, party);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ class ArmorerManager;
 class RescueManager;
 class RelicUpgrades;
 class AcheivementManager;
+class MobUpgradeButton;
+class buttonTest;
 
 namespace scenes::town {
 
@@ -42,6 +44,9 @@ struct Services {
     RescueManager* rm = nullptr;
     RelicUpgrades* ru = nullptr;
     AcheivementManager* am = nullptr;
+    MobUpgradeButton* mub = nullptr;
+    // The sliding panels' buttons (upgrade panel, relic device, shops).
+    buttonTest* menus = nullptr;
 };
 
 // What every panel builder works with.
@@ -52,6 +57,8 @@ struct TownKit {
     // The town's interface canvas, over the road display.
     engine::GameObject& canvas;
     ui::PanelStack& stack;
+    // The party built with the town (its members keep themselves across loads).
+    const prefabs::Party* party = nullptr;
 };
 
 // A panel that slides and fades open on trigger `open` and closed on `close` in a quarter second.
@@ -81,5 +88,11 @@ void buildPortalPanel(TownKit& kit);
 void stackStatistics(TownKit& kit);
 // Over everything: the boss alert, the wave-skip flash and the screen fade.
 void buildOverlay(TownKit& kit);
+// The essence upgrades: the alchemist's entrance (button "EssenceUpgrades", ChangeButton) and panel.
+void buildUpgradePanel(TownKit& kit);
+// The relic device: the artificer's entrance ("RelicDevice", RelicShopOpen), panel and pages.
+void buildRelicDevicePanel(TownKit& kit);
+// The armorer: its icon in town ("Armorer", ArmorerOpen), the members' outfit panels and pages.
+void buildArmorerPanel(TownKit& kit);
 
 } // namespace scenes::town

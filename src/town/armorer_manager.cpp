@@ -26,12 +26,6 @@ std::string ArmorerManager::outfitName(int member, int outfit, const std::string
     return shared::numberedName("Mob", member, shared::numberedName("Outfit", outfit, suffix));
 }
 
-int ArmorerManager::ownedCount(int member) const {
-    int n = 0;
-    for (bool b : ownedOutfits[at(member)]) n += b ? 1 : 0;
-    return n;
-}
-
 int ArmorerManager::outfit3Achievement(int member) {
     static constexpr int kAchievement[kMembers] = {5, 7, 1, 3, 8};
     return kAchievement[at(member)];

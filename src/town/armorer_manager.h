@@ -16,6 +16,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "persistence/game/save_binding.h"
+#include "town/outfits_owned.h"
 
 namespace shared {
 class Fields;
@@ -28,10 +29,8 @@ class LeaderManager;
 class RunState;
 class PartyMember;
 
-class ArmorerManager : public engine::Behaviour {
+class ArmorerManager : public OutfitsOwned {
   public:
-    static constexpr int kMembers = 5;
-    static constexpr int kOutfits = 3;
     template <class T> using PerOutfit = std::array<std::array<T, kOutfits>, kMembers>;
 
     // The main panel, each member's outfit panel (mob1 … mob5) and the fifteen detail pages.
@@ -43,8 +42,7 @@ class ArmorerManager : public engine::Behaviour {
     std::array<std::array<int32_t, 2>, kMembers> mobOutfitCost{};
     // mob<N>Outfit<K>Pur: the purchase buttons, hidden once owned.
     PerOutfit<engine::Ref<engine::GameObject>> mobOutfitPur{};
-    // mob<N>Outfit<K>Owned.
-    PerOutfit<bool> ownedOutfits{};
+    // The ownership flags mob<N>Outfit<K>Owned are OutfitsOwned's.
     engine::Ref<MixLevels> sfx;
     engine::Ref<CurrencyManager> CM;
     engine::Ref<AcheivementManager> AM;
@@ -53,9 +51,6 @@ class ArmorerManager : public engine::Behaviour {
     // mob_1 … mob_5; each member's outfitKLock covers its outfit K until it is owned.
     std::array<engine::Ref<PartyMember>, kMembers> party{};
 
-    bool owns(int member, int outfit) const { return ownedOutfits[member - 1][outfit - 1]; }
-    // How many of member N's three outfits are owned.
-    int ownedCount(int member) const;
     // The achievement whose seventh reward frees member N's third outfit (5, 7, 1, 3, 8).
     static int outfit3Achievement(int member);
     // The relic price of outfit 1 or 2 of member N; outfit 3 costs nothing.

@@ -13,12 +13,12 @@
 const std::array<RelicUpgrades::Row, RelicUpgrades::kUpgrades>& RelicUpgrades::rows() {
     // Each price step is the base price, so level n + 1 costs the base price times n + 1.
     static const std::array<Row, kUpgrades> kRows = {{
-        {"Fortune", 10, 1000, 1000, &RelicUpgrades::fortuneUpgradeLevel, &RelicUpgrades::fortuneUpgradeValue},
-        {"Slaying", 50, 50, 50, &RelicUpgrades::slayingUpgradeLevel, &RelicUpgrades::slayingUpgradeValue},
-        {"Stamina", 8, 1000, 1000, &RelicUpgrades::staminaUpgradeLevel, &RelicUpgrades::staminaUpgradeValue},
-        {"Bravery", 5, 1000, 1000, &RelicUpgrades::braveryUpgradeLevel, &RelicUpgrades::braveryUpgradeValue},
-        {"Frailty", 20, 500, 500, &RelicUpgrades::frailtyUpgradeLevel, &RelicUpgrades::frailtyUpgradeValue},
-        {"Precision", 24, 500, 500, &RelicUpgrades::precisionUpgradeLevel,
+        {"Fortune", 10, 1000, 1000, &RelicLevels::fortuneUpgradeLevel, &RelicUpgrades::fortuneUpgradeValue},
+        {"Slaying", 50, 50, 50, &RelicLevels::slayingUpgradeLevel, &RelicUpgrades::slayingUpgradeValue},
+        {"Stamina", 8, 1000, 1000, &RelicLevels::staminaUpgradeLevel, &RelicUpgrades::staminaUpgradeValue},
+        {"Bravery", 5, 1000, 1000, &RelicLevels::braveryUpgradeLevel, &RelicUpgrades::braveryUpgradeValue},
+        {"Frailty", 20, 500, 500, &RelicLevels::frailtyUpgradeLevel, &RelicUpgrades::frailtyUpgradeValue},
+        {"Precision", 24, 500, 500, &RelicLevels::precisionUpgradeLevel,
          &RelicUpgrades::precisionUpgradeValue},
     }};
     return kRows;

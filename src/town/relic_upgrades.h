@@ -13,6 +13,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "persistence/game/save_binding.h"
+#include "town/relic_levels.h"
 
 namespace shared {
 class Fields;
@@ -25,7 +26,7 @@ class GameStatsManager;
 class DamageManager;
 class PartyMember;
 
-class RelicUpgrades : public engine::Behaviour {
+class RelicUpgrades : public RelicLevels {
   public:
     // The six upgrades, in the device's order.
     enum Upgrade : size_t { Fortune, Slaying, Stamina, Bravery, Frailty, Precision, kUpgrades };
@@ -41,15 +42,7 @@ class RelicUpgrades : public engine::Behaviour {
     int32_t braveryUpgradeValue = 1000;
     int32_t frailtyUpgradeValue = 500;
     int32_t precisionUpgradeValue = 500;
-    int32_t fortuneUpgradeLevel = 0;
-    int32_t slayingUpgradeLevel = 0;
-    int32_t staminaUpgradeLevel = 0;
-    int32_t braveryUpgradeLevel = 0;
-    int32_t frailtyUpgradeLevel = 0;
-    int32_t precisionUpgradeLevel = 0;
-    // Seconds between two automatic strikes, set from the stamina level; at level 0 it keeps its
-    // scene value and is not used.
-    float autoAttkSpd = 1.0f;
+    // The six levels (fortuneUpgradeLevel …) and the strike interval autoAttkSpd are RelicLevels'.
     // The buy buttons, hidden at the cap: fortuneButton, slayingButton, … in the device's order.
     std::array<engine::Ref<engine::GameObject>, kUpgrades> button{};
     int32_t relicUpgradeScore = 0;
@@ -68,7 +61,7 @@ class RelicUpgrades : public engine::Behaviour {
         int32_t cap;
         int32_t priceStep;
         int32_t basePrice;
-        int32_t RelicUpgrades::*level;
+        int32_t RelicLevels::*level;
         int32_t RelicUpgrades::*price;
     };
     static const std::array<Row, kUpgrades>& rows();

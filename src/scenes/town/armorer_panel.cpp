@@ -1,6 +1,8 @@
 // The armorer: its icon in town, a panel with a row per member (outfits owned, the one worn), and per
 // member a panel of its three outfits, each with its look, its price or what frees it, a buy button,
 // and a wear button under a lock until the outfit is owned; a "?" opens the outfit's page.
+#include "scenes/town/upgrade_widgets.h"
+
 #include <array>
 
 #include "combat/party_member.h"
@@ -10,7 +12,6 @@
 #include "meta/mix_levels.h"
 #include "runs/scene_change.h"
 #include "scenes/town/service_tuning.h"
-#include "scenes/town/upgrade_widgets.h"
 #include "shared/arithmetic.h"
 #include "shared/party.h"
 #include "town/armorer_manager.h"

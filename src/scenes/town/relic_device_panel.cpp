@@ -1,6 +1,8 @@
 // The artificer's ancient device: one row per upgrade with its level against its cap, what it does
 // now and at the next level, and the relic price on the buy button (gone at the cap); a "?" opens the
 // upgrade's information page above the panel.
+#include "scenes/town/upgrade_widgets.h"
+
 #include <array>
 
 #include "combat/auto_attack.h"
@@ -11,7 +13,6 @@
 #include "engine/dotnet_format.h"
 #include "meta/button_test.h"
 #include "scenes/town/service_tuning.h"
-#include "scenes/town/upgrade_widgets.h"
 #include "shared/arithmetic.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"

@@ -1,5 +1,7 @@
 // The alchemist's essence upgrades: one row per member with its base damage, how many upgrades it
 // has had, what the next one adds, and the price on the buy button, green when the essence covers it.
+#include "scenes/town/upgrade_widgets.h"
+
 #include <cmath>
 
 #include "combat/party_member.h"
@@ -11,7 +13,6 @@
 #include "meta/mix_levels.h"
 #include "runs/scene_change.h"
 #include "scenes/town/service_tuning.h"
-#include "scenes/town/upgrade_widgets.h"
 #include "shared/arithmetic.h"
 #include "town/leader_manager.h"
 #include "town/mob_upgrade_button.h"

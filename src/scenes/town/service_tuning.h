@@ -29,11 +29,11 @@ inline constexpr std::array<int32_t, 6> kDeviceStartPrices = {1000, 50, 1000, 10
 
 // The relic prices of each member's outfits 1 and 2 (outfit 3 is an achievement's reward).
 inline constexpr std::array<std::array<int32_t, 2>, 5> kOutfitPrices = {{
-    {200, 600}, // member 1: more relics as leader
-    {150, 450}, // member 2: wave skips
-    {250, 750}, // member 3: more damage
-    {200, 600}, // member 4: more essence
-    {200, 600}, // member 5: more gold
+    {150, 450}, // member 1: more relics as leader
+    {100, 300}, // member 2: wave skips
+    {200, 600}, // member 3: more damage
+    {150, 450}, // member 4: more essence
+    {150, 450}, // member 5: more gold
 }};
 
 } // namespace scenes::town

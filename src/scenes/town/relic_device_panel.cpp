@@ -121,14 +121,14 @@ void buildRelicDevicePanel(TownKit& kit) {
 
     for (size_t i = 0; i < RelicUpgrades::kUpgrades; ++i) {
         const auto u = static_cast<Upgrade>(i);
-        const RelicUpgrades::Row& spec = RelicUpgrades::rows()[i];
+        const RelicUpgrades::Row& upgrade = RelicUpgrades::rows()[i];
         const float y = 280.0f + 140.0f * static_cast<float>(i);
-        auto& row = ui::box(w, *p.panel, spec.name, {360, y}, {650, 128}, Color::rgb(60, 50, 80));
+        auto& row = ui::box(w, *p.panel, upgrade.name, {360, y}, {650, 128}, Color::rgb(60, 50, 80));
         row.get<engine::Image>()->raycastTarget = false;
         row.get<engine::Image>()->cornerRadius = 12.0f;
         ui::bind(w, row, {"Info", {78, y}, {72, 72}, kButton, "?"}, buttonTest::relicInfoName(i, true), menus,
                  &buttonTest::RelicInfoOpen, i);
-        auto& name = ui::label(w, row, "Name", spec.name, {250, y - 30}, {220, 40}, 30, kWhite);
+        auto& name = ui::label(w, row, "Name", upgrade.name, {250, y - 30}, {220, 40}, 30, kWhite);
         name.align = engine::Align::Left;
         name.bold = true;
         auto& level = ui::label(w, row, "Level", "", {405, y - 30}, {120, 40}, 28, kRelic);
@@ -150,15 +150,15 @@ void buildRelicDevicePanel(TownKit& kit) {
         ru.relicUpgradeText[i] = &price;
 
         // The information page, over the device.
-        auto& page = ui::box(w, kit.canvas, std::string(spec.name) + "Info", {360, 640}, {600, 560},
+        auto& page = ui::box(w, kit.canvas, std::string(upgrade.name) + "Info", {360, 640}, {600, 560},
                              Color::rgb(30, 24, 40));
         page.get<engine::Image>()->cornerRadius = 18.0f;
         menus.relicInfoSlide[i] = &panelOf(page, buttonTest::relicInfoTrigger(i, true),
                                            buttonTest::relicInfoTrigger(i, false), {0, 1300}, false);
         kit.stack.add(page);
-        ui::label(w, page, "Title", spec.name, {360, 420}, {520, 60}, 42, kRelic).bold = true;
+        ui::label(w, page, "Title", upgrade.name, {360, 420}, {520, 60}, 42, kRelic).bold = true;
         ui::label(w, page, "Text", kDescriptions[i].page, {360, 600}, {520, 220}, 30, kWhite);
-        ui::label(w, page, "Cap", "Up to level " + std::to_string(spec.cap), {360, 740}, {520, 40}, 28, kRelic);
+        ui::label(w, page, "Cap", "Up to level " + std::to_string(upgrade.cap), {360, 740}, {520, 40}, 28, kRelic);
         ui::bind(w, page, {"Back", {360, 850}, {220, 80}, kButton, "Back"}, buttonTest::relicInfoName(i, false),
                  menus, &buttonTest::RelicInfoClose, i);
     }

@@ -219,9 +219,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "relic_economy: %s needs a positive number\n", flag.c_str());
             return 2;
         }
-        if (flag == "--hours") hours = v;
-        else if (flag == "--road-seconds") roadSeconds = v;
-        else if (flag == "--seed") seed = static_cast<uint64_t>(v);
+        if (flag == "--hours")
+            hours = v;
+        else if (flag == "--road-seconds")
+            roadSeconds = v;
+        else if (flag == "--seed")
+            seed = static_cast<uint64_t>(v);
         else {
             std::fprintf(stderr, "relic_economy: unknown flag %s\n", flag.c_str());
             return 2;
@@ -233,8 +236,8 @@ int main(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
     {
         Bot bot(dir, seed);
-        std::printf("%4s %6s %6s %5s %6s %7s %13s %13s %13s  %s\n", "run", "minute", "leader", "stage", "kills",
-                    "damage", "gold +/-", "essence +/-", "relics +/-", "bought");
+        std::printf("%4s %6s %6s %5s %6s %7s %13s %13s %13s  %s\n", "run", "minute", "leader", "stage",
+                    "kills", "damage", "gold +/-", "essence +/-", "relics +/-", "bought");
         Balances total{}, totalSpent{};
         int runs = 0;
         while (bot.now() < hours * 3600.0) {
@@ -247,7 +250,8 @@ int main(int argc, char** argv) {
             bot.road(r, runs % 5 + 1, roadSeconds);
             r.earned = minus(bot.balances(), afterShop);
             ++runs;
-            total = {total.gold + r.earned.gold, total.essence + r.earned.essence, total.relics + r.earned.relics};
+            total = {total.gold + r.earned.gold, total.essence + r.earned.essence,
+                     total.relics + r.earned.relics};
             totalSpent = {totalSpent.gold + r.spent.gold, totalSpent.essence + r.spent.essence,
                           totalSpent.relics + r.spent.relics};
             std::printf("%4d %6.1f %6d %5d %6d %7.0f %6.0f/%-6.0f %6.0f/%-6.0f %6.0f/%-6.0f  %s\n", runs,
@@ -257,10 +261,11 @@ int main(int argc, char** argv) {
         }
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("%d runs in %.1f simulated hours (%.1f s wall): earned %.0f gold, %.0f essence, %.0f relics; "
-                    "spent %.0f, %.0f, %.0f\n",
-                    runs, bot.now() / 3600.0, wall, total.gold, total.essence, total.relics, totalSpent.gold,
-                    totalSpent.essence, totalSpent.relics);
+        std::printf(
+            "%d runs in %.1f simulated hours (%.1f s wall): earned %.0f gold, %.0f essence, %.0f relics; "
+            "spent %.0f, %.0f, %.0f\n",
+            runs, bot.now() / 3600.0, wall, total.gold, total.essence, total.relics, totalSpent.gold,
+            totalSpent.essence, totalSpent.relics);
     }
     fs::remove_all(dir);
     return 0;

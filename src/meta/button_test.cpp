@@ -21,7 +21,9 @@ std::string buttonTest::relicInfoTrigger(size_t upgrade, bool open) {
     return std::string(kRelicTriggers[upgrade]) + (open ? "Open" : "Close");
 }
 
-bool buttonTest::diverted() { return divertToRun(world(), LM.get(), SC.get()); }
+bool buttonTest::diverted() {
+    return divertToRun(world(), LM.get(), SC.get());
+}
 
 void buttonTest::ChangeButton() {
     if (MUB) MUB->RefreshPanelLabels();
@@ -80,5 +82,9 @@ void buttonTest::RelicInfoClose(size_t u) {
     shared::trigger(relicInfoSlide[u], relicInfoTrigger(u, false));
 }
 
-void buttonTest::DBugOpen() { shared::trigger(DBugBGSlide, "DBugOpen"); }
-void buttonTest::DBugClose() { shared::trigger(DBugBGSlide, "DBugClose"); }
+void buttonTest::DBugOpen() {
+    shared::trigger(DBugBGSlide, "DBugOpen");
+}
+void buttonTest::DBugClose() {
+    shared::trigger(DBugBGSlide, "DBugClose");
+}

@@ -11,14 +11,21 @@
 
 namespace {
 bool valid(int member, int outfit) {
-    return member >= 1 && member <= ArmorerManager::kMembers && outfit >= 1 && outfit <= ArmorerManager::kOutfits;
+    return member >= 1 && member <= ArmorerManager::kMembers && outfit >= 1 &&
+           outfit <= ArmorerManager::kOutfits;
 }
-size_t at(int n) { return static_cast<size_t>(n - 1); }
+size_t at(int n) {
+    return static_cast<size_t>(n - 1);
+}
 // Member 1's pages for outfits 2 and 3 answer to lower-case triggers.
-bool lowerCasePage(int member, int outfit) { return member == 1 && outfit >= 2; }
+bool lowerCasePage(int member, int outfit) {
+    return member == 1 && outfit >= 2;
+}
 } // namespace
 
-std::string ArmorerManager::buyName(int member, int outfit) { return "Buy" + outfitName(member, outfit, ""); }
+std::string ArmorerManager::buyName(int member, int outfit) {
+    return "Buy" + outfitName(member, outfit, "");
+}
 std::string ArmorerManager::memberName(int member, const std::string& suffix) {
     return shared::numberedName("Mob", member, suffix);
 }
@@ -97,10 +104,16 @@ void ArmorerManager::MobOutfitClose(int m, int k) {
     if (sfx) sfx->PageButtonClickSound();
 }
 
-void ArmorerManager::ArmorerIconOpen() { shared::trigger(armorerIcon, "Open"); }
-void ArmorerManager::ArmorerIconClose() { shared::trigger(armorerIcon, "Close"); }
+void ArmorerManager::ArmorerIconOpen() {
+    shared::trigger(armorerIcon, "Open");
+}
+void ArmorerManager::ArmorerIconClose() {
+    shared::trigger(armorerIcon, "Close");
+}
 
-void ArmorerManager::SaveArmorerData() { savegame::save(*this, savegame::Durability::Durable); }
+void ArmorerManager::SaveArmorerData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
 void ArmorerManager::LoadArmorerData() {
     if (!savegame::load(*this)) return;
@@ -112,18 +125,21 @@ void ArmorerManager::LoadArmorerData() {
 SaveArmorer savegame::SaveBinding<ArmorerManager>::toRecord(const ArmorerManager& a) {
     SaveArmorer r;
     for (size_t m = 0; m < ArmorerManager::kMembers; ++m)
-        for (size_t k = 0; k < ArmorerManager::kOutfits; ++k) r.outfitOwned[m][k] = a.ownedOutfits[m][k];
+        for (size_t k = 0; k < ArmorerManager::kOutfits; ++k)
+            r.outfitOwned[m][k] = a.ownedOutfits[m][k];
     return r;
 }
 
 void savegame::SaveBinding<ArmorerManager>::fromRecord(ArmorerManager& a, const SaveArmorer& r) {
     for (size_t m = 0; m < ArmorerManager::kMembers; ++m)
-        for (size_t k = 0; k < ArmorerManager::kOutfits; ++k) a.ownedOutfits[m][k] = r.outfitOwned[m][k];
+        for (size_t k = 0; k < ArmorerManager::kOutfits; ++k)
+            a.ownedOutfits[m][k] = r.outfitOwned[m][k];
 }
 
 void ArmorerManager::describe(shared::Fields& f) const {
     for (int m = 1; m <= kMembers; ++m)
-        for (int k = 1; k <= 2; ++k) f.add(shared::numberedName("mob", m, shared::numberedName("Outfit", k, "Cost")), price(m, k));
+        for (int k = 1; k <= 2; ++k)
+            f.add(shared::numberedName("mob", m, shared::numberedName("Outfit", k, "Cost")), price(m, k));
     for (int m = 1; m <= kMembers; ++m)
         for (int k = 1; k <= kOutfits; ++k)
             f.add(shared::numberedName("mob", m, shared::numberedName("Outfit", k, "Owned")), owns(m, k));

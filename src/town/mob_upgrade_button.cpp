@@ -12,8 +12,12 @@
 #include "shared/scene_refs.h"
 
 namespace {
-bool validMember(int n) { return n >= 1 && n <= MobUpgradeButton::kMembers; }
-size_t at(int n) { return static_cast<size_t>(n - 1); }
+bool validMember(int n) {
+    return n >= 1 && n <= MobUpgradeButton::kMembers;
+}
+size_t at(int n) {
+    return static_cast<size_t>(n - 1);
+}
 } // namespace
 
 std::string MobUpgradeButton::upgradeName(int member) {
@@ -82,17 +86,21 @@ void MobUpgradeButton::DamageIncrease(int n) {
 
 void MobUpgradeButton::RefreshPanelLabels() {
     for (int n = 1; n <= kMembers; ++n)
-        if (auto text = shared::abbreviatedAmount(mobupgradeValue[at(n)])) shared::setText(mobupgradeText[at(n)], *text);
+        if (auto text = shared::abbreviatedAmount(mobupgradeValue[at(n)]))
+            shared::setText(mobupgradeText[at(n)], *text);
     for (int n = 1; n <= kMembers; ++n)
         if (PartyMember* m = member(n))
-            if (auto text = damageLabel(n, m->mobDmg, /*panelRule=*/true)) shared::setText(mobDmgText[at(n)], *text);
+            if (auto text = damageLabel(n, m->mobDmg, /*panelRule=*/true))
+                shared::setText(mobDmgText[at(n)], *text);
 }
 
 void MobUpgradeButton::showScore() {
     if (GSM) shared::setText(GSM->mobUpgradesScore, std::to_string(upgradeScore));
 }
 
-void MobUpgradeButton::SaveUpgradesData() { savegame::save(*this, savegame::Durability::Durable); }
+void MobUpgradeButton::SaveUpgradesData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
 void MobUpgradeButton::LoadUpgradesData() {
     if (savegame::load(*this)) showScore();
@@ -105,7 +113,9 @@ void MobUpgradeButton::DebugResetEssUpgrades() {
     SaveUpgradesData();
 }
 
-void MobUpgradeButton::DebugUpgradeScore() { upgradeScore += 20; }
+void MobUpgradeButton::DebugUpgradeScore() {
+    upgradeScore += 20;
+}
 
 SaveUpgrades savegame::SaveBinding<MobUpgradeButton>::toRecord(const MobUpgradeButton& MUB) {
     SaveUpgrades r;
@@ -126,8 +136,10 @@ void savegame::SaveBinding<MobUpgradeButton>::fromRecord(MobUpgradeButton& MUB, 
 }
 
 void MobUpgradeButton::describe(shared::Fields& f) const {
-    for (int n = 1; n <= kMembers; ++n) f.add(memberField(n, "upgradeValue"), mobupgradeValue[at(n)]);
-    for (int n = 1; n <= kMembers; ++n) f.add(memberField(n, "upgradePercentage"), mobupgradePercentage[at(n)]);
+    for (int n = 1; n <= kMembers; ++n)
+        f.add(memberField(n, "upgradeValue"), mobupgradeValue[at(n)]);
+    for (int n = 1; n <= kMembers; ++n)
+        f.add(memberField(n, "upgradePercentage"), mobupgradePercentage[at(n)]);
     for (int n = 1; n <= kMembers; ++n)
         f.add(memberField(n, "dmgIncreasePercentage"), mobdmgIncreasePercentage[at(n)]);
     f.add("upgradeScore", upgradeScore);

@@ -21,7 +21,8 @@ class OutfitsOwned : public engine::Behaviour {
     // How many of member N's three outfits are owned.
     int ownedCount(int member) const {
         int n = 0;
-        for (bool b : ownedOutfits[static_cast<size_t>(member - 1)]) n += b ? 1 : 0;
+        for (bool b : ownedOutfits[static_cast<size_t>(member - 1)])
+            n += b ? 1 : 0;
         return n;
     }
 

@@ -24,7 +24,9 @@ const std::array<RelicUpgrades::Row, RelicUpgrades::kUpgrades>& RelicUpgrades::r
     return kRows;
 }
 
-std::string RelicUpgrades::handlerName(Upgrade u) { return std::string("Upgrade") + rows()[u].name; }
+std::string RelicUpgrades::handlerName(Upgrade u) {
+    return std::string("Upgrade") + rows()[u].name;
+}
 
 std::string RelicUpgrades::levelLabel(int32_t level, int32_t cap) {
     return std::to_string(level) + " / " + std::to_string(cap);
@@ -105,9 +107,13 @@ void RelicUpgrades::showScore() {
     if (GSM) shared::setText(GSM->relicsUpgradeScore, std::to_string(relicUpgradeScore));
 }
 
-void RelicUpgrades::onStart() { showAll(); }
+void RelicUpgrades::onStart() {
+    showAll();
+}
 
-void RelicUpgrades::SaveRelicData() { savegame::save(*this, savegame::Durability::Durable); }
+void RelicUpgrades::SaveRelicData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
 void RelicUpgrades::LoadRelicData() {
     if (!savegame::load(*this)) return;
@@ -115,19 +121,23 @@ void RelicUpgrades::LoadRelicData() {
         if (this->*row.price == 0) this->*row.price = row.basePrice;
     showAll();
     showScore();
-    if (DamageManager* dm = damageManager()) dm->critChance = 1.0f + static_cast<float>(precisionUpgradeLevel);
+    if (DamageManager* dm = damageManager())
+        dm->critChance = 1.0f + static_cast<float>(precisionUpgradeLevel);
     // The strike interval follows the stamina level, as after a purchase.
     if (auto s = strikeInterval(staminaUpgradeLevel)) autoAttkSpd = *s;
 }
 
 void RelicUpgrades::DeleteLevels() {
-    for (const Row& row : rows()) this->*row.level = 0;
+    for (const Row& row : rows())
+        this->*row.level = 0;
     for (int n = 1; n <= 5; ++n)
         if (PartyMember* m = member(n)) m->mobDmg = 1.0f;
     if (MUB) MUB->mobupgradeValue = {100, 80, 150, 110, 120};
 }
 
-void RelicUpgrades::DebugAddRelicScore() { relicUpgradeScore += 1; }
+void RelicUpgrades::DebugAddRelicScore() {
+    relicUpgradeScore += 1;
+}
 
 SaveAncientDeviceLevels savegame::SaveBinding<RelicUpgrades>::toRecord(const RelicUpgrades& RU) {
     SaveAncientDeviceLevels r;

@@ -71,10 +71,13 @@ TEST(PlayedSaves, UpgradeDeviceLevelAndOutfitSurviveARestartAndMonoReadsTheirFil
     const fs::path dir = fs::temp_directory_path() / ("relic-played-saves-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path script = fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "upgrades_device_and_outfit.txt";
+    const fs::path script =
+        fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "upgrades_device_and_outfit.txt";
     ASSERT_EQ(game("--data-dir '" + dir.string() + "' --script '" + script.string() + "'"), 0);
     // Started again: through the splash screens into the town, then the state.
-    ASSERT_EQ(game("--data-dir '" + dir.string() + "' --seconds 17 --dump-state '" + (dir / "dump.json").string() + "'"), 0);
+    ASSERT_EQ(game("--data-dir '" + dir.string() + "' --seconds 17 --dump-state '" +
+                   (dir / "dump.json").string() + "'"),
+              0);
     const std::string dump = slurp(dir / "dump.json");
     EXPECT_EQ(dumped(dump, "MobUpgradeButton", "upgradeScore"), "2");
     EXPECT_EQ(dumped(dump, "RelicUpgrades", "slayingUpgradeLevel"), "1");
@@ -89,7 +92,8 @@ TEST(PlayedSaves, UpgradeDeviceLevelAndOutfitSurviveARestartAndMonoReadsTheirFil
     ASSERT_TRUE(peer);
     const std::vector<std::string> files = {"SaveUpgrades.dat", "SaveDeviceLevel.dat", "SaveVXArmorer.dat"};
     std::string input;
-    for (const auto& f : files) input += (dir / f).string() + "\n";
+    for (const auto& f : files)
+        input += (dir / f).string() + "\n";
     interop::RunResult r = interop::runMono(*peer, {"read"}, input);
     ASSERT_EQ(r.exitCode, 0);
     std::istringstream lines(r.out);
@@ -110,7 +114,8 @@ TEST(PlayedSaves, UpgradeDeviceLevelAndOutfitSurviveARestartAndMonoReadsTheirFil
         // Every member as the game reads it.
         std::vector<persistence::FieldValue> ours;
         auto bytes = slurp(dir / f);
-        ASSERT_TRUE(info->decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, ours).ok()) << f;
+        ASSERT_TRUE(info->decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, ours).ok())
+            << f;
         const auto& members = info->layout.members();
         ASSERT_EQ(ours.size(), members.size());
         for (size_t i = 0; i < members.size(); ++i)

@@ -25,8 +25,8 @@ std::string wearName(int member, int outfit) {
 void buy(TownFixture& t, int m, int k) {
     auto& am = t.the<ArmorerManager>();
     if (k == 3)
-        t.the<AcheivementManager>().achCollected[static_cast<size_t>(ArmorerManager::outfit3Achievement(m) - 1)][6] =
-            true;
+        t.the<AcheivementManager>()
+            .achCollected[static_cast<size_t>(ArmorerManager::outfit3Achievement(m) - 1)][6] = true;
     else
         t.cm().currentRelic = am.price(m, k);
     ASSERT_TRUE(t.press(ArmorerManager::memberName(m, "Open")));
@@ -91,25 +91,28 @@ TEST_F(TownFixture, EachLeadersBonusFollowsTheOutfitsThatMemberOwns) {
     auto& dm = the<DamageManager>();
     dm.UpdateTotalMobDamage();
     float sum = 0;
-    for (int n = 1; n <= 5; ++n) sum += partyMember(w(), n)->totalDmg;
+    for (int n = 1; n <= 5; ++n)
+        sum += partyMember(w(), n)->totalDmg;
     EXPECT_FLOAT_EQ(dm.totalMobDmg, shared::roundEven(sum * 1.4f));
 
     // The reward leaders, as more of their member's outfits are bought.
     struct Case {
         int member;
-        int outfit; // bought before the check
+        int outfit;        // bought before the check
         float factor;      // kill gold (5), essence (4), relics (1)
         float chestFactor; // member 5 only
     };
     auto& cm = this->cm();
     the<StageManager>().stageNum = 4;
-    for (Case c : {Case{4, 2, 1.3f, 0}, Case{4, 1, 1.3f, 0}, Case{4, 3, 1.4f, 0}, Case{5, 1, 1.2f, 11.2f},
-                   Case{5, 2, 1.3f, 11.3f}, Case{5, 3, 1.4f, 11.4f}, Case{1, 1, 1.2f, 0}, Case{1, 3, 1.3f, 0}}) {
+    for (Case c :
+         {Case{4, 2, 1.3f, 0}, Case{4, 1, 1.3f, 0}, Case{4, 3, 1.4f, 0}, Case{5, 1, 1.2f, 11.2f},
+          Case{5, 2, 1.3f, 11.3f}, Case{5, 3, 1.4f, 11.4f}, Case{1, 1, 1.2f, 0}, Case{1, 3, 1.3f, 0}}) {
         SCOPED_TRACE("member " + std::to_string(c.member) + " outfit " + std::to_string(c.outfit));
         buy(*this, c.member, c.outfit);
         the<LeaderManager>().MobSelection(c.member);
         const int32_t perKill = c.member == 4 ? cm.essPerKill : cm.goldPerKill;
-        const float base = shared::roundEven(2.0f * static_cast<float>(perKill)); // sqrt(4), no weapon bonuses
+        const float base =
+            shared::roundEven(2.0f * static_cast<float>(perKill)); // sqrt(4), no weapon bonuses
         if (c.member == 4) {
             cm.AddEssence();
             EXPECT_FLOAT_EQ(cm.essToAdd, shared::roundEven(base * c.factor));
@@ -117,7 +120,8 @@ TEST_F(TownFixture, EachLeadersBonusFollowsTheOutfitsThatMemberOwns) {
             cm.GoldToAdd();
             EXPECT_FLOAT_EQ(cm.goldToAdd, shared::roundEven(base * c.factor));
             cm.ChestGold();
-            EXPECT_FLOAT_EQ(cm.goldToAdd, shared::roundEven(2.0f * static_cast<float>(perKill) * c.chestFactor));
+            EXPECT_FLOAT_EQ(cm.goldToAdd,
+                            shared::roundEven(2.0f * static_cast<float>(perKill) * c.chestFactor));
         } else {
             the<KillCountManager>().killCount = 15;
             cm.RelicToAddCalc();

@@ -27,7 +27,8 @@ TEST_F(TownFixture, AnUpgradeNeedsItsPriceThenSpendsRaisesDamageAndPriceAndSurvi
         SCOPED_TRACE("member " + std::to_string(n));
         const auto i = static_cast<size_t>(n - 1);
         PartyMember& m = *partyMember(w(), n);
-        before[i] = {mub.mobupgradeValue[i], mub.mobupgradePercentage[i], mub.mobdmgIncreasePercentage[i], m.mobDmg};
+        before[i] = {mub.mobupgradeValue[i], mub.mobupgradePercentage[i], mub.mobdmgIncreasePercentage[i],
+                     m.mobDmg};
 
         // One essence short: the press changes nothing and writes nothing.
         cm().currentEssence = before[i].price - 1;

@@ -85,9 +85,10 @@ TEST_F(TownFixture, FortuneRaisesTheRelicsEveryRunPays) {
         ASSERT_GE(kills, 3);
         const double before = cm().currentRelic;
         returnToTown();
-        const int32_t expected =
-            fortune >= 1 ? static_cast<int32_t>((static_cast<float>(fortune) / 10.0f + 1.0f) * static_cast<float>(kills))
-                         : kills;
+        const int32_t expected = fortune >= 1
+                                     ? static_cast<int32_t>((static_cast<float>(fortune) / 10.0f + 1.0f) *
+                                                            static_cast<float>(kills))
+                                     : kills;
         EXPECT_DOUBLE_EQ(cm().currentRelic - before, expected);
         restart();
     }
@@ -96,7 +97,8 @@ TEST_F(TownFixture, FortuneRaisesTheRelicsEveryRunPays) {
 TEST_F(TownFixture, SlayingAndFrailtyAreReadInTheFightAndBraveryRaisesEveryMember) {
     ASSERT_TRUE(press("RelicShopOpen"));
     std::array<float, 5> damage{};
-    for (int n = 1; n <= 5; ++n) damage[static_cast<size_t>(n - 1)] = partyMember(w(), n)->mobDmg;
+    for (int n = 1; n <= 5; ++n)
+        damage[static_cast<size_t>(n - 1)] = partyMember(w(), n)->mobDmg;
     buyTo(*this, RelicUpgrades::Bravery, 3);
     for (int n = 1; n <= 5; ++n) {
         EXPECT_FLOAT_EQ(partyMember(w(), n)->mobDmg, damage[static_cast<size_t>(n - 1)] + 3);

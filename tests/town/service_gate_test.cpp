@@ -9,7 +9,9 @@
 using towntest::TownFixture;
 
 namespace {
-bool opened(const engine::Ref<engine::Animator>& a) { return a && a->state() == "Opened"; }
+bool opened(const engine::Ref<engine::Animator>& a) {
+    return a && a->state() == "Opened";
+}
 } // namespace
 
 TEST_F(TownFixture, WithALeaderChosenEveryServiceButtonStartsTheRun) {

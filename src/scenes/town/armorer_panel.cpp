@@ -33,11 +33,12 @@ constexpr std::array<const char*, kMembers> kLeaderBonus = {"more relics from ev
                                                             "more damage", "more essence",
                                                             "more gold from kills and chests"};
 // The achievement whose seventh reward frees the third outfit, in a few words.
-constexpr std::array<const char*, kMembers> kOutfit3Reward = {"goblin relics", "waves completed",
-                                                              "enemies killed", "upgrades bought",
-                                                              "weapons bought"};
+constexpr std::array<const char*, kMembers> kOutfit3Reward = {
+    "goblin relics", "waves completed", "enemies killed", "upgrades bought", "weapons bought"};
 
-size_t at(int n) { return static_cast<size_t>(n - 1); }
+size_t at(int n) {
+    return static_cast<size_t>(n - 1);
+}
 
 // The outfits' states and the buttons' looks, kept up to date while any of the armorer's panels is open.
 class ArmorerView : public engine::Behaviour {
@@ -67,7 +68,8 @@ class ArmorerView : public engine::Behaviour {
     void onUpdate() override {
         if (!anyOpen() || !CM) return;
         const double relics = CM->currentRelic;
-        const std::string have = "You have " + shared::abbreviatedAmount(relics).value_or("lots of") + " relics";
+        const std::string have =
+            "You have " + shared::abbreviatedAmount(relics).value_or("lots of") + " relics";
         for (auto& b : balance)
             if (b) b->text = have;
         for (int m = 1; m <= kMembers; ++m) {
@@ -132,8 +134,8 @@ void memberOutfits(TownKit& kit, ArmorerManager& armorer, ArmorerView& view, int
         worn.bold = true;
         worn.gameObject().setActive(false);
 
-        auto& buy = ui::bind(w, card, {"Buy", {320, y + 60}, {190, 80}, kPlay, "Buy"}, ArmorerManager::buyName(m, k),
-                             armorer, &ArmorerManager::BuyMobOutfit, m, k);
+        auto& buy = ui::bind(w, card, {"Buy", {320, y + 60}, {190, 80}, kPlay, "Buy"},
+                             ArmorerManager::buyName(m, k), armorer, &ArmorerManager::BuyMobOutfit, m, k);
         armorer.mobOutfitPur[at(m)][at(k)] = &buy.gameObject();
         view.members[at(m)].buy[at(k)] = buy.gameObject().get<engine::Image>();
         if (member) {
@@ -149,14 +151,15 @@ void memberOutfits(TownKit& kit, ArmorerManager& armorer, ArmorerView& view, int
         }
 
         // The outfit's page, over the member's panel.
-        auto& page = ui::box(w, kit.canvas, "Mob" + id + outfit + "Page", {360, 640}, {600, 700}, Color::rgb(30, 24, 40));
+        auto& page = ui::box(w, kit.canvas, "Mob" + id + outfit + "Page", {360, 640}, {600, 700},
+                             Color::rgb(30, 24, 40));
         page.get<engine::Image>()->cornerRadius = 18.0f;
         const bool lower = m == 1 && k >= 2;
         armorer.mobOutfit[at(m)][at(k)] =
             &panelOf(page, lower ? "open" : "Open", lower ? "close" : "Close", {0, 1300}, false);
         kit.stack.add(page);
-        ui::label(w, page, "Title", std::string(kOutfitNames[at(k)]) + " of the " + memberTitle(m), {360, 350},
-                  {540, 50}, 36, kRelic)
+        ui::label(w, page, "Title", std::string(kOutfitNames[at(k)]) + " of the " + memberTitle(m),
+                  {360, 350}, {540, 50}, 36, kRelic)
             .bold = true;
         auto& big = ui::box(w, page, "Look", {360, 520}, {170, 238}, kWhite, "member" + id);
         big.get<engine::Image>()->raycastTarget = false;
@@ -165,11 +168,11 @@ void memberOutfits(TownKit& kit, ArmorerManager& armorer, ArmorerView& view, int
                   std::string("As leader the ") + memberTitle(m) + " brings " + kLeaderBonus[at(m)] +
                       ". Every outfit owned makes it stronger.",
                   {360, 745}, {520, 130}, 28, kWhite);
-        ui::bind(w, page, {"Back", {360, 900}, {220, 80}, kButton, "Back"}, ArmorerManager::outfitName(m, k, "Close"),
-                 armorer, &ArmorerManager::MobOutfitClose, m, k);
+        ui::bind(w, page, {"Back", {360, 900}, {220, 80}, kButton, "Back"},
+                 ArmorerManager::outfitName(m, k, "Close"), armorer, &ArmorerManager::MobOutfitClose, m, k);
     }
-    ui::bind(w, *p.panel, {"Back", {360, 1130}, {260, 84}, kButton, "Back"}, ArmorerManager::memberName(m, "Close"),
-             armorer, &ArmorerManager::MobClose, m);
+    ui::bind(w, *p.panel, {"Back", {360, 1130}, {260, 84}, kButton, "Back"},
+             ArmorerManager::memberName(m, "Close"), armorer, &ArmorerManager::MobClose, m);
 }
 
 } // namespace
@@ -193,8 +196,8 @@ void buildArmorerPanel(TownKit& kit) {
     auto& icon = ui::box(w, kit.canvas, "Armorer", {490, 1035}, {180, 84}, Color{0, 0, 0, 0});
     icon.get<engine::Image>()->raycastTarget = false;
     armorer.armorerIcon = &panelOf(icon, "Open", "Close", {0, 300}, true);
-    ui::bind(w, icon, {"Button", {490, 1035}, {180, 84}, Color::rgb(110, 90, 60), "Armorer"}, "ArmorerOpen", armorer,
-             &ArmorerManager::ArmorerOpen);
+    ui::bind(w, icon, {"Button", {490, 1035}, {180, 84}, Color::rgb(110, 90, 60), "Armorer"}, "ArmorerOpen",
+             armorer, &ArmorerManager::ArmorerOpen);
 
     ServicePanel p = servicePanel(kit, kit.canvas, "ArmorerPanel", "The armorer", "Open", "Close", kRelic);
     armorer.armorer = p.motion;
@@ -219,12 +222,13 @@ void buildArmorerPanel(TownKit& kit) {
         auto& owned = ui::label(w, row, "Owned", "", {305, y + 20}, {330, 60}, 24, kRelic);
         owned.align = engine::Align::Left;
         view.members[at(m)].owned = &owned;
-        ui::bind(w, row, {"Outfits", {570, y}, {190, 90}, kButton, "Outfits"}, ArmorerManager::memberName(m, "Open"),
-                 armorer, &ArmorerManager::MobOpen, m);
+        ui::bind(w, row, {"Outfits", {570, y}, {190, 90}, kButton, "Outfits"},
+                 ArmorerManager::memberName(m, "Open"), armorer, &ArmorerManager::MobOpen, m);
     }
     ui::bind(w, *p.panel, {"Close", {360, 1130}, {260, 84}, kButton, "Close"}, "ArmorerClose", armorer,
              &ArmorerManager::ArmorerClose);
-    for (int m = 1; m <= kMembers; ++m) memberOutfits(kit, armorer, view, m);
+    for (int m = 1; m <= kMembers; ++m)
+        memberOutfits(kit, armorer, view, m);
 }
 
 } // namespace scenes::town

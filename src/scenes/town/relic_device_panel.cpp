@@ -75,7 +75,8 @@ class RelicDeviceView : public engine::Behaviour {
     void onUpdate() override {
         if (!motion || !isOpen(*motion) || !RU || !CM) return;
         const double relics = CM->currentRelic;
-        if (balance) balance->text = "You have " + shared::abbreviatedAmount(relics).value_or("lots of") + " relics";
+        if (balance)
+            balance->text = "You have " + shared::abbreviatedAmount(relics).value_or("lots of") + " relics";
         for (size_t i = 0; i < RelicUpgrades::kUpgrades; ++i) {
             const auto u = static_cast<Upgrade>(i);
             const int32_t level = RU->level(u);
@@ -95,20 +96,22 @@ void buildRelicDevicePanel(TownKit& kit) {
     buttonTest& menus = *kit.x.menus;
     installRunGate(w);
 
-    for (size_t u = 0; u < RelicUpgrades::kUpgrades; ++u) ru.*RelicUpgrades::rows()[u].price = kDeviceStartPrices[u];
+    for (size_t u = 0; u < RelicUpgrades::kUpgrades; ++u)
+        ru.*RelicUpgrades::rows()[u].price = kDeviceStartPrices[u];
     ru.currencyManager = kit.m.CM;
     ru.MUB = kit.x.mub;
     ru.autoAttack = kit.m.autoAttack;
     ru.GSM = kit.m.GSM;
     ru.DM = kit.m.DM;
     if (kit.party)
-        for (size_t i = 0; i < 5; ++i) ru.party[i] = kit.party->members[i];
+        for (size_t i = 0; i < 5; ++i)
+            ru.party[i] = kit.party->members[i];
 
     // The artificer's entrance, with the town's other shops.
     engine::GameObject* shops = kit.canvas.find("Shops");
     ui::bind(w, shops ? *shops : kit.canvas,
-             {"RelicDevice", {300, 1035}, {180, 84}, Color::rgb(120, 60, 140), "Device"}, "RelicShopOpen", menus,
-             &buttonTest::RelicShopOpen);
+             {"RelicDevice", {300, 1035}, {180, 84}, Color::rgb(120, 60, 140), "Device"}, "RelicShopOpen",
+             menus, &buttonTest::RelicShopOpen);
 
     ServicePanel p = servicePanel(kit, kit.canvas, "RelicDevicePanel", "The ancient device", "relicOpen",
                                   "relicClose", kRelic);
@@ -140,8 +143,8 @@ void buildRelicDevicePanel(TownKit& kit) {
 
         // At the cap the button goes and leaves the word under it.
         ui::label(w, row, "Max", "MAX", {570, y}, {190, 60}, 32, kRelic).bold = true;
-        auto& buy = ui::bind(w, row, {"Buy", {570, y}, {190, 100}, kPlay, ""}, RelicUpgrades::handlerName(u), ru,
-                             &RelicUpgrades::buy, u);
+        auto& buy = ui::bind(w, row, {"Buy", {570, y}, {190, 100}, kPlay, ""}, RelicUpgrades::handlerName(u),
+                             ru, &RelicUpgrades::buy, u);
         view.buy[i] = buy.gameObject().get<engine::Image>();
         ru.button[i] = &buy.gameObject();
         currencyIcon(w, buy.gameObject(), "chest", {505, y}, 40);
@@ -158,9 +161,10 @@ void buildRelicDevicePanel(TownKit& kit) {
         kit.stack.add(page);
         ui::label(w, page, "Title", upgrade.name, {360, 420}, {520, 60}, 42, kRelic).bold = true;
         ui::label(w, page, "Text", kDescriptions[i].page, {360, 600}, {520, 220}, 30, kWhite);
-        ui::label(w, page, "Cap", "Up to level " + std::to_string(upgrade.cap), {360, 740}, {520, 40}, 28, kRelic);
-        ui::bind(w, page, {"Back", {360, 850}, {220, 80}, kButton, "Back"}, buttonTest::relicInfoName(i, false),
-                 menus, &buttonTest::RelicInfoClose, i);
+        ui::label(w, page, "Cap", "Up to level " + std::to_string(upgrade.cap), {360, 740}, {520, 40}, 28,
+                  kRelic);
+        ui::bind(w, page, {"Back", {360, 850}, {220, 80}, kButton, "Back"},
+                 buttonTest::relicInfoName(i, false), menus, &buttonTest::RelicInfoClose, i);
     }
     ui::bind(w, *p.panel, {"Close", {360, 1130}, {260, 84}, kButton, "Close"}, "RelicShopClose", menus,
              &buttonTest::RelicShopClose);

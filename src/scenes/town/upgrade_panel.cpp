@@ -28,7 +28,8 @@ namespace {
 // once per purchase.
 int upgradesBought(double price, double firstPrice, float factor) {
     if (price <= firstPrice || factor <= 1.0f) return 0;
-    return static_cast<int>(std::lround(std::log(price / firstPrice) / std::log(static_cast<double>(factor))));
+    return static_cast<int>(
+        std::lround(std::log(price / firstPrice) / std::log(static_cast<double>(factor))));
 }
 
 // What the panel shows beyond the game's own labels, kept up to date while it is open.
@@ -55,8 +56,10 @@ class UpgradePanelView : public engine::Behaviour {
             const auto i = static_cast<size_t>(n - 1);
             PartyMember* m = MUB->member(n);
             if (!m) continue;
-            const float gain = MobUpgradeButton::raisedDamage(m->mobDmg, MUB->mobdmgIncreasePercentage[i]) - m->mobDmg;
-            const int level = upgradesBought(MUB->mobupgradeValue[i], kEssenceUpgrades[i].price, MUB->mobupgradePercentage[i]);
+            const float gain =
+                MobUpgradeButton::raisedDamage(m->mobDmg, MUB->mobdmgIncreasePercentage[i]) - m->mobDmg;
+            const int level = upgradesBought(MUB->mobupgradeValue[i], kEssenceUpgrades[i].price,
+                                             MUB->mobupgradePercentage[i]);
             if (row.info)
                 row.info->text = "Level " + std::to_string(level) + "   next +" +
                                  engine::dotnet::formatCustom(gain, "#0.00") + " DMG";
@@ -95,10 +98,11 @@ void buildUpgradePanel(TownKit& kit) {
     // The alchemist's entrance, with the town's other shops (it slides away with them on the road).
     engine::GameObject* shops = kit.canvas.find("Shops");
     ui::bind(w, shops ? *shops : kit.canvas,
-             {"EssenceUpgrades", {110, 1035}, {180, 84}, Color::rgb(40, 110, 140), "Upgrades"}, "ChangeButton",
-             menus, &buttonTest::ChangeButton);
+             {"EssenceUpgrades", {110, 1035}, {180, 84}, Color::rgb(40, 110, 140), "Upgrades"},
+             "ChangeButton", menus, &buttonTest::ChangeButton);
 
-    ServicePanel p = servicePanel(kit, kit.canvas, "UpgradePanel", "Essence upgrades", "upgrade", "close", kEss);
+    ServicePanel p =
+        servicePanel(kit, kit.canvas, "UpgradePanel", "Essence upgrades", "upgrade", "close", kEss);
     menus.upgradeBGSlide = p.motion;
     auto& view = p.panel->add<UpgradePanelView>();
     view.motion = p.motion;
@@ -126,8 +130,8 @@ void buildUpgradePanel(TownKit& kit) {
         info.align = engine::Align::Left;
         view.rows[i].info = &info;
 
-        auto& buy = ui::bind(w, row, {"Buy", {570, y}, {190, 104}, kPlay, ""}, MobUpgradeButton::upgradeName(n),
-                             mub, &MobUpgradeButton::Upgrade, n);
+        auto& buy = ui::bind(w, row, {"Buy", {570, y}, {190, 104}, kPlay, ""},
+                             MobUpgradeButton::upgradeName(n), mub, &MobUpgradeButton::Upgrade, n);
         view.rows[i].buy = buy.gameObject().get<engine::Image>();
         currencyIcon(w, buy.gameObject(), "essence", {505, y}, 40);
         auto& price = ui::label(w, buy.gameObject(), "Price", "", {590, y}, {140, 44}, 30, kWhite);

@@ -28,9 +28,13 @@ void installRunGate(engine::World& w) {
     };
 }
 
-bool isOpen(const engine::Animator& panel) { return panel.state() == ui::kOpenedState; }
+bool isOpen(const engine::Animator& panel) {
+    return panel.state() == ui::kOpenedState;
+}
 
-Color buyColor(bool affordable) { return affordable ? kPlay : Color::rgb(88, 84, 96); }
+Color buyColor(bool affordable) {
+    return affordable ? kPlay : Color::rgb(88, 84, 96);
+}
 
 ServicePanel servicePanel(TownKit& kit, engine::GameObject& parent, const std::string& name,
                           const std::string& title, const std::string& open, const std::string& close,
@@ -48,7 +52,8 @@ ServicePanel servicePanel(TownKit& kit, engine::GameObject& parent, const std::s
     return p;
 }
 
-void currencyIcon(engine::World& w, engine::GameObject& parent, const char* art, engine::Vec2 at, float size) {
+void currencyIcon(engine::World& w, engine::GameObject& parent, const char* art, engine::Vec2 at,
+                  float size) {
     auto& icon = ui::box(w, parent, std::string(art) + "Icon", at, {size, size}, kWhite, art);
     icon.get<engine::Image>()->raycastTarget = false;
 }

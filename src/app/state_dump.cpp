@@ -28,6 +28,7 @@
 #include "shared/fields.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
+#include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
 #include "town/buy_weapon_button.h"
 #include "town/prisoners.h"
@@ -72,6 +73,7 @@ std::vector<Dumped> dumped() {
         RELIC_DUMPED(BuyWeaponButton),    RELIC_DUMPED(WeaponPurchaseManager), RELIC_DUMPED(WeaponEquip),
         RELIC_DUMPED(Prisoner),           RELIC_DUMPED(Prisoner2),        RELIC_DUMPED(Prisoner3),
         RELIC_DUMPED(Prisoner4),
+        RELIC_DUMPED(MobUpgradeButton),
     };
     std::sort(all.begin(), all.end(), [](const Dumped& a, const Dumped& b) { return a.name < b.name; });
     return all;

@@ -3,7 +3,7 @@
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/relic_upgrades.h"
+#include "town/relic_levels.h"
 
 void AutoAttack::AttackOn() { attackToggle = true; }
 void AutoAttack::AttackOff() { attackToggle = false; }

@@ -8,7 +8,7 @@ namespace shared {
 class Fields;
 }
 
-class RelicUpgrades;
+class RelicLevels;
 
 class AutoAttack : public engine::Behaviour {
   public:
@@ -16,7 +16,7 @@ class AutoAttack : public engine::Behaviour {
     engine::Ref<engine::GameObject> attackOff;
     // Not saved: on whenever the switch starts with the upgrade bought.
     bool attackToggle = false;
-    engine::Ref<RelicUpgrades> RU;
+    engine::Ref<RelicLevels> RU;
 
     void AttackOn();
     void AttackOff();

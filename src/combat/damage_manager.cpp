@@ -3,7 +3,7 @@
 #include "combat/party_member.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
-#include "town/armorer_manager.h"
+#include "town/outfits_owned.h"
 #include "town/leader_manager.h"
 
 void DamageManager::onCreated() {
@@ -30,7 +30,7 @@ void DamageManager::UpdateTotalMobDamage() {
         if (member) sum += member->totalDmg;
     }
     if (!LM) LM = world().findObjectOfType<LeaderManager>();
-    if (!AM) AM = world().findObjectOfType<ArmorerManager>();
+    if (!AM) AM = world().the<OutfitsOwned>();
     if (LM && LM->leads(3)) {
         bool o1 = AM && AM->owns(3, 1), o2 = AM && AM->owns(3, 2), o3 = AM && AM->owns(3, 3);
         sum = sum * mob3LeaderFactor(o1, o2, o3);

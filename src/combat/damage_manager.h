@@ -12,14 +12,14 @@ class Fields;
 }
 
 class PartyMember;
-class ArmorerManager;
+class OutfitsOwned;
 class LeaderManager;
 
 class DamageManager : public engine::Behaviour {
   public:
     // The five members (mob, mob2, mob3New, mob4, mob5); an unset one is looked up in the world's party.
     std::array<engine::Ref<PartyMember>, 5> party{};
-    engine::Ref<ArmorerManager> AM;
+    engine::Ref<OutfitsOwned> AM;
     engine::Ref<LeaderManager> LM;
 
     // The damage of one blow; a critical hit leaves it tripled until the next recomputation.

@@ -2,7 +2,7 @@
 
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/armorer_manager.h"
+#include "town/outfits_owned.h"
 
 int32_t Mob2::skipChanceFor(bool o1, bool o2, bool o3, bool debug) {
     if (o1 && o2 && o3) return 4;

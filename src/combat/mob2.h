@@ -8,7 +8,7 @@
 class Mob2 : public PartyMemberOf<Mob2, 2, 3> {
   public:
     engine::Ref<engine::GameObject> rHand, lHand;
-    engine::Ref<ArmorerManager> armorer;
+    engine::Ref<OutfitsOwned> armorer;
     // Percent.
     int32_t waveSkipChance = 1;
     bool debugActive = false;

@@ -9,8 +9,8 @@
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
-#include "town/armorer_manager.h"
-#include "town/relic_upgrades.h"
+#include "town/outfits_owned.h"
+#include "town/relic_levels.h"
 
 std::string PartyMember::weaponEquipName(int tier) { return shared::numberedName("Weapon", tier, "Equip"); }
 std::string PartyMember::equipOutfitName(int outfit) { return shared::numberedName("EquipOutfit", outfit); }

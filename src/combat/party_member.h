@@ -27,10 +27,10 @@ class Fields;
 }
 
 class MemberStats;
-class RelicUpgrades;
+class RelicLevels;
 class AutoAttack;
 class RunState;
-class ArmorerManager;
+class OutfitsOwned;
 class MixLevels;
 
 class PartyMember : public engine::Behaviour {
@@ -67,10 +67,10 @@ class PartyMember : public engine::Behaviour {
     std::array<engine::Ref<engine::GameObject>, 4> eqOutfitBG{};
     std::array<engine::Ref<engine::GameObject>, 4> outfitLock{};
     engine::Ref<MemberStats> statManager;
-    engine::Ref<RelicUpgrades> relicUpgrades;
+    engine::Ref<RelicLevels> relicUpgrades;
     engine::Ref<::AutoAttack> autoAttack;
     engine::Ref<RunState> SC;
-    engine::Ref<ArmorerManager> AM;
+    engine::Ref<OutfitsOwned> AM;
     engine::Ref<MixLevels> sfx;
 
     // Equips weapon tier 1..18 (the game's Weapon<tier>Equip): damage, bonuses, texts, flag, save.

@@ -21,7 +21,7 @@ class Fields;
 class KillCountManager;
 class StageManager;
 class LeaderManager;
-class RelicUpgrades;
+class RelicLevels;
 class GameStatsManager;
 class RunState;
 class RatingManager;
@@ -31,7 +31,7 @@ class Mob2;
 class Mob3New;
 class Mob4;
 class Mob5;
-class ArmorerManager;
+class OutfitsOwned;
 
 class CurrencyManager : public engine::Behaviour {
   public:
@@ -43,7 +43,7 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<KillCountManager> killCount;
     engine::Ref<StageManager> SM;
     engine::Ref<LeaderManager> LM;
-    engine::Ref<RelicUpgrades> relicUpgrades;
+    engine::Ref<RelicLevels> relicUpgrades;
     engine::Ref<GameStatsManager> GSM;
     engine::Ref<RunState> SC;
     engine::Ref<RatingManager> RM;
@@ -66,7 +66,7 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<Mob3New> mob3New;
     engine::Ref<Mob4> mob4;
     engine::Ref<Mob5> mob5;
-    engine::Ref<ArmorerManager> armorer;
+    engine::Ref<OutfitsOwned> armorer;
     engine::Ref<engine::GameObject> socialBtn;
 
     // ---- balances and labels ----

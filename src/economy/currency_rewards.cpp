@@ -17,9 +17,9 @@
 #include "runs/run_state.h"
 #include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
-#include "town/armorer_manager.h"
 #include "town/leader_manager.h"
-#include "town/relic_upgrades.h"
+#include "town/outfits_owned.h"
+#include "town/relic_levels.h"
 
 namespace {
 constexpr float kSkipKills = 20.0f;

@@ -4,7 +4,7 @@
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/relic_upgrades.h"
+#include "town/relic_levels.h"
 
 void KillCountManager::onStart() { shared::setText(killCountText, std::to_string(killCount)); }
 

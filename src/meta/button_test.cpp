@@ -2,26 +2,32 @@
 
 #include "economy/currency_manager.h"
 #include "meta/mix_levels.h"
-#include "runs/scene_change.h"
 #include "shared/scene_refs.h"
-#include "town/leader_manager.h"
+#include "town/mob_upgrade_button.h"
+#include "town/run_gate.h"
 
-bool buttonTest::startsTheRun() {
-    if (!SC) return false;
-    if (LM && LM->anyLeader()) {
-        SC->PlayGame();
-        return true;
-    }
-    if (SC->WTLPlay) {
-        SC->PlayWinterTerrorland();
-        return true;
-    }
-    return false;
+namespace {
+constexpr const char* kRelicPageNames[buttonTest::kRelicPages] = {"Fortune", "Slaying", "Stamina",
+                                                                  "Bravery", "Frailty", "Precision"};
+constexpr const char* kRelicTriggers[buttonTest::kRelicPages] = {"fortune", "slaying", "stamina",
+                                                                 "bravery", "frailty", "precision"};
+} // namespace
+
+std::string buttonTest::relicInfoName(size_t upgrade, bool open) {
+    return std::string(kRelicPageNames[upgrade]) + (open ? "RelicOpen" : "RelicClose");
 }
 
-// The upgrade panel's prices and damages are written here first, once the essence upgrades are built.
+std::string buttonTest::relicInfoTrigger(size_t upgrade, bool open) {
+    return std::string(kRelicTriggers[upgrade]) + (open ? "Open" : "Close");
+}
+
+bool buttonTest::diverted() {
+    return divertToRun(world(), LM.get(), SC.get());
+}
+
 void buttonTest::ChangeButton() {
-    if (startsTheRun()) return;
+    if (MUB) MUB->RefreshPanelLabels();
+    if (diverted()) return;
     if (sfx) sfx->EssSFXSound();
     shared::trigger(upgradeBGSlide, "upgrade");
 }
@@ -42,7 +48,7 @@ void buttonTest::WeaponBGClose() {
 }
 
 void buttonTest::ShopOpen() {
-    if (startsTheRun()) return;
+    if (diverted()) return;
     if (sfx) sfx->BlacksmithSound();
     shared::trigger(shopBGSlide, "open");
 }
@@ -53,7 +59,7 @@ void buttonTest::ShopClose() {
 }
 
 void buttonTest::RelicShopOpen() {
-    if (startsTheRun()) return;
+    if (diverted()) return;
     if (sfx) sfx->ArtificerSound();
     if (CM) CM->RelicTextUpdate();
     shared::trigger(relicBGSlide, "relicOpen");
@@ -62,6 +68,18 @@ void buttonTest::RelicShopOpen() {
 void buttonTest::RelicShopClose() {
     if (sfx) sfx->ButtonClickSound();
     shared::trigger(relicBGSlide, "relicClose");
+}
+
+void buttonTest::RelicInfoOpen(size_t u) {
+    if (u >= kRelicPages) return;
+    if (sfx) sfx->Button2ClickSound();
+    shared::trigger(relicInfoSlide[u], relicInfoTrigger(u, true));
+}
+
+void buttonTest::RelicInfoClose(size_t u) {
+    if (u >= kRelicPages) return;
+    if (sfx) sfx->ButtonClickSound();
+    shared::trigger(relicInfoSlide[u], relicInfoTrigger(u, false));
 }
 
 void buttonTest::DBugOpen() {

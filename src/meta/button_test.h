@@ -1,42 +1,61 @@
-// The town's sliding service panels: the essence upgrades, the equipment (the weapons each member
-// carries), the weapon shop and the relic device. While a leader is chosen for the next run (or the
-// winter run is waiting), the buttons that would open the upgrades, the weapon shop or the relic
-// device start that run instead. Each panel here has its animator of its own; the triggers are the
-// game's. The relic device's information pages and the developer panel come with their own work.
+// The town's sliding panels and their buttons: the essence-upgrade panel, the weapon background
+// panel, the weapon shop, the relic device with its six information pages, and the developer panel.
+// Each panel slides on its own animator, moved by the triggers below. With a leader chosen for the
+// coming run (or the winter run pending), the upgrade panel's and the two shops' buttons start that
+// run instead of opening.
+//
+// The six information pages are one family in the device's order (Fortune, Slaying, Stamina,
+// Bravery, Frailty, Precision): FortuneRelicOpen … PrecisionRelicClose -> RelicInfoOpen(upgrade),
+// RelicInfoClose(upgrade).
 #pragma once
+
+#include <array>
+#include <string>
 
 #include "engine/animator.h"
 #include "engine/object.h"
 
 class MixLevels;
 class CurrencyManager;
+class MobUpgradeButton;
 class LeaderManager;
-class SceneChange;
+class RunState;
 
 class buttonTest : public engine::Behaviour {
   public:
+    static constexpr size_t kRelicPages = 6;
+
     engine::Ref<engine::Animator> upgradeBGSlide, weaponBGSlide, shopBGSlide, relicBGSlide, DBugBGSlide;
+    // The relic device's information pages, each on its own animator.
+    std::array<engine::Ref<engine::Animator>, kRelicPages> relicInfoSlide{};
     engine::Ref<MixLevels> sfx;
     engine::Ref<CurrencyManager> CM;
+    // The upgrade panel's prices and the members' base damage come through the essence upgrades.
+    engine::Ref<MobUpgradeButton> MUB;
     engine::Ref<LeaderManager> LM;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
 
-    // Opens the essence upgrades.
+    // The upgrade panel: its labels are rewritten from the current values as it opens.
     void ChangeButton();
     void CloseButton();
-    // Opens the equipment.
     void WeaponBGOpen();
     void WeaponBGClose();
-    // Opens the weapon shop.
     void ShopOpen();
     void ShopClose();
-    // Opens the relic device, its relic balance shown afresh.
     void RelicShopOpen();
     void RelicShopClose();
+    // FortuneRelicOpen (upgrade 0) … PrecisionRelicOpen (upgrade 5), and their Close.
+    void RelicInfoOpen(size_t upgrade);
+    void RelicInfoClose(size_t upgrade);
     void DBugOpen();
     void DBugClose();
 
+    // "FortuneRelicOpen", "PrecisionRelicClose" …
+    static std::string relicInfoName(size_t upgrade, bool open);
+    // The page's triggers: "fortuneOpen", "precisionClose" …
+    static std::string relicInfoTrigger(size_t upgrade, bool open);
+
   private:
-    // Starts the chosen run instead of opening a panel; false when there is none to start.
-    bool startsTheRun();
+    // True when the press started a run instead.
+    bool diverted();
 };

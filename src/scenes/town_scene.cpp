@@ -23,6 +23,7 @@
 #include "town/armorer_manager.h"
 #include "town/buy_weapon_button.h"
 #include "town/leader_manager.h"
+#include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
 #include "town/rescue_manager.h"
 #include "town/shop_button_manager.h"
@@ -82,10 +83,10 @@ prefabs::PartyTuning partyTuning() {
 }
 
 // The town's own interface over the road display, panel by panel (scenes/town/), on one panel stack.
-void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services& x) {
+void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services& x, const prefabs::Party& party) {
     auto& canvas = ui::canvas(w, "Interface", 10, m.root);
     auto& stack = w.create("PanelStack", m.root).add<ui::PanelStack>();
-    town::TownKit kit{w, m, x, canvas, stack};
+    town::TownKit kit{w, m, x, canvas, stack, nullptr, &party};
     x.sc->anim[SceneChange::KCMbg] = m.hud.killCountPanel;
     x.sc->anim[SceneChange::SMbg] = m.hud.stagePanel;
     x.sc->anim[SceneChange::autoAttack] = m.hud.autoAttackPanel;
@@ -94,13 +95,15 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services
     town::buildTownButtons(kit);
     town::buildVendors(kit);
     town::buildWeaponShop(kit);
-    town::buildVendorPanels(kit);
     town::buildEquipment(kit);
     town::buildRoadButtons(kit);
     town::buildReturnMenu(kit);
     town::buildLeaderPanel(kit);
     town::buildEndOfTheRoad(kit);
     town::buildPortalPanel(kit);
+    town::buildUpgradePanel(kit);
+    town::buildRelicDevicePanel(kit);
+    town::buildArmorerPanel(kit);
     town::buildRescueNotes(kit);
     town::buildOverlay(kit);
 }
@@ -124,7 +127,8 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.weaponEquip = &o.add<WeaponEquip>();
     x.shopButtons = &o.add<ShopButtonManager>();
     x.weaponButtons = &o.add<WeaponButtonManager>();
-    x.panels = &o.add<buttonTest>();
+    x.mub = &o.add<MobUpgradeButton>();
+    x.menus = &o.add<buttonTest>();
 
     x.sc->nextLevel = kTown.firstStage;
     x.wsm->portalToggle = kTown.portalStartsOn;
@@ -139,8 +143,8 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.bwb->wpm = x.wpm;
     x.weaponEquip->WPM = x.wpm;
     for (size_t k = 0; k < x.bwb->Cost.size(); ++k) x.bwb->Cost[k] = weaponCatalogue()[k].cost;
-    x.panels->LM = x.lm;
-    x.panels->SC = x.sc;
+    x.menus->LM = x.lm;
+    x.menus->SC = x.sc;
     return x;
 }
 
@@ -165,8 +169,8 @@ void buildHierarchy(engine::World& w) {
     x.bwb->sfx = m.sfx;
     x.shopButtons->sfx = m.sfx;
     x.weaponButtons->sfx = m.sfx;
-    x.panels->sfx = m.sfx;
-    x.panels->CM = m.CM;
+    x.menus->sfx = m.sfx;
+    x.menus->CM = m.CM;
     x.bwb->currencyManager = m.CM;
     x.wpm->GSM = m.GSM;
     m.GSM->WPM = x.wpm;
@@ -179,7 +183,7 @@ void buildHierarchy(engine::World& w) {
         x.weaponEquip->defaultWeapon[i] = party.startingWeapon[i];
         for (size_t k = 0; k < 18; ++k) x.weaponEquip->weapon[i][k] = party.weaponFigure[i][k];
     }
-    buildInterface(w, m, x);
+    buildInterface(w, m, x, party);
 }
 
 } // namespace

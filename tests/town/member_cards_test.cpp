@@ -45,8 +45,8 @@ TEST(MemberCards, TheCardsAndTheTownsNewPanelsReadAtTheDefaultWindow) {
                            "Managers/Interface/Shops/Vendors",
                            "Managers/Interface/WeaponShop",
                            "Managers/Interface/Equipment",
-                           "Managers/Interface/Upgrades",
-                           "Managers/Interface/RelicShop",
+                           "Managers/Interface/UpgradePanel",
+                           "Managers/Interface/RelicDevicePanel",
                            "Managers/Interface/RescueNote1",
                            "Managers/Interface/RescueNote4",
                            "Managers/Interface/LeaderSelection/Request"};

@@ -11,10 +11,13 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "runs/scene_change.h"
+#include "town/armorer_manager.h"
 #include "town/leader_manager.h"
 #include "town/rescue_manager.h"
 #include "town/weapon_equip.h"
 #include "town/weapon_purchase_manager.h"
+#include "town/mob_upgrade_button.h"
+#include "town/relic_upgrades.h"
 
 namespace savegame {
 namespace {
@@ -50,21 +53,20 @@ std::vector<SweepStep> makeTable() {
         RELIC_STEP("wpm", WeaponPurchaseManager, LoadWeaponData, SaveWeaponData, 1, 2),
         RELIC_STEP("weaponEquip", WeaponEquip, LoadEquippedWeaponData, SaveEquippedWeaponData, 2, 1),
         RELIC_STEP("cm", CurrencyManager, LoadCurrencyData, SaveCurrencyData, 3, 3),
-        RELIC_LATER("MUB", MobUpgradeButton, SaveUpgrades, LoadUpgradesData, SaveUpgradesData, 4, 4),
+        RELIC_STEP("MUB", MobUpgradeButton, LoadUpgradesData, SaveUpgradesData, 4, 4),
         RELIC_STEP("mob", Mob, LoadMobDmgData, SaveMobDmgData, 5, 5),
         RELIC_STEP("mob2", Mob2, LoadMob2DmgData, SaveMob2DmgData, 6, 6),
         RELIC_STEP("mob3New", Mob3New, LoadMob3NewDmgData, SaveMob3NewDmgData, 7, 7),
         RELIC_STEP("mob4", Mob4, LoadMob4DmgData, SaveMob4DmgData, 8, 8),
         RELIC_STEP("mob5", Mob5, LoadMob5DmgData, SaveMob5DmgData, 9, 9),
         RELIC_STEP("KCM", KillCountManager, LoadKillCountData, SaveKillCountData, 10, 10),
-        RELIC_LATER("relicUpgrades", RelicUpgrades, SaveAncientDeviceLevels, LoadRelicData, SaveRelicData, 11,
-                    11),
+        RELIC_STEP("relicUpgrades", RelicUpgrades, LoadRelicData, SaveRelicData, 11, 11),
         RELIC_STEP("SM", StageManager, LoadStageCountData, SaveStageCountData, 12, 12),
         RELIC_STEP("RM", RescueManager, LoadUnlockedVendorsData, SaveUnlockedVendorsData, 13, 13),
         RELIC_STEP("SC", SceneChange, LoadSceneData, SaveSceneData, 14, 14),
         RELIC_LATER("AM", AcheivementManager, SaveAcheivements, LoadAcheivementData, SaveAcheivementData, 15,
                     15),
-        RELIC_LATER("armorer", ArmorerManager, SaveArmorer, LoadArmorerData, SaveArmorerData, 16, 16),
+        RELIC_STEP("armorer", ArmorerManager, LoadArmorerData, SaveArmorerData, 16, 16),
         RELIC_STEP("LM", LeaderManager, LoadLeaderData, SaveLeaderData, 17, 17),
         RELIC_LATER("seasonManager", SeasonalManager, SaveSeasonal, LoadSeasonalData, SaveSeasonalData, 18,
                     18),

@@ -67,7 +67,8 @@ void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n,
         return &child(w, o, name).add<engine::SpriteMesh>();
     };
     m.head = part("head");
-    m.torso = part("torso");
+    // The figure itself wears the torso's costume, so the outfit put on is the one drawn.
+    m.torso = &o.add<engine::SpriteMesh>();
     m.rArm = part("rArm");
     m.lArm = part("lArm");
     m.rLeg = part("rLeg");

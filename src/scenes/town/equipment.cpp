@@ -23,12 +23,12 @@ void buildEquipment(TownKit& kit) {
     WeaponEquip& we = *kit.x.weaponEquip;
     auto& panel = ui::box(w, kit.canvas, "Equipment", {360, 640}, {700, 1120}, kPanel);
     panel.get<engine::Image>()->cornerRadius = 16.0f;
-    kit.x.panels->weaponBGSlide = &panelOf(panel, "Open", "close", {-800, 0}, false);
+    kit.x.menus->weaponBGSlide = &panelOf(panel, "Open", "close", {-800, 0}, false);
     kit.stack.add(panel);
     if (kit.shopView) kit.shopView->equipment = &panel;
 
     ui::label(w, panel, "Title", "Equipment", {300, 126}, {440, 56}, 42, kWhite);
-    ui::bind(w, panel, {"Close", {610, 126}, {130, 66}, kButton, "Close"}, "WeaponBGClose", *kit.x.panels,
+    ui::bind(w, panel, {"Close", {610, 126}, {130, 66}, kButton, "Close"}, "WeaponBGClose", *kit.x.menus,
              &buttonTest::WeaponBGClose);
     auto& prompt =
         ui::label(w, panel, "Choose", "Choose a member to arm.", {360, 640}, {600, 50}, 30, kWhite);

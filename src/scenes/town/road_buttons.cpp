@@ -17,7 +17,7 @@ void buildRoadButtons(TownKit& kit) {
              &SceneChange::OpenRTTMenu);
     auto& equip = ui::box(w, kit.canvas, "Equip", {80, 250}, {120, 70}, Color{0, 0, 0, 0});
     sc.anim[SceneChange::equipButton] = &panelOf(equip, "equipButtonOn", "equipButtonOff", {-200, 0}, false);
-    ui::bind(w, equip, {"Button", {80, 250}, {120, 70}, kButton, "Equip"}, "WeaponBGOpen", *kit.x.panels,
+    ui::bind(w, equip, {"Button", {80, 250}, {120, 70}, kButton, "Equip"}, "WeaponBGOpen", *kit.x.menus,
              &buttonTest::WeaponBGOpen);
 }
 

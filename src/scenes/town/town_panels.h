@@ -32,6 +32,7 @@ class BuyWeaponButton;
 class WeaponEquip;
 class ShopButtonManager;
 class WeaponButtonManager;
+class MobUpgradeButton;
 class buttonTest;
 
 namespace scenes::town {
@@ -56,8 +57,9 @@ struct Services {
     WeaponEquip* weaponEquip = nullptr;
     ShopButtonManager* shopButtons = nullptr;
     WeaponButtonManager* weaponButtons = nullptr;
-    // The sliding service panels: upgrades, equipment, weapon shop, relic device.
-    buttonTest* panels = nullptr;
+    MobUpgradeButton* mub = nullptr;
+    // The sliding service panels' buttons: upgrades, equipment, weapon shop, relic device.
+    buttonTest* menus = nullptr;
 };
 
 // What every panel builder works with.
@@ -71,6 +73,8 @@ struct TownKit {
     // What keeps the weapon shop and the equipment in line with the gold and the weapons (the shop
     // makes it).
     WeaponShopView* shopView = nullptr;
+    // The party built with the town (its members keep themselves across loads).
+    const prefabs::Party* party = nullptr;
 };
 
 // A panel that slides and fades open on trigger `open` and closed on `close` in a quarter second.
@@ -93,8 +97,6 @@ void buildVendors(TownKit& kit);
 void buildWeaponShop(TownKit& kit);
 // The equipment, opened on the road: each member's weapons, the owned ones to wear.
 void buildEquipment(TownKit& kit);
-// The alchemist's and the artificer's panels, which say what they will sell.
-void buildVendorPanels(TownKit& kit);
 // The notes that open when a prisoner is freed.
 void buildRescueNotes(TownKit& kit);
 // The road's buttons: back to town, and the equipment.
@@ -111,5 +113,11 @@ void buildPortalPanel(TownKit& kit);
 void stackStatistics(TownKit& kit);
 // Over everything: the boss alert, the wave-skip flash and the screen fade.
 void buildOverlay(TownKit& kit);
+// The essence upgrades: their panel (the alchemist's stall opens it, ChangeButton).
+void buildUpgradePanel(TownKit& kit);
+// The relic device: its panel and pages (the artificer's stall opens it, RelicShopOpen).
+void buildRelicDevicePanel(TownKit& kit);
+// The armorer: its icon in town ("Armorer", ArmorerOpen), the members' outfit panels and pages.
+void buildArmorerPanel(TownKit& kit);
 
 } // namespace scenes::town

@@ -50,7 +50,7 @@ void buildVendors(TownKit& kit) {
         auto& stall = ui::box(w, row, s.name, at, kStallSize, Color{0, 0, 0, 0});
         stall.get<engine::Image>()->raycastTarget = false;
         auto& open =
-            ui::bind(w, stall, {"Open", at, kStallSize, s.color, ""}, s.handler, *kit.x.panels, s.open);
+            ui::bind(w, stall, {"Open", at, kStallSize, s.color, ""}, s.handler, *kit.x.menus, s.open);
         auto& sign =
             ui::box(w, open.gameObject(), "Sign", at + engine::Vec2{0, -42}, {76, 76}, kWhite, s.art);
         sign.get<engine::Image>()->raycastTarget = false;

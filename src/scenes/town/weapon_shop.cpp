@@ -81,7 +81,7 @@ void buildWeaponShop(TownKit& kit) {
     engine::World& w = kit.w;
     auto& shop = ui::box(w, kit.canvas, "WeaponShop", kPanelAt, kPanelSize, kPanel);
     shop.get<engine::Image>()->cornerRadius = 16.0f;
-    kit.x.panels->shopBGSlide = &panelOf(shop, "open", "close", {0, 1300}, false);
+    kit.x.menus->shopBGSlide = &panelOf(shop, "open", "close", {0, 1300}, false);
     kit.stack.add(shop);
 
     auto& view = shop.add<WeaponShopView>();
@@ -114,7 +114,7 @@ void buildWeaponShop(TownKit& kit) {
         ui::bind(w, row, {"Open", {580, y}, {150, 80}, kPlay, "Open"}, ShopButtonManager::menuName(f),
                  *kit.x.shopButtons, &ShopButtonManager::FamilyMenu, f);
     }
-    ui::bind(w, shop, {"Close", {360, 1110}, {240, 80}, kButton, "Close"}, "ShopClose", *kit.x.panels,
+    ui::bind(w, shop, {"Close", {360, 1110}, {240, 80}, kButton, "Close"}, "ShopClose", *kit.x.menus,
              &buttonTest::ShopClose);
     for (int f = 1; f <= shared::kPartySize; ++f)
         buildFamilyMenu(kit, shop, f, view);

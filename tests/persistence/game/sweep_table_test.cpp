@@ -67,12 +67,14 @@ TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
                               std::filesystem::path(e.text.substr(kNotFound.size())).filename().string());
     EXPECT_EQ(missing, filesOf(savegame::loadSweep()));
     // The owners built so far, in the game's load order: the weapons bought and worn first, the
-    // vendors between the stage counts and the scene record.
+    // essence upgrades after the currency, the relic device after the kill counts, the vendors
+    // between the stage counts and the scene record, the armorer after it.
     EXPECT_EQ(missing, (std::vector<std::string>{
-                           "/SaveVXWeapons.dat", "/SaveVXEquippedWeapons.dat", "/SaveVX.dat", "/SaveMobDmg.dat",
-                           "/SaveMob2Dmg.dat", "/SaveMob3NewDmg.dat", "/SaveMob4Dmg.dat", "/SaveMob5Dmg.dat",
-                           "/SaveVXKillCount.dat", "/SaveVXStageCount.dat", "/SaveVXUnlockedVendors.dat",
-                           "/SaveVXScene.dat", "/SaveVXLeader.dat"}));
+                           "/SaveVXWeapons.dat", "/SaveVXEquippedWeapons.dat", "/SaveVX.dat", "/SaveUpgrades.dat",
+                           "/SaveMobDmg.dat", "/SaveMob2Dmg.dat", "/SaveMob3NewDmg.dat", "/SaveMob4Dmg.dat",
+                           "/SaveMob5Dmg.dat", "/SaveVXKillCount.dat", "/SaveDeviceLevel.dat",
+                           "/SaveVXStageCount.dat", "/SaveVXUnlockedVendors.dat", "/SaveVXScene.dat",
+                           "/SaveVXArmorer.dat", "/SaveVXLeader.dat"}));
 
     writes.clear();
     world.notifyPause(true);

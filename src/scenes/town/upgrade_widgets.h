@@ -1,0 +1,40 @@
+// What the three upgrade services' panels share: the members' titles, a panel's frame with its title
+// and the balance it spends, the buy buttons' two looks (affordable or not), and the gate that turns
+// their entrance buttons into the run's start once a leader is chosen.
+#pragma once
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/ui.h"
+#include "scenes/town/town_panels.h"
+
+namespace scenes::town {
+
+// "Swordsman" … "Axeman": member N by the weapon it fights with.
+const char* memberTitle(int member);
+
+// The town's services start a run through the scene flow when a leader is chosen (town/run_gate.h).
+void installRunGate(engine::World& w);
+
+// True while a panel made with panelOf is open.
+bool isOpen(const engine::Animator& panel);
+
+// A buy button's colour: the play green when the balance covers the price, a dim grey otherwise.
+engine::Color buyColor(bool affordable);
+
+// A panel of the stack: a box with a title along its top and a line under it that shows the balance
+// the panel spends ("You have 1,234 relics"); it slides in from below on `open`.
+struct ServicePanel {
+    engine::GameObject* panel = nullptr;
+    engine::Animator* motion = nullptr;
+    engine::Text* balance = nullptr;
+};
+ServicePanel servicePanel(TownKit& kit, engine::GameObject& parent, const std::string& name,
+                          const std::string& title, const std::string& open, const std::string& close,
+                          engine::Color accent);
+
+// An icon of a currency ("essence", "chest" for relics) before a price.
+void currencyIcon(engine::World& w, engine::GameObject& parent, const char* art, engine::Vec2 at, float size);
+
+} // namespace scenes::town

@@ -12,6 +12,7 @@
 #include "runs/wave_start_manager.h"
 #include "scenes/panel_stack.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "scenes/road_scenes.h"
 #include "scenes/scenery.h"
 #include "scenes/town/town_panels.h"
 #include "scenes/ui_kit.h"
@@ -87,6 +88,7 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services
     town::buildLeaderPanel(kit);
     town::buildEndOfTheRoad(kit);
     town::buildPortalPanel(kit);
+    town::buildBonusGoblinWindow(kit);
     town::buildOverlay(kit);
 }
 
@@ -106,6 +108,7 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.sc = &o.add<SceneChange>();
 
     x.sc->nextLevel = kTown.firstStage;
+    x.sc->roadStages = roadStageNames();
     x.wsm->portalToggle = kTown.portalStartsOn;
     x.db->maxValue = kTown.dreadSeconds;
     x.db->timeSpeed = kTown.dreadDrainSpeed;
@@ -134,6 +137,7 @@ void buildHierarchy(engine::World& w) {
     x.lm->sfx = m.sfx;
     prefabs::Party party = prefabs::buildParty(w, partyTuning());
     prefabs::wire(m, party);
+    prefabs::buildBonusGoblin(w, *m.root);
     buildInterface(w, m, x);
 }
 

@@ -150,38 +150,51 @@ TEST_F(RunFlow, TheSameLeaderCountsOnceOverTwoRunStarts) {
     EXPECT_EQ(game.the<SceneChange>().mobScore[2], 1);
 }
 
-TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStage) {
-    for (int best : {30, 0}) {
-        Game g(enginetest::freshDir("portal" + std::to_string(best)));
+TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStageInThatStagesOwnPlace) {
+    struct Case {
+        int32_t best;
+        int32_t stage;
+        const char* scene;
+    };
+    // Stage N stands in the road's ((N - 1) mod 11 + 1)th place, round after round.
+    for (Case c : {Case{30, 29, "CastleGates"}, Case{12, 11, "ThroneRoom"}, Case{0, 1, "OutoftheGates"}}) {
+        SCOPED_TRACE(c.best);
+        Game g(enginetest::freshDir("portal" + std::to_string(c.best)));
         g.intoTown();
-        g.the<StageManager>().highestStage = best;
+        g.the<StageManager>().highestStage = c.best;
         ASSERT_TRUE(g.press("OpenPortalMenu"));
         ASSERT_TRUE(g.press("OnOff"));
         ASSERT_TRUE(g.press("ClosePortalMenu"));
         EXPECT_TRUE(g.the<WaveStartManager>().portalToggle);
-        g.play(1);
-        EXPECT_EQ(g.the<StageManager>().stageNum, best == 30 ? 29 : 1);
+        ASSERT_TRUE(g.press("OpenLeaderSelection"));
+        ASSERT_TRUE(g.press("Mob1Selection"));
+        ASSERT_TRUE(g.run.press("PlayGame"));
+        ASSERT_TRUE(g.until(c.scene));
+        g.run.frames(2);
+        EXPECT_EQ(g.the<StageManager>().stageNum, c.stage);
+        EXPECT_EQ(g.the<StageManager>().stageText->text, std::to_string(c.stage));
     }
 }
 
-TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumber) {
+TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadGoesOnAtTheNumberOfTheGate) {
     game.intoTown();
     game.play(1);
     game.world.loadScene("ThroneRoom");
     ASSERT_TRUE(game.until("ThroneRoom", 1));
     game.run.frames(2);
-    game.the<StageManager>().stageNum = 20;
+    game.the<StageManager>().stageNum = 11;
     auto& mob = game.the<Mob>();
     mob.endOfTheRoadCheck = true;
     game.the<SceneChange>().StartOver();
     ASSERT_TRUE(game.until("OutoftheGates", 2));
     game.run.frames(2);
-    EXPECT_EQ(game.the<StageManager>().stageNum, 20);
+    // The throne room keeps its number; the gate comes round again as stage 12.
+    EXPECT_EQ(game.the<StageManager>().stageNum, 12);
     EXPECT_FALSE(mob.endOfTheRoadCheck);
     game.the<NextScene>().onContactBegin(mob.gameObject());
     ASSERT_TRUE(game.until("FartherDowntheRoad", 2));
     game.run.frames(2);
-    EXPECT_EQ(game.the<StageManager>().stageNum, 21);
+    EXPECT_EQ(game.the<StageManager>().stageNum, 13);
 }
 
 TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {

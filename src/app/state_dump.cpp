@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "combat/auto_attack.h"
+#include "combat/bonus_goblin.h"
 #include "combat/damage_manager.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
@@ -65,6 +66,7 @@ std::vector<Dumped> dumped() {
         RELIC_DUMPED(RelicUpgrades),      RELIC_DUMPED(RescueManager),    RELIC_DUMPED(SceneChange),
         RELIC_DUMPED(SeasonalManager),    RELIC_DUMPED(SpawnEnemies),     RELIC_DUMPED(StageManager),
         RELIC_DUMPED(WaveStartManager),
+        RELIC_DUMPED(SpawnBonusGoblin),
     };
     std::sort(all.begin(), all.end(), [](const Dumped& a, const Dumped& b) { return a.name < b.name; });
     return all;

@@ -1,6 +1,9 @@
 // A run through the real scenes: the splash screens, the town, the road's stages and back.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../engine/fixture.h"
 #include "combat/enemy.h"
 #include "combat/enemy_health.h"
@@ -217,6 +220,61 @@ TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {
     // The leader came back with the save: play starts the run at once, in the stage it left.
     ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
     ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+}
+
+TEST_F(RunFlow, TheResumePointOfAnInterruptedRunSurvivesAVisitToTheTown) {
+    // What the player does in town before quitting again, without resuming the run.
+    const std::vector<std::string> visits = {"quit", "pause and quit", "three restarts"};
+    for (const std::string& visit : visits) {
+        SCOPED_TRACE(visit);
+        auto d = enginetest::freshDir("resume");
+        {
+            Game g(d);
+            g.intoTown();
+            g.play(1);
+            g.the<NextScene>().onContactBegin(g.the<Mob>().gameObject());
+            ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+            g.run.frames(2);
+            g.world.notifyQuit(); // quit on the road
+        }
+        for (int restart = 0; restart < (visit == "three restarts" ? 3 : 1); ++restart) {
+            Game g(d);
+            g.intoTown();
+            g.run.run(5);
+            if (visit == "pause and quit") {
+                g.world.notifyPause(true);
+                g.world.notifyPause(false);
+            }
+            g.world.notifyQuit(); // the town's save sweep
+        }
+        Game g(d);
+        g.intoTown();
+        EXPECT_EQ(g.the<SceneChange>().sceneName, "FartherDowntheRoad");
+        ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
+        ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+        g.run.frames(2);
+        EXPECT_EQ(g.the<StageManager>().stageNum, 2);
+        std::filesystem::remove_all(d);
+    }
+}
+
+TEST_F(RunFlow, AfterTheRunComesHomeTheNextOneStartsAtTheGate) {
+    {
+        Game g(dir);
+        g.intoTown();
+        g.play(1);
+        g.the<NextScene>().onContactBegin(g.the<Mob>().gameObject());
+        ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+        ASSERT_TRUE(g.press("OpenRTTMenu"));
+        ASSERT_TRUE(g.press("ReturntoTown"));
+        ASSERT_TRUE(g.until("InTown", 2));
+        g.world.notifyQuit();
+    }
+    Game g(dir);
+    g.intoTown();
+    EXPECT_EQ(g.the<SceneChange>().sceneName, "InTown");
+    g.play(1);
+    EXPECT_EQ(g.the<StageManager>().stageNum, 1);
 }
 
 TEST_F(RunFlow, TheWaveSkipWaitsForItsStagesCondition) {

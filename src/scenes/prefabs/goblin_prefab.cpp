@@ -28,6 +28,8 @@ Goblin buildBonusGoblin(engine::World& w, engine::GameObject& parent, const Gobl
     // One goblin, never more: a second could only come while the first is out.
     pool.pooledAmount = 1;
     pool.willIncrease = false;
+    // The goblin lives under its pool, which outlives every scene with the managers.
+    pool.holder = &pool.gameObject();
     g.pool = &pool;
     for (auto [tag, x] : {std::pair{"leftTrigger", t.leftTurnX}, std::pair{"rightTrigger", t.rightTurnX}}) {
         engine::GameObject& turn = child(w, root, tag, {x, t.laneY});

@@ -17,7 +17,7 @@ void buildOverlay(TownKit& kit) {
     edge.get<engine::Image>()->raycastTarget = false;
     auto& edge2 = ui::box(w, alert, "Edge2", {360, 593}, {720, 4}, Color::rgb(200, 40, 40));
     edge2.get<engine::Image>()->raycastTarget = false;
-    engine::Text& warning = ui::label(w, alert, "Text", "A boss approaches!", {360, 520}, {700, 110}, 64,
+    engine::Text& warning = ui::label(w, alert, "Text", "A boss approaches!", {360, 520}, {700, 110}, 56,
                                       Color::rgb(240, 70, 60));
     warning.bold = true;
     alert.add<engine::CanvasGroup>().blocksRaycasts = false;

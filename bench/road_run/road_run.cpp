@@ -44,8 +44,8 @@ struct Stage {
 struct Run {
     std::vector<Stage> stages;
     bool reachedEnd = false;
-    bool held = false;         // the party stood still for the minute after
-    int spawnedAfterEnd = 0;   // enemies sent during that minute
+    bool held = false;       // the party stood still for the minute after
+    int spawnedAfterEnd = 0; // enemies sent during that minute
     int32_t stagesAfterEnd = 0;
     double wall = 0;
 };
@@ -144,7 +144,8 @@ Run play(uint64_t seed, double tapEvery) {
                 endAt = t;
                 result.reachedEnd = true;
                 heldX = strip ? strip->position().x : 0;
-                if (auto* spawner = w.findObjectOfType<SpawnEnemies>()) sentAtEnd = spawner->bossTriggerAmount;
+                if (auto* spawner = w.findObjectOfType<SpawnEnemies>())
+                    sentAtEnd = spawner->bossTriggerAmount;
             }
             if (endAt >= 0 && t - endAt >= 60) {
                 auto* spawner = w.findObjectOfType<SpawnEnemies>();
@@ -165,20 +166,21 @@ Run play(uint64_t seed, double tapEvery) {
 }
 
 void print(uint64_t seed, double tapEvery, const Run& r) {
-    std::printf("\nseed %llu, a tap every %.2f s (wall %.2f s)\n", static_cast<unsigned long long>(seed), tapEvery,
-                r.wall);
-    std::printf("%-20s %5s %5s %6s %9s %8s %9s %12s\n", "stage", "no.", "kills", "bosses", "boss (s)", "stage (s)",
-                "chest", "chest/exit");
+    std::printf("\nseed %llu, a tap every %.2f s (wall %.2f s)\n", static_cast<unsigned long long>(seed),
+                tapEvery, r.wall);
+    std::printf("%-20s %5s %5s %6s %9s %8s %9s %12s\n", "stage", "no.", "kills", "bosses", "boss (s)",
+                "stage (s)", "chest", "chest/exit");
     double total = 0;
     for (const Stage& s : r.stages) {
         total += s.seconds;
-        std::printf("%-20s %5d %5d %6d %9.1f %8.1f %5.0f/%-4.0f %6.1f/%.0f\n", s.scene.c_str(), s.number, s.kills,
-                    s.bosses, s.bossSeconds, s.seconds, s.chestGold, s.chestOwed, s.chestAt, s.exitAt);
+        std::printf("%-20s %5d %5d %6d %9.1f %8.1f %5.0f/%-4.0f %6.1f/%.0f\n", s.scene.c_str(), s.number,
+                    s.kills, s.bosses, s.bossSeconds, s.seconds, s.chestGold, s.chestOwed, s.chestAt,
+                    s.exitAt);
     }
     std::printf("the whole road: %.1f min; end of the road %s; held a minute: %s; sent after the end: %d; "
                 "stages counted after the end: %d\n",
-                total / 60.0, r.reachedEnd ? "reached" : "NOT reached", r.held ? "yes" : "no", r.spawnedAfterEnd,
-                r.stagesAfterEnd);
+                total / 60.0, r.reachedEnd ? "reached" : "NOT reached", r.held ? "yes" : "no",
+                r.spawnedAfterEnd, r.stagesAfterEnd);
 }
 
 } // namespace
@@ -205,6 +207,7 @@ int main(int argc, char** argv) {
     }
     if (!given.empty()) taps = given;
     for (uint64_t seed : seeds)
-        for (double tap : taps) print(seed, tap, play(seed, tap));
+        for (double tap : taps)
+            print(seed, tap, play(seed, tap));
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "combat/background.h"
 
-void Background::Move() { gameObject().localPosition.x -= speed * smoothDeltaTime(); }
+void Background::Move() {
+    gameObject().localPosition.x -= speed * smoothDeltaTime();
+}
 
 void Background::SnapToNeighbor() {
     if (!neighbor) return;

@@ -46,7 +46,9 @@ void SpawnBonusGoblin::describe(shared::Fields& f) const {
 
 // ---- the goblin ----
 
-void BonusGoblin::onCreated() { bonusGoblin = gameObject().get<engine::Sprite>(); }
+void BonusGoblin::onCreated() {
+    bonusGoblin = gameObject().get<engine::Sprite>();
+}
 
 void BonusGoblin::onEnable() {
     goblinTapped = false;
@@ -100,8 +102,10 @@ void BonusGoblin::onUpdate() {
 }
 
 void BonusGoblin::onContactBegin(engine::GameObject& other) {
-    if (other.tag == "leftTrigger") runRight();
-    else if (other.tag == "rightTrigger") runLeft();
+    if (other.tag == "leftTrigger")
+        runRight();
+    else if (other.tag == "rightTrigger")
+        runLeft();
 }
 
 void BonusGoblin::onTapped() {

@@ -3,7 +3,9 @@
 #include "combat/mob.h"
 #include "engine/world.h"
 
-void GameManager::onStart() { mob = world().findObjectOfType<Mob>(); }
+void GameManager::onStart() {
+    mob = world().findObjectOfType<Mob>();
+}
 
 void GameManager::onUpdate() {
     for (auto& tile : clouds)

@@ -14,7 +14,9 @@ void Move2D::Jump() {
     rb->addImpulse({jumpForceX, jumpForceY});
 }
 
-void Move2D::onEnable() { Jump(); }
+void Move2D::onEnable() {
+    Jump();
+}
 
 void Move2D::onStart() {
     engine::World& w = world();

@@ -24,6 +24,9 @@ constexpr float kWrapLaneY = -40.0f;
 // Backdrop tiles are one screen wide; three in a row leave a whole tile of slack for the wrap.
 constexpr float kTileWidth = 7.2f;
 constexpr int kTilesPerLayer = 3;
+// Each tile is drawn a hair wider than its place in the row, so two neighbours never leave a seam
+// of background between them when their edges fall between two pixels.
+constexpr float kTileOverlap = 0.02f;
 
 const Color kNight = Color::rgb(150, 160, 215);
 const Color kDusk = Color::rgb(235, 200, 205);
@@ -183,10 +186,13 @@ void chain(engine::World& w, std::vector<Background*>& row, float pitch) {
         anchors.push_back(&anchor);
     }
     const size_t n = row.size();
-    for (size_t i = 0; i < n; ++i) row[i]->neighbor = anchors[(i + n - 1) % n];
+    for (size_t i = 0; i < n; ++i)
+        row[i]->neighbor = anchors[(i + n - 1) % n];
 }
 
-Color tint(Color base, Color light) { return {base.r * light.r, base.g * light.g, base.b * light.b, base.a}; }
+Color tint(Color base, Color light) {
+    return {base.r * light.r, base.g * light.g, base.b * light.b, base.a};
+}
 
 } // namespace
 
@@ -221,13 +227,15 @@ Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, f
         for (int i = 0; i < (scrolls ? kTilesPerLayer : 1); ++i) {
             auto& tile = w.create(std::string(kind) + std::to_string(i + 1), &root);
             tile.localPosition = {static_cast<float>(i) * kTileWidth, y};
-            tile.add<engine::Sprite>("bg:" + std::string(kind) + ":" + look.theme, Vec2{kTileWidth, height},
-                                     tint(Color{}, look.light), order);
+            tile.add<engine::Sprite>("bg:" + std::string(kind) + ":" + look.theme,
+                                     Vec2{kTileWidth + kTileOverlap, height}, tint(Color{}, look.light),
+                                     order);
             if (!scrolls) continue;
             tiles.push_back(&wrapping(tile, kTileWidth, roadSpeed * factor));
         }
         chain(w, tiles, kTileWidth);
-        for (Background* b : tiles) gm.background.emplace_back(b);
+        for (Background* b : tiles)
+            gm.background.emplace_back(b);
     };
     row("far", 0.5f, 3.0f, -30, 0.25f);
     row("near", -0.85f, 2.1f, -20, 0.6f);
@@ -243,7 +251,8 @@ Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, f
         for (int i = 0; i < look.clouds; ++i) {
             auto& cloud = w.create("Cloud" + std::to_string(i + 1), &root);
             const float width = 1.6f + 0.3f * static_cast<float>(i % 2);
-            cloud.localPosition = {-2.5f + pitch * static_cast<float>(i), 2.9f + 0.6f * static_cast<float>(i % 2)};
+            cloud.localPosition = {-2.5f + pitch * static_cast<float>(i),
+                                   2.9f + 0.6f * static_cast<float>(i % 2)};
             cloud.add<engine::Sprite>("cloud", Vec2{width, 0.7f}, look.cloudColor, -35);
             Background& b = wrapping(cloud, width, look.cloudSpeed * (1.0f + 0.15f * static_cast<float>(i)));
             b.neighbor = &comeBack;
@@ -262,12 +271,13 @@ Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, f
         for (int i = 0; i < kTilesPerLayer; ++i) {
             auto& sheet = w.create("Weather" + std::to_string(i + 1), &root);
             sheet.localPosition = {static_cast<float>(i) * kTileWidth, y};
-            sheet.add<engine::Sprite>("bg:weather:" + look.weather, Vec2{kTileWidth, height}, Color{},
-                                      front ? 40 : (low ? -5 : -25));
+            sheet.add<engine::Sprite>("bg:weather:" + look.weather, Vec2{kTileWidth + kTileOverlap, height},
+                                      Color{}, front ? 40 : (low ? -5 : -25));
             sheets.push_back(&wrapping(sheet, kTileWidth, look.weatherSpeed));
         }
         chain(w, sheets, kTileWidth);
-        for (Background* b : sheets) gm.clouds.emplace_back(b);
+        for (Background* b : sheets)
+            gm.clouds.emplace_back(b);
     }
 
     if (!scrolls) return s;
@@ -287,7 +297,8 @@ Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, f
             posts.push_back(&wrapping(post, size.x, roadSpeed));
         }
         chain(w, posts, kPitch);
-        for (Background* b : posts) gm.background.emplace_back(b);
+        for (Background* b : posts)
+            gm.background.emplace_back(b);
     }
 
     // The road's own things ride on one strip that never wraps.

@@ -65,12 +65,14 @@ TEST_F(GoblinTest, ComesAfterThirtySecondsLeavesAfterTwoMinutesAndComesAgainThir
     const double out = world.time();
     // It paces to and fro between its turning points, in sight.
     bool turned = false;
-    game.runUntil([&] {
-        BonusGoblin* g = goblin();
-        turned = turned || (g && g->right && g->bonusGoblin->flipX);
-        EXPECT_TRUE(!g || (g->gameObject().position().x > -3.6f && g->gameObject().position().x < 4.3f));
-        return !g;
-    }, 130);
+    game.runUntil(
+        [&] {
+            BonusGoblin* g = goblin();
+            turned = turned || (g && g->right && g->bonusGoblin->flipX);
+            EXPECT_TRUE(!g || (g->gameObject().position().x > -3.6f && g->gameObject().position().x < 4.3f));
+            return !g;
+        },
+        130);
     EXPECT_TRUE(turned);
     EXPECT_NEAR(world.time() - out, 120.0, 0.15) << "an untapped goblin leaves after two minutes";
     EXPECT_FALSE(spawner().bonusGobSpawned);

@@ -54,7 +54,8 @@ struct RoadRun {
 struct Road {
     engine::World world;
     engine::HeadlessRunner run{world, 1.0f / 30.0f};
-    explicit Road(const std::filesystem::path& dir, uint64_t seed) : world(engine::Platform::headless(dir, seed)) {
+    explicit Road(const std::filesystem::path& dir, uint64_t seed)
+        : world(engine::Platform::headless(dir, seed)) {
         scenes::registerGameScenes(world);
     }
     template <class T> T& the() { return *world.findObjectOfType<T>(); }
@@ -158,7 +159,8 @@ struct Road {
             }
             // The last enemy already on its way is fought; then a minute of standing.
             bool anyAlive = false;
-            for (Enemy* e : world.findObjectsOfType<Enemy>()) anyAlive = anyAlive || !e->isDead;
+            for (Enemy* e : world.findObjectsOfType<Enemy>())
+                anyAlive = anyAlive || !e->isDead;
             if (anyAlive) {
                 lastKillAtEnd = -1;
             } else if (lastKillAtEnd < 0) {

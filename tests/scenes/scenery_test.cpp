@@ -44,7 +44,8 @@ struct SceneryTest : enginetest::WorldFixture {
     }
     std::map<const Background*, float> positions(const std::vector<engine::Ref<Background>>& tiles) {
         std::map<const Background*, float> at;
-        for (auto& t : tiles) at[t.get()] = t->gameObject().position().x;
+        for (auto& t : tiles)
+            at[t.get()] = t->gameObject().position().x;
         return at;
     }
     Enemy* fought() {
@@ -62,15 +63,18 @@ TEST_F(SceneryTest, TheRoadStandsWhileMemberOneFightsAndTheCloudsDriftOn) {
     // Walking: everything slides.
     auto walking = positions(gm.background);
     game.run(1.0);
-    for (auto& t : gm.background) EXPECT_LT(t->gameObject().position().x, walking[t.get()]) << t->gameObject().name;
+    for (auto& t : gm.background)
+        EXPECT_LT(t->gameObject().position().x, walking[t.get()]) << t->gameObject().name;
 
     ASSERT_TRUE(game.runUntil([&] { return fought() != nullptr; }, 10));
     ASSERT_TRUE(the<Mob>().enemyFound);
     auto road = positions(gm.background);
     auto sky = positions(gm.clouds);
     game.run(3.0); // nobody taps: the fight goes on
-    for (auto& t : gm.background) EXPECT_EQ(t->gameObject().position().x, road[t.get()]) << t->gameObject().name;
-    for (auto& t : gm.clouds) EXPECT_NE(t->gameObject().position().x, sky[t.get()]) << t->gameObject().name;
+    for (auto& t : gm.background)
+        EXPECT_EQ(t->gameObject().position().x, road[t.get()]) << t->gameObject().name;
+    for (auto& t : gm.clouds)
+        EXPECT_NE(t->gameObject().position().x, sky[t.get()]) << t->gameObject().name;
 }
 
 TEST_F(SceneryTest, RowsWrapAtTheResetLineAndAlwaysCoverTheScreen) {

@@ -13,9 +13,12 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr Color hex(unsigned v, float a = 1.0f) {
-    return Color::rgb(static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff), a);
+    return Color::rgb(static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
+                      static_cast<int>(v & 0xff), a);
 }
-inline Color shade(Color c, float f) { return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a}; }
+inline Color shade(Color c, float f) {
+    return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a};
+}
 inline Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -44,14 +47,17 @@ class Pen {
         ArtShape& s = add(ShapeKind::RoundRect, x, y, w, h, c);
         s.radius = std::min(0.5f, r / std::max(1e-4f, std::min(w, h)));
     }
-    void ellipse(float x, float y, float rx, float ry, Color c) { add(ShapeKind::Ellipse, x, y, 2 * rx, 2 * ry, c); }
+    void ellipse(float x, float y, float rx, float ry, Color c) {
+        add(ShapeKind::Ellipse, x, y, 2 * rx, 2 * ry, c);
+    }
     void circle(float x, float y, float r, Color c) { ellipse(x, y, r, r, c); }
     void poly(std::initializer_list<Vec2> pts, Color c) { polyv(std::vector<Vec2>(pts), c); }
     void polyv(const std::vector<Vec2>& pts, Color c) {
         ArtShape s;
         s.kind = ShapeKind::Polygon;
         s.color = c;
-        for (Vec2 p : pts) s.points.push_back({p.x, p.y / a_});
+        for (Vec2 p : pts)
+            s.points.push_back({p.x, p.y / a_});
         out_.push_back(std::move(s));
     }
     // A straight bar of the given width from a to b.

@@ -13,8 +13,35 @@ using namespace pen;
 
 // ---- themes -------------------------------------------------------------------------------------------
 enum class Sky { Sun, Moon, Hall, Sunset, Afternoon, Overcast, Dusk, Stone, Dungeon, Gallery };
-enum class Far { Hills, Houses, Pines, Marsh, Towers, Pillars, Mountains, SnowyPeaks, Fields, Arcade, Cells, Tapestries };
-enum class Near { Trees, Houses, Pines, DeadTrees, TorchWall, Columns, Railing, SnowyPines, Hay, Braziers, Chains, Armour, Reeds };
+enum class Far {
+    Hills,
+    Houses,
+    Pines,
+    Marsh,
+    Towers,
+    Pillars,
+    Mountains,
+    SnowyPeaks,
+    Fields,
+    Arcade,
+    Cells,
+    Tapestries
+};
+enum class Near {
+    Trees,
+    Houses,
+    Pines,
+    DeadTrees,
+    TorchWall,
+    Columns,
+    Railing,
+    SnowyPines,
+    Hay,
+    Braziers,
+    Chains,
+    Armour,
+    Reeds
+};
 enum class Floor { Road, Stone, Carpet, Boards };
 
 struct Theme {
@@ -50,7 +77,8 @@ const std::array<NamedTheme, 14> kThemeTable = {{
 // clang-format on
 
 constexpr const char* kWeathers[] = {"rain", "snow", "fog", "fireflies", "embers", "dust"};
-constexpr const char* kObstacles[] = {"post", "scarecrow", "trunk", "deadtree", "torch", "pillar", "banner", "column"};
+constexpr const char* kObstacles[] = {"post",  "scarecrow", "trunk",  "deadtree",
+                                      "torch", "pillar",    "banner", "column"};
 
 bool themeOf(std::string_view name, Theme& t) {
     for (const NamedTheme& n : kThemeTable)
@@ -73,7 +101,9 @@ float scatter(int k, int salt) {
 // ---- the sky, or the back wall indoors --------------------------------------------------------------
 // The sky is a tile 7.2 wide and 9 tall: a round thing in it is an ellipse a little flatter in box units.
 constexpr float kSkyRound = 7.2f / 9.0f;
-void disc(Pen& p, float x, float y, float r, Color c) { p.ellipse(x, y, r, r * kSkyRound, c); }
+void disc(Pen& p, float x, float y, float r, Color c) {
+    p.ellipse(x, y, r, r * kSkyRound, c);
+}
 
 void stars(Pen& p, int count, float below, Color c) {
     for (int k = 0; k < count; ++k) {
@@ -108,7 +138,8 @@ void drawSky(Pen& p, const Theme& t) {
         disc(p, -0.225f, 0.183f, 0.05f, mix(t.skyTop, t.skyBottom, 0.3f));
         break;
     case Sky::Hall: // stone courses and tall windows
-        for (int k = 0; k < 6; ++k) p.rect(0, 0.45f - 0.15f * static_cast<float>(k), 1, 0.006f, shade(t.skyTop, 0.8f));
+        for (int k = 0; k < 6; ++k)
+            p.rect(0, 0.45f - 0.15f * static_cast<float>(k), 1, 0.006f, shade(t.skyTop, 0.8f));
         for (float x : {-0.3f, 0.0f, 0.3f}) {
             p.round(x, 0.2f, 0.1f, 0.3f, 0.05f, hex(0x8aa0d0, 0.6f));
             p.rect(x, 0.2f, 0.008f, 0.3f, shade(t.skyTop, 0.7f));
@@ -128,7 +159,8 @@ void drawSky(Pen& p, const Theme& t) {
             float y = 0.42f - 0.12f * static_cast<float>(k);
             Color c = mix(hex(0x4a5250), hex(0x8a9488), static_cast<float>(k) / 4.0f).withAlpha(0.8f);
             for (int j = 0; j < 4; ++j)
-                p.ellipse(-0.45f + 0.32f * static_cast<float>(j) + 0.08f * static_cast<float>(k % 2), y, 0.24f, 0.05f, c);
+                p.ellipse(-0.45f + 0.32f * static_cast<float>(j) + 0.08f * static_cast<float>(k % 2), y,
+                          0.24f, 0.05f, c);
         }
         break;
     case Sky::Dusk: // the sun going down behind the marsh, the first stars above
@@ -154,16 +186,18 @@ void drawSky(Pen& p, const Theme& t) {
         p.poly({{0.05f, 0.32f}, {0.15f, 0.32f}, {0.45f, -0.5f}, {0.05f, -0.5f}}, hex(0xa0b8e0, 0.08f));
         p.round(0.1f, 0.34f, 0.1f, 0.08f, 0.02f, hex(0x0a0e18));
         p.round(0.1f, 0.34f, 0.08f, 0.065f, 0.02f, hex(0x3a4a78));
-        for (int k = 0; k < 4; ++k) p.rect(0.07f + 0.02f * static_cast<float>(k), 0.34f, 0.005f, 0.065f, hex(0x0a0e18));
-        for (float x : {-0.35f, -0.05f, 0.4f}) p.rect(x, 0.1f, 0.004f, 0.12f, hex(0x6a8aa0, 0.3f));
+        for (int k = 0; k < 4; ++k)
+            p.rect(0.07f + 0.02f * static_cast<float>(k), 0.34f, 0.005f, 0.065f, hex(0x0a0e18));
+        for (float x : {-0.35f, -0.05f, 0.4f})
+            p.rect(x, 0.1f, 0.004f, 0.12f, hex(0x6a8aa0, 0.3f));
         break;
     case Sky::Gallery: // panelled wall and tall windows onto the night
         for (float x : {-0.33f, 0.0f, 0.33f}) {
             p.round(x, 0.15f, 0.17f, 0.52f, 0.08f, shade(t.skyTop, 0.6f));
             p.round(x, 0.15f, 0.14f, 0.48f, 0.07f, hex(0x141c3a));
             for (int k = 0; k < 5; ++k)
-                p.circle(x - 0.05f + 0.1f * scatter(k, static_cast<int>(x * 10) + 20), 0.05f + 0.3f * scatter(k, 9),
-                         0.003f, kWhite.withAlpha(0.8f));
+                p.circle(x - 0.05f + 0.1f * scatter(k, static_cast<int>(x * 10) + 20),
+                         0.05f + 0.3f * scatter(k, 9), 0.003f, kWhite.withAlpha(0.8f));
             p.rect(x, 0.15f, 0.006f, 0.48f, shade(t.skyTop, 0.5f));
             p.rect(x, 0.2f, 0.14f, 0.006f, shade(t.skyTop, 0.5f));
         }
@@ -198,7 +232,8 @@ void drawFar(Pen& p, const Theme& t) {
     case Far::Pines:
     case Far::SnowyPeaks:
         for (int k = 0; k < 7; ++k) {
-            float x = -0.45f + 0.15f * static_cast<float>(k), h = 0.3f + 0.12f * static_cast<float>((k * 3) % 4);
+            float x = -0.45f + 0.15f * static_cast<float>(k),
+                  h = 0.3f + 0.12f * static_cast<float>((k * 3) % 4);
             p.poly({{x - 0.12f, -0.3f}, {x + 0.12f, -0.3f}, {x, -0.3f + h}}, k % 2 ? c : shade(c, 0.9f));
             if (t.far_ == Far::SnowyPeaks)
                 p.poly({{x - 0.04f, -0.3f + h * 0.7f}, {x + 0.04f, -0.3f + h * 0.7f}, {x, -0.3f + h}}, a);
@@ -219,7 +254,8 @@ void drawFar(Pen& p, const Theme& t) {
             p.rect(x, 0.1f, 0.025f, 0.04f, a);
         }
         p.rect(0, -0.25f, 1, 0.3f, c);
-        for (int k = 0; k < 10; ++k) p.rect(-0.45f + 0.1f * static_cast<float>(k), -0.08f, 0.05f, 0.04f, c);
+        for (int k = 0; k < 10; ++k)
+            p.rect(-0.45f + 0.1f * static_cast<float>(k), -0.08f, 0.05f, 0.04f, c);
         break;
     case Far::Pillars:
         for (float x : {-0.4f, -0.13f, 0.13f, 0.4f}) {
@@ -232,9 +268,11 @@ void drawFar(Pen& p, const Theme& t) {
     case Far::Fields: // rolling golden fields, a windmill and a row of stooks
         p.ellipse(-0.2f, -0.3f, 0.55f, 0.22f, shade(c, 0.9f));
         p.ellipse(0.35f, -0.32f, 0.4f, 0.18f, c);
-        for (int k = 0; k < 6; ++k) p.rect(0, -0.28f - 0.035f * static_cast<float>(k), 1, 0.006f, shade(a, 1.1f));
+        for (int k = 0; k < 6; ++k)
+            p.rect(0, -0.28f - 0.035f * static_cast<float>(k), 1, 0.006f, shade(a, 1.1f));
         drawWindmill(p, 0.22f, hex(0xe8dcc0), hex(0x8a6a4a));
-        for (float x : {-0.4f, -0.3f, -0.2f}) p.poly({{x - 0.025f, -0.25f}, {x + 0.025f, -0.25f}, {x, -0.17f}}, a);
+        for (float x : {-0.4f, -0.3f, -0.2f})
+            p.poly({{x - 0.025f, -0.25f}, {x + 0.025f, -0.25f}, {x, -0.17f}}, a);
         break;
     case Far::Arcade: // a row of arches, firelight beyond them
         p.rect(0, -0.05f, 1, 0.9f, c);
@@ -251,7 +289,8 @@ void drawFar(Pen& p, const Theme& t) {
         for (int cell = 0; cell < 3; ++cell) {
             float x = -0.33f + 0.33f * static_cast<float>(cell);
             p.rect(x, -0.12f, 0.24f, 0.56f, hex(0x0c1016));
-            for (int k = 0; k < 6; ++k) p.rect(x - 0.1f + 0.04f * static_cast<float>(k), -0.12f, 0.008f, 0.56f, a);
+            for (int k = 0; k < 6; ++k)
+                p.rect(x - 0.1f + 0.04f * static_cast<float>(k), -0.12f, 0.008f, 0.56f, a);
             p.rect(x, 0.16f, 0.24f, 0.015f, a);
         }
         break;
@@ -270,7 +309,8 @@ void drawFar(Pen& p, const Theme& t) {
         break;
     }
     // Out of doors the far land meets the near layer; indoors the wall does.
-    if (t.far_ != Far::Pillars && t.far_ != Far::Tapestries) p.rect(0, -0.4f, 1, 0.2f, t.far_ == Far::Marsh ? t.far : c);
+    if (t.far_ != Far::Pillars && t.far_ != Far::Tapestries)
+        p.rect(0, -0.4f, 1, 0.2f, t.far_ == Far::Marsh ? t.far : c);
 }
 
 // ---- near by --------------------------------------------------------------------------------------------
@@ -284,7 +324,8 @@ void drawTree(Pen& p, float x, float base, float h, Color leaf, Color trunk) {
 void drawPine(Pen& p, float x, float base, float h, Color leaf, Color trunk, bool snow) {
     p.rect(x, base + h * 0.08f, h * 0.08f, h * 0.16f, trunk);
     for (int k = 0; k < 3; ++k) {
-        float y = base + h * (0.15f + 0.25f * static_cast<float>(k)), w = h * (0.45f - 0.1f * static_cast<float>(k));
+        float y = base + h * (0.15f + 0.25f * static_cast<float>(k)),
+              w = h * (0.45f - 0.1f * static_cast<float>(k));
         p.poly({{x - w / 2, y}, {x + w / 2, y}, {x, y + h * 0.4f}}, leaf);
         if (snow) p.poly({{x - w / 5, y + h * 0.24f}, {x + w / 5, y + h * 0.24f}, {x, y + h * 0.4f}}, kWhite);
     }
@@ -325,13 +366,16 @@ void drawNear(Pen& p, const Theme& t) {
             p.bar({x + 0.01f, base + 0.4f}, {x + 0.15f, base + 0.55f}, 0.025f, a);
             p.bar({x + 0.01f, base + 0.3f}, {x - 0.12f, base + 0.45f}, 0.025f, a);
         }
-        for (float x : {-0.1f, 0.05f, 0.4f}) p.bar({x, base}, {x + 0.02f, base + 0.16f}, 0.012f, c);
+        for (float x : {-0.1f, 0.05f, 0.4f})
+            p.bar({x, base}, {x + 0.02f, base + 0.16f}, 0.012f, c);
         p.ellipse(0.05f, base + 0.03f, 0.2f, 0.04f, hex(0x4a6a5a, 0.8f));
         break;
     case Near::TorchWall:
         p.rect(0, base + 0.25f, 1, 0.5f, c);
-        for (int k = 0; k < 5; ++k) p.rect(-0.4f + 0.2f * static_cast<float>(k), base + 0.54f, 0.1f, 0.08f, c);
-        for (int r = 0; r < 3; ++r) p.rect(0, base + 0.12f + 0.15f * static_cast<float>(r), 1, 0.008f, shade(c, 0.8f));
+        for (int k = 0; k < 5; ++k)
+            p.rect(-0.4f + 0.2f * static_cast<float>(k), base + 0.54f, 0.1f, 0.08f, c);
+        for (int r = 0; r < 3; ++r)
+            p.rect(0, base + 0.12f + 0.15f * static_cast<float>(r), 1, 0.008f, shade(c, 0.8f));
         for (float x : {-0.25f, 0.25f}) {
             p.rect(x, base + 0.3f, 0.02f, 0.08f, hex(0x4a3020));
             p.circle(x, base + 0.37f, 0.035f, a.withAlpha(0.9f));
@@ -348,16 +392,20 @@ void drawNear(Pen& p, const Theme& t) {
     case Near::Railing:
         p.rect(0, base + 0.3f, 1, 0.03f, c);
         p.rect(0, base + 0.18f, 1, 0.02f, c);
-        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f}) p.rect(x, base + 0.17f, 0.05f, 0.34f, shade(c, 0.8f));
+        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f})
+            p.rect(x, base + 0.17f, 0.05f, 0.34f, shade(c, 0.8f));
         break;
     case Near::Hay: // hay bales and a split-rail fence along the fields
-        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f}) p.rect(x, base + 0.14f, 0.02f, 0.28f, a);
+        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f})
+            p.rect(x, base + 0.14f, 0.02f, 0.28f, a);
         p.rect(0, base + 0.2f, 1, 0.02f, a);
         p.rect(0, base + 0.1f, 1, 0.02f, a);
         for (float x : {-0.28f, 0.3f}) {
             p.round(x, base + 0.09f, 0.17f, 0.18f, 0.05f, c);
             p.ellipse(x - 0.06f, base + 0.09f, 0.025f, 0.08f, shade(c, 0.8f));
-            for (int k = 0; k < 3; ++k) p.rect(x + 0.01f, base + 0.04f + 0.05f * static_cast<float>(k), 0.12f, 0.006f, shade(c, 0.85f));
+            for (int k = 0; k < 3; ++k)
+                p.rect(x + 0.01f, base + 0.04f + 0.05f * static_cast<float>(k), 0.12f, 0.006f,
+                       shade(c, 0.85f));
         }
         break;
     case Near::Braziers: // iron braziers burning between stone benches
@@ -373,7 +421,8 @@ void drawNear(Pen& p, const Theme& t) {
         break;
     case Near::Chains: // chains hanging from the vault, barrels and straw
         for (float x : {-0.38f, 0.12f, 0.42f})
-            for (int k = 0; k < 9; ++k) p.ellipse(x, base + 0.95f - 0.05f * static_cast<float>(k), 0.006f, 0.022f, a);
+            for (int k = 0; k < 9; ++k)
+                p.ellipse(x, base + 0.95f - 0.05f * static_cast<float>(k), 0.006f, 0.022f, a);
         for (float x : {-0.15f, -0.04f}) {
             p.round(x, base + 0.1f, 0.1f, 0.2f, 0.03f, hex(0x4a3a2a));
             p.rect(x, base + 0.05f, 0.1f, 0.01f, a);
@@ -388,7 +437,8 @@ void drawNear(Pen& p, const Theme& t) {
             p.round(x, base + 0.36f, 0.06f, 0.08f, 0.025f, hex(0x9aa2b0));
             p.rect(x, base + 0.36f, 0.04f, 0.008f, hex(0x1a1a24));
             p.bar({x + 0.06f, base + 0.06f}, {x + 0.06f, base + 0.48f}, 0.008f, hex(0x6a5a4a));
-            p.poly({{x + 0.045f, base + 0.48f}, {x + 0.075f, base + 0.48f}, {x + 0.06f, base + 0.54f}}, hex(0xc8d0da));
+            p.poly({{x + 0.045f, base + 0.48f}, {x + 0.075f, base + 0.48f}, {x + 0.06f, base + 0.54f}},
+                   hex(0xc8d0da));
         }
         break;
     case Near::Reeds: // reeds and still pools in the failing light
@@ -405,9 +455,10 @@ void drawNear(Pen& p, const Theme& t) {
     }
 }
 
-// ---- the ground ---------------------------------------------------------------------------------------------
-// The verge at the top meets the near layer, the party walks on the band below it, and the front verge
-// (where the obstacles stand and the goblin runs) fills the rest.
+// ---- the ground
+// --------------------------------------------------------------------------------------------- The verge at
+// the top meets the near layer, the party walks on the band below it, and the front verge (where the
+// obstacles stand and the goblin runs) fills the rest.
 void drawGround(Pen& p, const Theme& t) {
     p.rect(0, 0.0f, 1, 1, t.ground);
     p.grad(0, 0.45f, 1, 0.1f, t.verge, t.ground);
@@ -418,7 +469,8 @@ void drawGround(Pen& p, const Theme& t) {
         p.rect(0, roadY + roadH / 2, 1, 0.015f, shade(t.road, 0.8f));
         p.rect(0, roadY - roadH / 2, 1, 0.015f, shade(t.road, 0.85f));
         for (int k = 0; k < 6; ++k) {
-            float x = -0.42f + 0.17f * static_cast<float>(k), y = roadY - 0.08f + 0.08f * static_cast<float>((k * 5) % 3);
+            float x = -0.42f + 0.17f * static_cast<float>(k),
+                  y = roadY - 0.08f + 0.08f * static_cast<float>((k * 5) % 3);
             p.ellipse(x, y, 0.03f, 0.012f, shade(t.road, 0.8f));
         }
         // The front verge: tufts, pebbles and a few flowers.
@@ -444,7 +496,8 @@ void drawGround(Pen& p, const Theme& t) {
             float y = 0.45f - 0.16f * static_cast<float>(r);
             p.rect(0, y - 0.08f, 1, 0.006f, shade(t.ground, 0.7f));
             for (int k = 0; k < 6; ++k)
-                p.rect(-0.45f + 0.2f * static_cast<float>(k) + (r % 2 ? 0.1f : 0.0f), y - 0.0f, 0.006f, 0.16f, shade(t.ground, 0.75f));
+                p.rect(-0.45f + 0.2f * static_cast<float>(k) + (r % 2 ? 0.1f : 0.0f), y - 0.0f, 0.006f, 0.16f,
+                       shade(t.ground, 0.75f));
         }
         if (t.floor == Floor::Carpet) {
             p.rect(0, roadY, 1, roadH, t.road);
@@ -456,17 +509,20 @@ void drawGround(Pen& p, const Theme& t) {
         break;
     case Floor::Boards:
         p.rect(0, roadY, 1, roadH, t.road);
-        for (int k = 0; k < 12; ++k) p.rect(-0.46f + 0.085f * static_cast<float>(k), roadY, 0.006f, roadH, shade(t.road, 0.6f));
+        for (int k = 0; k < 12; ++k)
+            p.rect(-0.46f + 0.085f * static_cast<float>(k), roadY, 0.006f, roadH, shade(t.road, 0.6f));
         break;
     }
 }
 
-// ---- weather sheets (7.2 wide; rain, snow, motes and sparks 10.8 tall, mist 2.6) ---------------------------
+// ---- weather sheets (7.2 wide; rain, snow, motes and sparks 10.8 tall, mist 2.6)
+// ---------------------------
 void drawWeather(Pen& p, std::string_view kind) {
     const float top = p.top(), bottom = p.bottom();
     if (kind == "rain") {
         for (int k = 0; k < 70; ++k) {
-            float x = -0.46f + 0.92f * scatter(k, 41), y = bottom + 0.05f + (top - bottom - 0.1f) * scatter(k, 42);
+            float x = -0.46f + 0.92f * scatter(k, 41),
+                  y = bottom + 0.05f + (top - bottom - 0.1f) * scatter(k, 42);
             p.bar({x, y}, {x - 0.012f, y - 0.05f}, 0.0035f, hex(0xc8d8f0, 0.55f));
         }
     } else if (kind == "snow") {
@@ -490,21 +546,26 @@ void drawWeather(Pen& p, std::string_view kind) {
         }
     } else if (kind == "embers") {
         for (int k = 0; k < 36; ++k) {
-            float x = -0.47f + 0.94f * scatter(k, 81), y = bottom + 0.1f + (top - bottom - 0.3f) * scatter(k, 82);
+            float x = -0.47f + 0.94f * scatter(k, 81),
+                  y = bottom + 0.1f + (top - bottom - 0.3f) * scatter(k, 82);
             p.circle(x, y, 0.014f, hex(0xff7020, 0.15f));
             p.circle(x, y, 0.0045f, hex(0xffb040, 0.9f));
         }
     } else { // dust: shafts of light from above and motes drifting in them
-        p.poly({{-0.3f, top}, {-0.18f, top}, {0.05f, bottom + 0.25f}, {-0.15f, bottom + 0.25f}}, hex(0xffe0a0, 0.07f));
-        p.poly({{0.2f, top}, {0.3f, top}, {0.48f, bottom + 0.4f}, {0.32f, bottom + 0.4f}}, hex(0xffe0a0, 0.06f));
+        p.poly({{-0.3f, top}, {-0.18f, top}, {0.05f, bottom + 0.25f}, {-0.15f, bottom + 0.25f}},
+               hex(0xffe0a0, 0.07f));
+        p.poly({{0.2f, top}, {0.3f, top}, {0.48f, bottom + 0.4f}, {0.32f, bottom + 0.4f}},
+               hex(0xffe0a0, 0.06f));
         for (int k = 0; k < 40; ++k) {
-            float x = -0.47f + 0.94f * scatter(k, 91), y = bottom + 0.3f + (top - bottom - 0.4f) * scatter(k, 92);
+            float x = -0.47f + 0.94f * scatter(k, 91),
+                  y = bottom + 0.3f + (top - bottom - 0.4f) * scatter(k, 92);
             p.circle(x, y, 0.003f, hex(0xfff0d0, 0.5f));
         }
     }
 }
 
-// ---- foreground obstacles (0.7 wide, 4 tall) ------------------------------------------------------------------
+// ---- foreground obstacles (0.7 wide, 4 tall)
+// ------------------------------------------------------------------
 void drawObstacle(Pen& p, std::string_view kind) {
     const float top = p.top(), bottom = p.bottom();
     Color wood = hex(0x7a5434), darkWood = hex(0x4a3020), stone = hex(0x8a8480), iron = hex(0x33302e);
@@ -524,7 +585,9 @@ void drawObstacle(Pen& p, std::string_view kind) {
         p.rect(0, bottom + 1.6f, 0.1f, 3.2f, wood);
         p.rect(0, bottom + 2.6f, 0.9f, 0.08f, wood);
         p.round(0, bottom + 2.35f, 0.5f, 0.7f, 0.1f, hex(0x7a4a8a));
-        for (float x : {-0.45f, 0.45f}) p.poly({{x, bottom + 2.64f}, {x * 1.1f, bottom + 2.45f}, {x * 0.8f, bottom + 2.5f}}, hex(0xe0c060));
+        for (float x : {-0.45f, 0.45f})
+            p.poly({{x, bottom + 2.64f}, {x * 1.1f, bottom + 2.45f}, {x * 0.8f, bottom + 2.5f}},
+                   hex(0xe0c060));
         p.circle(0, bottom + 3.0f, 0.2f, hex(0xe8d090));
         p.circle(-0.07f, bottom + 3.03f, 0.03f, kInk);
         p.circle(0.07f, bottom + 3.03f, 0.03f, kInk);
@@ -534,7 +597,9 @@ void drawObstacle(Pen& p, std::string_view kind) {
         p.poly({{-0.3f, bottom}, {0.3f, bottom}, {0.2f, bottom + 0.5f}, {-0.2f, bottom + 0.5f}}, darkWood);
         p.rect(0, (top + bottom) / 2 + 0.25f, 0.4f, top - bottom - 0.5f, hex(0x5a3e28));
         p.rect(-0.1f, (top + bottom) / 2 + 0.25f, 0.06f, top - bottom - 0.5f, hex(0x6e4c32));
-        for (int k = 0; k < 8; ++k) p.ellipse(0.06f - 0.1f * scatter(k, 5), bottom + 0.7f + 0.6f * static_cast<float>(k), 0.06f, 0.03f, darkWood);
+        for (int k = 0; k < 8; ++k)
+            p.ellipse(0.06f - 0.1f * scatter(k, 5), bottom + 0.7f + 0.6f * static_cast<float>(k), 0.06f,
+                      0.03f, darkWood);
         p.ellipse(0.0f, top - 0.1f, 0.5f, 0.35f, hex(0x2e5a32));
         tuft(hex(0x3f7a36));
     } else if (kind == "deadtree") {
@@ -546,7 +611,9 @@ void drawObstacle(Pen& p, std::string_view kind) {
     } else if (kind == "torch") {
         p.rect(0, bottom + 1.5f, 0.1f, 3.0f, iron);
         p.rect(0, bottom + 0.08f, 0.4f, 0.16f, stone);
-        p.poly({{-0.2f, bottom + 3.0f}, {0.2f, bottom + 3.0f}, {0.12f, bottom + 2.8f}, {-0.12f, bottom + 2.8f}}, iron);
+        p.poly(
+            {{-0.2f, bottom + 3.0f}, {0.2f, bottom + 3.0f}, {0.12f, bottom + 2.8f}, {-0.12f, bottom + 2.8f}},
+            iron);
         p.circle(0, bottom + 3.25f, 0.45f, hex(0xff9a30, 0.15f));
         p.poly({{-0.15f, bottom + 3.0f}, {0.15f, bottom + 3.0f}, {0.0f, bottom + 3.5f}}, hex(0xff9a30));
         p.poly({{-0.07f, bottom + 3.0f}, {0.07f, bottom + 3.0f}, {0.0f, bottom + 3.28f}}, hex(0xfff0a0));
@@ -554,7 +621,8 @@ void drawObstacle(Pen& p, std::string_view kind) {
         p.rect(0, (top + bottom) / 2, 0.56f, top - bottom - 0.4f, stone);
         p.rect(-0.18f, (top + bottom) / 2, 0.08f, top - bottom - 0.4f, shade(stone, 1.15f));
         p.rect(0.18f, (top + bottom) / 2, 0.06f, top - bottom - 0.4f, shade(stone, 0.8f));
-        for (int k = 0; k < 7; ++k) p.rect(0, bottom + 0.6f + 0.7f * static_cast<float>(k), 0.56f, 0.02f, shade(stone, 0.7f));
+        for (int k = 0; k < 7; ++k)
+            p.rect(0, bottom + 0.6f + 0.7f * static_cast<float>(k), 0.56f, 0.02f, shade(stone, 0.7f));
         p.rect(0, bottom + 0.12f, 0.8f, 0.24f, shade(stone, 0.9f));
         p.rect(0, top - 0.12f, 0.8f, 0.24f, shade(stone, 0.9f));
     } else if (kind == "banner") {
@@ -567,7 +635,8 @@ void drawObstacle(Pen& p, std::string_view kind) {
     } else { // column: marble, banded with gold
         Color marble = hex(0xd8d0c8);
         p.rect(0, (top + bottom) / 2, 0.5f, top - bottom - 0.4f, marble);
-        for (float x : {-0.14f, 0.0f, 0.14f}) p.rect(x, (top + bottom) / 2, 0.025f, top - bottom - 0.5f, shade(marble, 0.85f));
+        for (float x : {-0.14f, 0.0f, 0.14f})
+            p.rect(x, (top + bottom) / 2, 0.025f, top - bottom - 0.5f, shade(marble, 0.85f));
         p.rect(0, bottom + 0.14f, 0.8f, 0.28f, hex(0xe0b33a));
         p.rect(0, top - 0.14f, 0.8f, 0.28f, hex(0xe0b33a));
         p.rect(0, (top + bottom) / 2, 0.52f, 0.08f, hex(0xe0b33a));
@@ -604,7 +673,8 @@ void wrapSideways(std::vector<ArtShape>& shapes) {
             if (shift == 0.0f) continue;
             ArtShape copy = s;
             copy.x += shift;
-            for (Vec2& q : copy.points) q.x += shift;
+            for (Vec2& q : copy.points)
+                q.x += shift;
             out.push_back(std::move(copy));
         }
     }
@@ -650,11 +720,16 @@ bool sceneryRecipe(std::string_view id, std::vector<ArtShape>& out) {
     Theme t;
     if (!themeOf(name, t)) return false;
     Pen pen(1.0f);
-    if (layer == "sky") drawSky(pen, t);
-    else if (layer == "far") drawFar(pen, t);
-    else if (layer == "near") drawNear(pen, t);
-    else if (layer == "ground") drawGround(pen, t);
-    else return false;
+    if (layer == "sky")
+        drawSky(pen, t);
+    else if (layer == "far")
+        drawFar(pen, t);
+    else if (layer == "near")
+        drawNear(pen, t);
+    else if (layer == "ground")
+        drawGround(pen, t);
+    else
+        return false;
     out = pen.take();
     wrapSideways(out);
     return true;
@@ -663,9 +738,12 @@ bool sceneryRecipe(std::string_view id, std::vector<ArtShape>& out) {
 std::vector<std::string> sceneryIds() {
     std::vector<std::string> ids{"cloud"};
     for (const char* layer : {"sky", "far", "near", "ground"})
-        for (const NamedTheme& t : kThemeTable) ids.push_back(std::string("bg:") + layer + ":" + t.name);
-    for (const char* w : kWeathers) ids.push_back(std::string("bg:weather:") + w);
-    for (const char* o : kObstacles) ids.push_back(std::string("obstacle:") + o);
+        for (const NamedTheme& t : kThemeTable)
+            ids.push_back(std::string("bg:") + layer + ":" + t.name);
+    for (const char* w : kWeathers)
+        ids.push_back(std::string("bg:weather:") + w);
+    for (const char* o : kObstacles)
+        ids.push_back(std::string("obstacle:") + o);
     return ids;
 }
 

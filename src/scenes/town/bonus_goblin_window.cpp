@@ -19,7 +19,8 @@ void buildBonusGoblinWindow(TownKit& kit) {
     ui::label(w, window, "Offer", "Watch a short video to win 10 relics.", {360, 650}, {560, 50}, 28, kWhite);
     ui::label(w, window, "Soon", "Videos are not here yet: this offer comes soon.", {360, 700}, {560, 40}, 22,
               engine::Color::rgb(200, 190, 210));
-    ui::bind(w, window, {"Close", {360, 810}, {220, 90}, kButton, "Close"}, "Close", bgm, &BonusGobManager::Close);
+    ui::bind(w, window, {"Close", {360, 810}, {220, 90}, kButton, "Close"}, "Close", bgm,
+             &BonusGobManager::Close);
     kit.stack.add(window);
 }
 

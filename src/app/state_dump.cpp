@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "combat/auto_attack.h"
+#include "combat/bonus_goblin.h"
 #include "combat/damage_manager.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
@@ -74,6 +75,7 @@ std::vector<Dumped> dumped() {
         RELIC_DUMPED(Prisoner),           RELIC_DUMPED(Prisoner2),        RELIC_DUMPED(Prisoner3),
         RELIC_DUMPED(Prisoner4),
         RELIC_DUMPED(MobUpgradeButton),
+        RELIC_DUMPED(SpawnBonusGoblin),
     };
     std::sort(all.begin(), all.end(), [](const Dumped& a, const Dumped& b) { return a.name < b.name; });
     return all;

@@ -240,7 +240,8 @@ engine::Routine Enemy::WaitForAnimation() {
         SE->bossTriggered = false;
     }
     animFinished = true;
-    if (mob) mob->enemyFound = false;
+    // At the end of the road the party keeps standing when the last body walks off.
+    if (mob && !mob->endOfTheRoadCheck) mob->enemyFound = false;
     playerFound = false;
 }
 

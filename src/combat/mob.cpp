@@ -63,6 +63,7 @@ void Mob::reachEndOfTheRoad() {
     if (SC) shared::trigger(SC->anim[RunState::endOfTheRoad], "Open");
     shared::setBool(mobAnim, "enemyFound", true);
     enemyFound = true;
+    atEndOfTheRoad_ = true;
     endOfTheRoadCheck = true;
     playthroughCompleted = true;
     if (SC) SC->huntingModeUnlocked = true;

@@ -111,14 +111,19 @@ void PartyMember::onContactBegin(engine::GameObject& other) {
     } else if (other.tag == "EndoftheRoad") {
         shared::setBool(mobAnim, "enemyFound", true);
         enemyFound = true;
+        atEndOfTheRoad_ = true;
     }
 }
 
 void PartyMember::onContactEnd(engine::GameObject& other) {
     if (other.tag == "Enemy" || other.tag == "Boss") {
         cancelInvoke("AutoAttack");
+        // At the end of the road the party stands where it is, whatever bodies walk off.
+        if (atEndOfTheRoad_) return;
         shared::setBool(mobAnim, "enemyFound", false);
         enemyFound = false;
+    } else if (other.tag == "EndoftheRoad") {
+        atEndOfTheRoad_ = false;
     }
 }
 

@@ -121,6 +121,8 @@ class PartyMember : public engine::Behaviour {
     // Puts on the worn outfit that came back from the member's file.
     void drawSavedOutfit();
     void scheduleAutoAttack();
+    // The member stands at the end of the road (its contact with it has not ended).
+    bool atEndOfTheRoad_ = false;
 
   private:
     int memberNumber_;

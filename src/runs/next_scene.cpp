@@ -57,6 +57,8 @@ void NextScene::onStart() {
 
 void NextScene::onContactBegin(engine::GameObject& other) {
     if (other.tag != "Mob" || leaving_) return;
+    // Nothing is counted past the end of the road.
+    if (mob && mob->endOfTheRoadCheck) return;
     leaving_ = true;
     startRoutine(LoadScene());
 }
@@ -94,6 +96,8 @@ bool NextScene::roll() {
 
 void NextScene::WaveSkipCalc() {
     if (sceneName == "BridgeofMalevolence") return;
+    // The end of the road holds the party until it goes home or starts over: no skip leads past it.
+    if (mob && mob->endOfTheRoadCheck) return;
     bool secondLeads = LM && LM->leads(2);
     // Five stages open their skip only once the road has given what they ask for.
     std::optional<bool> required;

@@ -30,7 +30,11 @@ void RunState::DebugBOMScore() {
 }
 
 void RunState::SaveSceneData() {
-    sceneName = world().activeSceneName();
+    const std::string active = world().activeSceneName();
+    // A run interrupted on the road waits in town to be resumed: until it is (or the party comes home
+    // and is paid), the town's saves keep the stage it stopped in.
+    const bool interruptedRunWaits = active == kTownScene && !sceneName.empty() && sceneName != kTownScene;
+    if (!interruptedRunWaits) sceneName = active;
     savegame::save(*this, savegame::Durability::Durable);
 }
 

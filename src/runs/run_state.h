@@ -117,6 +117,8 @@ class RunState : public engine::Behaviour {
 
     std::array<engine::Ref<engine::Animator>, kAnimCount> anim{};
 
+    static constexpr const char* kTownScene = "InTown";
+
     // The road scene a run from town starts in.
     std::string nextLevel = "OutoftheGates";
     // The gameplay scene the run is in; "InTown" in town.
@@ -127,7 +129,8 @@ class RunState : public engine::Behaviour {
 
     // Counts the stage once per stage exit (waveCounter is the guard) on the statistics panel.
     void AddWaveScore();
-    // Records the active scene's name and writes the scene record.
+    // Records the active scene's name and writes the scene record; in town, a run interrupted on the
+    // road and not yet resumed keeps its stage.
     void SaveSceneData();
     // Developer buttons: neither refreshes a label or saves.
     void DebugWaveScore();

@@ -1,6 +1,8 @@
 #include "runs/scene_change.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "combat/damage_manager.h"
 #include "combat/mob.h"
@@ -127,6 +129,22 @@ void SceneChange::startTransition(engine::Routine r) {
     startRoutine(std::move(r));
 }
 
+// ---- the road's places ----
+
+std::string SceneChange::roadSceneOf(int32_t stage) const {
+    if (roadStages.empty()) return nextLevel;
+    const auto n = static_cast<int32_t>(roadStages.size());
+    return roadStages[static_cast<size_t>((std::max(1, stage) - 1) % n)];
+}
+
+int32_t SceneChange::firstStageAfter(int32_t stage) const {
+    if (stage <= 0) return 1;
+    const auto n = std::max<int64_t>(1, static_cast<int64_t>(roadStages.size()));
+    const int64_t next = ((static_cast<int64_t>(stage) - 1) / n + 1) * n + 1;
+    // A number that far along (only a hand-edited save gets there) stays as it is.
+    return next > INT32_MAX ? stage : static_cast<int32_t>(next);
+}
+
 // ---- starting a run ----
 
 void SceneChange::PlayGame() {
@@ -152,9 +170,13 @@ engine::Routine SceneChange::LoadScene() {
     // A run interrupted on the road resumes in its stage.
     std::string target =
         (sceneName == "InTown" || sceneName == "BridgeofMalevolence") ? nextLevel : sceneName;
+    // Through the portal the run starts at the stage before the best, in that stage's own place.
+    if (WSM && WSM->portalToggle && SM) {
+        SM->stageNum = SM->highestStage - 1;
+        target = roadSceneOf(std::max(1, SM->stageNum));
+    }
     if (!world().hasScene(target)) target = nextLevel; // a save naming a stage this road no longer has
     world().loadScene(target);
-    if (WSM && WSM->portalToggle && SM) SM->stageNum = SM->highestStage - 1;
     roadColumn();
     stopPartyFighting();
     transitioning_ = false;
@@ -297,6 +319,9 @@ engine::Routine SceneChange::PlayAgain() {
     shared::trigger(anim[transition], "end");
     co_await engine::Seconds{kFadeSeconds};
     world().loadScene("OutoftheGates");
+    // The road starts over at the next stage number, the one that stands at the gate again: the
+    // throne room's own number stays with the throne room.
+    if (SM) SM->stageNum = firstStageAfter(SM->stageNum);
     shared::trigger(anim[endOfTheRoad], "Close");
     if (mob) {
         mob->endOfTheRoadCheck = false;

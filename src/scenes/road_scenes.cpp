@@ -3,10 +3,11 @@
 #include "engine/physics.h"
 #include "engine/presentation.h"
 #include "runs/next_scene.h"
-#include "runs/road_slider.h"
 #include "runs/scene_change.h"
+#include "runs/stage_banner.h"
 #include "scenes/prefabs/road_prefabs.h"
 #include "scenes/scenery.h"
+#include "scenes/ui_kit.h"
 #include "town/prisoners.h"
 
 namespace scenes {
@@ -19,12 +20,16 @@ using engine::Vec2;
 struct RoadWide {
     float roadSpeed = 1.5f;
     float spawnX = 4.6f;
+    float bossSpawnX = 5.1f;
+    // Where the party's trigger boxes end, as the town places the party: an enemy stops there.
+    float frontLine = 0.5f;
     // Walked-off bodies go back to their pools here.
     float leftEdgeX = -6.5f;
     Vec2 enemySize{0.8f, 1.0f};
     Vec2 bossSize{1.4f, 1.8f};
-    Color enemyColor = Color::rgb(90, 150, 70);
-    Color bossColor = Color::rgb(150, 40, 60);
+    // The figures show their own colours.
+    Color enemyColor = Color::rgb(255, 255, 255);
+    Color bossColor = Color::rgb(255, 255, 255);
     // The figures' contact boxes are a little smaller than the figures.
     float boxScale = 0.8f;
     float deathSeconds = 0.8f;
@@ -33,121 +38,170 @@ struct RoadWide {
     int32_t essencePoolSize = 6;
     float essenceSpeed = 5.0f;
     int32_t lootPoolSize = 2;
-    // Essence and the chest appear just in front of the party.
+    // Essence appears just in front of the party; the chest where the boss fell, thrown up and a
+    // little forward, and it closes once it has passed behind the party.
     Vec2 dropPoint{0.4f, kRoadY + 0.3f};
+    Vec2 chestDrop{1.4f, kRoadY + 0.3f};
+    float chestPointX = -3.0f;
 };
 constexpr RoadWide kRoadWide{};
+
+// How far down the road the party can be, at the most, when it picks up a stage's boss chest. The
+// road moves only while the party walks, so this counts the walks, not the fights: the first enemy
+// comes after the spawner's first delay, every other one at most one spawn attempt after the last
+// body is done, and each walks from its spawn point to the front line (the boss likewise, after the
+// twentieth); then the chest, thrown where the boss fell, slides to the party.
+constexpr float bossChestReach(float enemySpeed, float spawnSeconds) {
+    const RoadWide& k = kRoadWide;
+    const float walk = (k.spawnX - (k.frontLine + k.enemySize.x * k.boxScale / 2.0f)) / enemySpeed;
+    const float bossWalk = (k.bossSpawnX - (k.frontLine + k.bossSize.x * k.boxScale / 2.0f)) / enemySpeed;
+    const float seconds = 3.0f + walk + 19.0f * (spawnSeconds + walk) + spawnSeconds + bossWalk;
+    const float chestSlide = k.chestDrop.x + 0.5f;
+    return k.roadSpeed * seconds + chestSlide;
+}
+
+// Each exit lies one more enemy's walk and a few steps beyond that, so every stage meets its boss and
+// pays its chest before the party can leave it, whatever the pace of the taps.
+constexpr float exitFor(float enemySpeed, float spawnSeconds = 0.5f) {
+    const RoadWide& k = kRoadWide;
+    const float walk = (k.spawnX - (k.frontLine + k.enemySize.x * k.boxScale / 2.0f)) / enemySpeed;
+    return bossChestReach(enemySpeed, spawnSeconds) + k.roadSpeed * (spawnSeconds + walk) + 5.0f;
+}
 
 } // namespace
 
 const std::vector<StageSpec>& theRoad() {
+    // Every stage's exit (and the throne room's end of the road) lies far enough ahead that a party
+    // tapping steadily meets the stage's boss, after its twenty regular enemies, and picks up the
+    // boss's chest before it gets there: the road moves only while the party walks, so the distance
+    // counts the walks between fights, not the fights.
     static const std::vector<StageSpec> road = {
         {.name = "OutoftheGates",
+         .title = "Out of the Gates",
          .theme = "road",
          .next = "FartherDowntheRoad",
-         .exitDistance = 24,
+         .exitDistance = exitFor(1.5f),
          .prisoner = 1,
          .prisonerDistance = 12,
-         .enemyHealth = 8,
+         .enemyHealth = 15,
          .enemySpeed = 1.5f,
-         .bossHealth = 90,
+         .bossHealth = 450,
          .look = 1},
         {.name = "FartherDowntheRoad",
-         .theme = "road",
+         .title = "Farther Down the Road",
+         .theme = "fields",
          .next = "EdgeoftheForest",
-         .exitDistance = 26,
+         .exitDistance = exitFor(1.5f),
          .prisoner = 2,
          .prisonerDistance = 14,
-         .enemyHealth = 10,
+         .enemyHealth = 15,
          .enemySpeed = 1.5f,
-         .bossHealth = 110,
+         .bossHealth = 450,
          .look = 1},
         {.name = "EdgeoftheForest",
+         .title = "Edge of the Forest",
          .theme = "forest",
          .next = "DeepWoods",
-         .exitDistance = 28,
-         .enemyHealth = 12,
+         .exitDistance = exitFor(1.6f),
+         .enemyHealth = 16,
          .enemySpeed = 1.6f,
-         .bossHealth = 130,
+         .bossHealth = 450,
          .look = 2},
         {.name = "DeepWoods",
-         .theme = "forest",
+         .title = "Deep Woods",
+         .theme = "woods",
          .next = "IntotheSwamp",
-         .exitDistance = 28,
-         .enemyHealth = 14,
+         .exitDistance = exitFor(1.6f),
+         .enemyHealth = 16,
          .enemySpeed = 1.6f,
-         .bossHealth = 150,
+         .bossHealth = 460,
          .look = 2},
         {.name = "IntotheSwamp",
+         .title = "Into the Swamp",
          .theme = "swamp",
          .next = "LeavingtheSwamp",
-         .exitDistance = 30,
+         .exitDistance = exitFor(1.7f),
          .prisoner = 3,
          .prisonerDistance = 15,
          .enemyHealth = 16,
          .enemySpeed = 1.7f,
-         .bossHealth = 170,
+         .bossHealth = 460,
          .look = 3},
         {.name = "LeavingtheSwamp",
-         .theme = "swamp",
+         .title = "Leaving the Swamp",
+         .theme = "marsh",
          .next = "CastleGates",
-         .exitDistance = 30,
-         .enemyHealth = 18,
+         .exitDistance = exitFor(1.7f),
+         .enemyHealth = 16,
          .enemySpeed = 1.7f,
-         .bossHealth = 190,
+         .bossHealth = 460,
          .look = 3},
         {.name = "CastleGates",
+         .title = "Castle Gates",
          .theme = "castle",
          .next = "CastleFloor2",
-         .exitDistance = 32,
-         .enemyHealth = 20,
+         .exitDistance = exitFor(1.8f),
+         .enemyHealth = 17,
          .enemySpeed = 1.8f,
-         .bossHealth = 210,
+         .bossHealth = 470,
          .look = 4},
         {.name = "CastleFloor2",
-         .theme = "castle",
+         .title = "Castle Floor 2",
+         .theme = "hall",
          .next = "CastleFloor3",
-         .exitDistance = 32,
-         .enemyHealth = 22,
+         .exitDistance = exitFor(1.8f),
+         .enemyHealth = 17,
          .enemySpeed = 1.8f,
-         .bossHealth = 230,
+         .bossHealth = 470,
          .look = 4},
         {.name = "CastleFloor3",
-         .theme = "castle",
+         .title = "Castle Floor 3",
+         .theme = "dungeon",
          .next = "CastleFloor4",
-         .exitDistance = 34,
+         .exitDistance = exitFor(1.9f),
          .prisoner = 4,
          .prisonerDistance = 16,
-         .enemyHealth = 24,
+         .enemyHealth = 17,
          .enemySpeed = 1.9f,
-         .bossHealth = 250,
+         .bossHealth = 470,
          .look = 5},
         {.name = "CastleFloor4",
-         .theme = "castle",
+         .title = "Castle Floor 4",
+         .theme = "gallery",
          .next = "ThroneRoom",
-         .exitDistance = 34,
-         .enemyHealth = 26,
+         .exitDistance = exitFor(1.9f),
+         .enemyHealth = 17,
          .enemySpeed = 1.9f,
-         .bossHealth = 270,
+         .bossHealth = 480,
          .look = 5},
-        // The end of the road stands before the throne room's exit, which would lead back to the gate.
+        // The end of the road stands where the throne room's exit would be, after its boss; the exit
+        // beyond it (which would lead back to the gate) is never reached.
         {.name = "ThroneRoom",
+         .title = "Throne Room",
          .theme = "throne",
          .next = "OutoftheGates",
-         .exitDistance = 60,
-         .endOfTheRoad = 30,
-         .enemyHealth = 30,
+         .exitDistance = exitFor(2.0f) + 60,
+         .endOfTheRoad = exitFor(2.0f),
+         .enemyHealth = 18,
          .enemySpeed = 2.0f,
-         .bossHealth = 400,
+         .bossHealth = 520,
          .look = 6},
     };
     return road;
+}
+
+std::vector<std::string> roadStageNames() {
+    std::vector<std::string> names;
+    for (const StageSpec& s : theRoad())
+        names.push_back(s.name);
+    return names;
 }
 
 const StageSpec& bridgeOfMalevolence() {
     // The gauntlet's only way out is its reward panel: the exit lies out of reach. Its bosses' health
     // follows the kill count, whatever the table says.
     static const StageSpec s{.name = "BridgeofMalevolence",
+                             .title = "Bridge of Malevolence",
                              .theme = "bridge",
                              .next = "BridgeofMalevolence",
                              .exitDistance = 100000,
@@ -160,12 +214,13 @@ const StageSpec& bridgeOfMalevolence() {
 
 const StageSpec& winterTerrorland() {
     static const StageSpec s{.name = "WinterTerrorland",
+                             .title = "Winter Terrorland",
                              .theme = "winter",
                              .next = "WinterTerrorland",
-                             .exitDistance = 40,
+                             .exitDistance = exitFor(1.7f),
                              .enemyHealth = 20,
                              .enemySpeed = 1.7f,
-                             .bossHealth = 220,
+                             .bossHealth = 320,
                              .look = 3};
     return s;
 }
@@ -185,7 +240,7 @@ prefabs::RoadTuning roadTuning(const StageSpec& s) {
     t.roadSpeed = k.roadSpeed;
     t.spawnTime = s.spawnSeconds;
     t.spawnPoint = {k.spawnX, kRoadY};
-    t.bossSpawnPoint = {k.spawnX + 0.5f, kRoadY + 0.4f};
+    t.bossSpawnPoint = {k.bossSpawnX, kRoadY + 0.4f};
     // The gauntlet sends only bosses, from its one pool.
     t.enemies = {gauntlet ? boss : enemy};
     t.poolsHoldBosses = gauntlet;
@@ -194,21 +249,26 @@ prefabs::RoadTuning roadTuning(const StageSpec& s) {
     t.essencePoolSize = k.essencePoolSize;
     t.essenceSpeed = k.essenceSpeed;
     t.essencePoint = k.dropPoint;
-    t.lootPoint = k.dropPoint;
+    t.lootPoint = k.chestDrop;
     t.lootPoolSize = k.lootPoolSize;
-    t.loot = {"chest", {0.6f, 0.5f}, Color::rgb(170, 120, 40), 1.5f, 4.0f, k.roadSpeed, kRoadY - 0.25f};
+    t.chest = {.size = {0.8f, 0.6f},
+               .jumpForceX = 0.5f,
+               .jumpForceY = 4.5f,
+               .speed = k.roadSpeed,
+               .despawnTime = 1.0f,
+               .groundY = kRoadY - 0.25f};
+    t.chestPointX = k.chestPointX;
     t.destroyerX = k.leftEdgeX;
     return t;
 }
 
-// Something lying on the road `distance` ahead of the party.
-engine::GameObject& onTheRoad(engine::World& w, engine::GameObject& parent, std::string name, float distance,
+// Something lying on the road `distance` ahead of the party: it rides on the road's strip.
+engine::GameObject& onTheRoad(engine::World& w, engine::GameObject& road, std::string name, float distance,
                               const char* art, Color color, Vec2 size) {
-    auto& o = w.create(std::move(name), &parent);
+    auto& o = w.create(std::move(name), &road);
     o.localPosition = {distance, kRoadY};
     o.add<engine::Sprite>(art, size, color, 4);
     o.add<engine::BoxCollider>(size);
-    o.add<RoadSlider>().speed = kRoadWide.roadSpeed;
     return o;
 }
 
@@ -217,7 +277,6 @@ engine::GameObject& onTheRoad(engine::World& w, engine::GameObject& parent, std:
 void placePrisoner(engine::World& w, engine::GameObject& road, int n, float distance) {
     auto& o = w.create(RoadPrisoner::tagOf(n), &road);
     o.localPosition = {distance, kRoadY};
-    o.add<RoadSlider>().speed = kRoadWide.roadSpeed;
     RoadPrisoner& p = addPrisoner(o, n);
     const Vec2 size{0.7f, 1.2f};
     auto& captive = prefabs::child(w, o, "Captive");
@@ -231,14 +290,40 @@ void placePrisoner(engine::World& w, engine::GameObject& road, int n, float dist
     p.prisonerCell = &cell;
 }
 
+bool onTheRoadOfStages(const StageSpec& s) {
+    for (const StageSpec& r : theRoad())
+        if (r.name == s.name) return true;
+    return false;
+}
+
+// The banner over the road as the stage begins, under the screen fade.
+void buildBanner(engine::World& w, const StageSpec& s) {
+    auto& canvas = ui::canvas(w, "StageBannerCanvas", 40);
+    auto& ribbon = ui::box(w, canvas, "StageBanner", {360, 400}, {700, 110}, Color::rgb(24, 16, 30, 0.8f));
+    ribbon.get<engine::Image>()->raycastTarget = false;
+    ribbon.get<engine::Image>()->cornerRadius = 18.0f;
+    auto& line = ui::box(w, ribbon, "Line", {360, 432}, {520, 4}, ui::palette::kGold);
+    line.get<engine::Image>()->raycastTarget = false;
+    engine::Text& text = ui::label(w, ribbon, "Title", s.title, {360, 396}, {680, 80}, 34);
+    text.bold = true;
+    auto& group = ribbon.add<engine::CanvasGroup>();
+    group.blocksRaycasts = false;
+    engine::Animator& anim = ribbon.add<engine::Animator>(ui::bannerController("Show"));
+    StageBanner& banner = ribbon.add<StageBanner>();
+    banner.title = s.title;
+    banner.numbered = onTheRoadOfStages(s);
+    banner.text = &text;
+    banner.banner = &anim;
+}
+
 } // namespace
 
 void buildStage(engine::World& w, const StageSpec& s) {
     prefabs::Road road = prefabs::buildRoad(w, roadTuning(s));
+    engine::GameObject& strip = road.onTheRoad ? *road.onTheRoad : *road.root;
 
     // Exactly one exit. Its screen fade and skip flash are the interface's, which outlives the stage.
-    auto& exit =
-        onTheRoad(w, *road.root, "StageExit", s.exitDistance, "exit", Color::rgb(60, 40, 30), {0.9f, 1.8f});
+    auto& exit = onTheRoad(w, strip, "StageExit", s.exitDistance, "exit", Color{}, {1.4f, 2.1f});
     NextScene& next = exit.add<NextScene>();
     next.nextLevel = s.next;
     if (const SceneChange* sc = w.findObjectOfType<SceneChange>()) {
@@ -246,12 +331,14 @@ void buildStage(engine::World& w, const StageSpec& s) {
         next.waveSkipTransition = sc->anim[SceneChange::waveSkipTransition];
     }
 
-    if (s.prisoner > 0) placePrisoner(w, *road.root, s.prisoner, s.prisonerDistance);
+    if (s.prisoner > 0) placePrisoner(w, strip, s.prisoner, s.prisonerDistance);
     if (s.endOfTheRoad > 0) {
-        auto& end = onTheRoad(w, *road.root, "EndoftheRoad", s.endOfTheRoad, "exit", Color::rgb(230, 190, 60),
-                              {1.2f, 2.2f});
+        auto& end = onTheRoad(w, strip, "EndoftheRoad", s.endOfTheRoad, "exit", Color::rgb(255, 220, 120),
+                              {1.4f, 2.4f});
         end.tag = "EndoftheRoad";
     }
+    // Built after the exit, which sets the stage number when it starts.
+    buildBanner(w, s);
 }
 
 } // namespace scenes

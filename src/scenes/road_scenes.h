@@ -13,7 +13,9 @@ namespace scenes {
 // One gameplay scene's values, in one place.
 struct StageSpec {
     std::string name;
-    // The scenery's art theme.
+    // The place as the player reads it, on the stage's banner.
+    std::string title;
+    // The scenery's theme (its art, light, clouds, weather and foreground).
     std::string theme;
     // The scene the exit leads to.
     std::string next;
@@ -30,13 +32,16 @@ struct StageSpec {
     float bossHealth = 120.0f;
     // Which look the enemies and the boss have: "enemy:N" and "boss:N", N from 1 to 6.
     int look = 1;
-    float spawnSeconds = 2.0f;
+    // Seconds between the spawner's attempts.
+    float spawnSeconds = 0.5f;
 };
 
 // The road from the town's gate to the throne room, in order.
 const std::vector<StageSpec>& theRoad();
 const StageSpec& bridgeOfMalevolence();
 const StageSpec& winterTerrorland();
+// The road's scene names in order.
+std::vector<std::string> roadStageNames();
 
 void buildStage(engine::World& w, const StageSpec& stage);
 

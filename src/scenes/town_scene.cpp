@@ -16,6 +16,7 @@
 #include "runs/wave_start_manager.h"
 #include "scenes/panel_stack.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "scenes/road_scenes.h"
 #include "scenes/scenery.h"
 #include "scenes/town/town_panels.h"
 #include "scenes/ui_kit.h"
@@ -105,6 +106,7 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services
     town::buildRelicDevicePanel(kit);
     town::buildArmorerPanel(kit);
     town::buildRescueNotes(kit);
+    town::buildBonusGoblinWindow(kit);
     town::buildOverlay(kit);
 }
 
@@ -131,6 +133,7 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.menus = &o.add<buttonTest>();
 
     x.sc->nextLevel = kTown.firstStage;
+    x.sc->roadStages = roadStageNames();
     x.wsm->portalToggle = kTown.portalStartsOn;
     x.db->maxValue = kTown.dreadSeconds;
     x.db->timeSpeed = kTown.dreadDrainSpeed;
@@ -183,6 +186,7 @@ void buildHierarchy(engine::World& w) {
         x.weaponEquip->defaultWeapon[i] = party.startingWeapon[i];
         for (size_t k = 0; k < 18; ++k) x.weaponEquip->weapon[i][k] = party.weaponFigure[i][k];
     }
+    prefabs::buildBonusGoblin(w, *m.root);
     buildInterface(w, m, x, party);
 }
 

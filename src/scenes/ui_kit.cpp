@@ -74,4 +74,24 @@ std::shared_ptr<const engine::AnimatorController> fadeController(const std::stri
     return c;
 }
 
+std::shared_ptr<const engine::AnimatorController> bannerController(const std::string& trigger) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->initial = "Hidden";
+    c->states.push_back({"Hidden", engine::Pose{{0, 0}, 0.0f, 1.0f}, 0.0f, {}, 0.0f});
+    c->states.push_back({"Waiting", engine::Pose{{0, -30}, 0.0f, 1.0f}, 0.0f, "Shown", 0.7f});
+    c->states.push_back({"Shown", engine::Pose{{0, 0}, 1.0f, 1.0f}, 0.4f, "Gone", 3.0f});
+    c->states.push_back({"Gone", engine::Pose{{0, -20}, 0.0f, 1.0f}, 0.8f, {}, 0.0f});
+    c->transitions.push_back({"", "Waiting", trigger, {}, true});
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> alertController(const std::string& trigger) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->initial = "Clear";
+    c->states.push_back({"Clear", engine::Pose{{0, 0}, 0.0f, 1.35f}, 0.6f, {}, 0.0f});
+    c->states.push_back({"Alert", engine::Pose{{0, 0}, 1.0f, 1.0f}, 0.2f, "Clear", 2.6f});
+    c->transitions.push_back({"", "Alert", trigger, {}, true});
+    return c;
+}
+
 } // namespace scenes::ui

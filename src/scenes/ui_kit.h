@@ -90,4 +90,10 @@ engine::Animator& animatePanel(engine::GameObject& o, const PanelMotion& m);
 // then fades back in by itself. "start" is the same for the wave-skip flash.
 std::shared_ptr<const engine::AnimatorController> fadeController(const std::string& trigger = "end");
 
+// A notice that shows itself once on `trigger`: it waits out the screen fade, fades in, stays a few
+// seconds and fades away by itself (the stage banner).
+std::shared_ptr<const engine::AnimatorController> bannerController(const std::string& trigger);
+// The boss's alert: on `trigger` it springs in large, holds, and fades away by itself.
+std::shared_ptr<const engine::AnimatorController> alertController(const std::string& trigger);
+
 } // namespace scenes::ui

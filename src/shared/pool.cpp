@@ -3,7 +3,7 @@
 namespace shared {
 
 engine::GameObject& PoolBase::makeCopy() {
-    engine::GameObject& copy = world().instantiate(pooledObject, gameObject().position());
+    engine::GameObject& copy = world().instantiate(pooledObject, gameObject().position(), holder.get());
     pooledObjects.emplace_back(&copy);
     return copy;
 }

@@ -16,6 +16,9 @@ class PoolBase : public engine::Behaviour {
     int32_t pooledAmount = 10;
     bool willIncrease = true;
     std::vector<engine::Ref<engine::GameObject>> pooledObjects;
+    // Where the copies are made: at the top of the scene (and gone with it) unless a holder is given,
+    // under which they live as long as it does (the goblin's pool, which outlives every scene).
+    engine::Ref<engine::GameObject> holder;
 
     // Makes `pooledAmount` copies, each deactivated, in creation order.
     void onStart() override;

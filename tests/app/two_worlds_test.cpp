@@ -29,14 +29,22 @@ fs::path freshDir(const std::string& name) {
 
 // A game from start-up, as the headless front end plays it.
 struct Game {
+    // Removed after the world, whose save writer may still be finishing a file in it.
+    struct Dir {
+        fs::path path;
+        ~Dir() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } scratch;
     fs::path dir;
     engine::World world;
     engine::HeadlessRunner runner{world};
-    explicit Game(const std::string& name) : dir(freshDir(name)), world(engine::Platform::headless(dir, 9)) {
+    explicit Game(const std::string& name)
+        : scratch{freshDir(name)}, dir(scratch.path), world(engine::Platform::headless(dir, 9)) {
         scenes::registerGameScenes(world);
         world.loadScene(scenes::kStartScene);
     }
-    ~Game() { fs::remove_all(dir); }
     // The end of a run is the application quitting.
     std::string finish() {
         world.notifyQuit();

@@ -22,11 +22,24 @@ inline std::filesystem::path freshDir(const std::string& name) {
     return dir;
 }
 
+// A fresh directory that is removed when it goes: declared before the world that writes in it, it
+// goes after the world (and its save writer) has stopped.
+struct ScratchDir {
+    std::filesystem::path path;
+    explicit ScratchDir(const std::string& name) : path(freshDir(name)) {}
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 struct WorldFixture : ::testing::Test {
-    std::filesystem::path dir = freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ScratchDir scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    std::filesystem::path dir = scratch.path;
     engine::World world{engine::Platform::headless(dir, 7)};
     engine::HeadlessRunner run{world, 0.1f};
-    ~WorldFixture() override { std::filesystem::remove_all(dir); }
 };
 
 // Records every callback it gets, with its own name, into a shared journal.

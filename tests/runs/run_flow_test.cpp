@@ -1,6 +1,9 @@
 // A run through the real scenes: the splash screens, the town, the road's stages and back.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../engine/fixture.h"
 #include "combat/enemy.h"
 #include "combat/enemy_health.h"
@@ -150,41 +153,54 @@ TEST_F(RunFlow, TheSameLeaderCountsOnceOverTwoRunStarts) {
     EXPECT_EQ(game.the<SceneChange>().mobScore[2], 1);
 }
 
-TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStage) {
-    for (int best : {30, 0}) {
-        Game g(enginetest::freshDir("portal" + std::to_string(best)));
+TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStageInThatStagesOwnPlace) {
+    struct Case {
+        int32_t best;
+        int32_t stage;
+        const char* scene;
+    };
+    // Stage N stands in the road's ((N - 1) mod 11 + 1)th place, round after round.
+    for (Case c : {Case{30, 29, "CastleGates"}, Case{12, 11, "ThroneRoom"}, Case{0, 1, "OutoftheGates"}}) {
+        SCOPED_TRACE(c.best);
+        Game g(enginetest::freshDir("portal" + std::to_string(c.best)));
         g.intoTown();
         // The wizard, freed, stands in town with his portal.
         g.the<RescueManager>().prisonerRescued[3] = true;
         g.run.frames(2);
-        g.the<StageManager>().highestStage = best;
+        g.the<StageManager>().highestStage = c.best;
         ASSERT_TRUE(g.press("OpenPortalMenu"));
         ASSERT_TRUE(g.press("OnOff"));
         ASSERT_TRUE(g.press("ClosePortalMenu"));
         EXPECT_TRUE(g.the<WaveStartManager>().portalToggle);
-        g.play(1);
-        EXPECT_EQ(g.the<StageManager>().stageNum, best == 30 ? 29 : 1);
+        ASSERT_TRUE(g.press("OpenLeaderSelection"));
+        ASSERT_TRUE(g.press("Mob1Selection"));
+        ASSERT_TRUE(g.run.press("PlayGame"));
+        ASSERT_TRUE(g.until(c.scene));
+        g.run.frames(2);
+        EXPECT_EQ(g.the<StageManager>().stageNum, c.stage);
+        EXPECT_EQ(g.the<StageManager>().stageText->text, std::to_string(c.stage));
     }
 }
 
-TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumber) {
+TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadGoesOnAtTheNumberOfTheGate) {
     game.intoTown();
     game.play(1);
     game.world.loadScene("ThroneRoom");
     ASSERT_TRUE(game.until("ThroneRoom", 1));
     game.run.frames(2);
-    game.the<StageManager>().stageNum = 20;
+    game.the<StageManager>().stageNum = 11;
     auto& mob = game.the<Mob>();
     mob.endOfTheRoadCheck = true;
     game.the<SceneChange>().StartOver();
     ASSERT_TRUE(game.until("OutoftheGates", 2));
     game.run.frames(2);
-    EXPECT_EQ(game.the<StageManager>().stageNum, 20);
+    // The throne room keeps its number; the gate comes round again as stage 12.
+    EXPECT_EQ(game.the<StageManager>().stageNum, 12);
     EXPECT_FALSE(mob.endOfTheRoadCheck);
     game.the<NextScene>().onContactBegin(mob.gameObject());
     ASSERT_TRUE(game.until("FartherDowntheRoad", 2));
     game.run.frames(2);
-    EXPECT_EQ(game.the<StageManager>().stageNum, 21);
+    EXPECT_EQ(game.the<StageManager>().stageNum, 13);
 }
 
 TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {
@@ -207,6 +223,61 @@ TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {
     // The leader came back with the save: play starts the run at once, in the stage it left.
     ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
     ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+}
+
+TEST_F(RunFlow, TheResumePointOfAnInterruptedRunSurvivesAVisitToTheTown) {
+    // What the player does in town before quitting again, without resuming the run.
+    const std::vector<std::string> visits = {"quit", "pause and quit", "three restarts"};
+    for (const std::string& visit : visits) {
+        SCOPED_TRACE(visit);
+        auto d = enginetest::freshDir("resume");
+        {
+            Game g(d);
+            g.intoTown();
+            g.play(1);
+            g.the<NextScene>().onContactBegin(g.the<Mob>().gameObject());
+            ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+            g.run.frames(2);
+            g.world.notifyQuit(); // quit on the road
+        }
+        for (int restart = 0; restart < (visit == "three restarts" ? 3 : 1); ++restart) {
+            Game g(d);
+            g.intoTown();
+            g.run.run(5);
+            if (visit == "pause and quit") {
+                g.world.notifyPause(true);
+                g.world.notifyPause(false);
+            }
+            g.world.notifyQuit(); // the town's save sweep
+        }
+        Game g(d);
+        g.intoTown();
+        EXPECT_EQ(g.the<SceneChange>().sceneName, "FartherDowntheRoad");
+        ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
+        ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+        g.run.frames(2);
+        EXPECT_EQ(g.the<StageManager>().stageNum, 2);
+        std::filesystem::remove_all(d);
+    }
+}
+
+TEST_F(RunFlow, AfterTheRunComesHomeTheNextOneStartsAtTheGate) {
+    {
+        Game g(dir);
+        g.intoTown();
+        g.play(1);
+        g.the<NextScene>().onContactBegin(g.the<Mob>().gameObject());
+        ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+        ASSERT_TRUE(g.press("OpenRTTMenu"));
+        ASSERT_TRUE(g.press("ReturntoTown"));
+        ASSERT_TRUE(g.until("InTown", 2));
+        g.world.notifyQuit();
+    }
+    Game g(dir);
+    g.intoTown();
+    EXPECT_EQ(g.the<SceneChange>().sceneName, "InTown");
+    g.play(1);
+    EXPECT_EQ(g.the<StageManager>().stageNum, 1);
 }
 
 TEST_F(RunFlow, TheWaveSkipWaitsForItsStagesCondition) {

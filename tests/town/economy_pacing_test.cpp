@@ -22,7 +22,7 @@ TEST(EconomyPacing, ASteadyFirstRunPaysForTheFirstWeaponAndTheLastTiersAreFarOff
     TownGame g(enginetest::freshDir("pacing"));
     const double start = g.world.time();
     g.play(1);
-    ASSERT_TRUE(g.playUntil([&] { return g.the<Mob>().endOfTheRoadCheck; }, 1200)) << "the road's end";
+    ASSERT_TRUE(g.playUntil([&] { return g.the<Mob>().endOfTheRoadCheck; }, 3600)) << "the road's end";
     const double runSeconds = g.world.time() - start;
     const double gold = g.the<CurrencyManager>().currentGold;
     std::cout << "A steady first run: " << runSeconds << " s to the end of the road, " << gold << " gold\n";

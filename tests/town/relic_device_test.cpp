@@ -1,6 +1,7 @@
 // The artificer's relic device in the real town and on the road: what each upgrade costs and
 // refuses, and what its level does in play after a restart — critical hits, the automatic strike,
 // the run's relics, double kills, frail enemies and every member's damage.
+#include "scenes/road_scenes.h"
 #include "combat/auto_attack.h"
 #include "combat/damage_manager.h"
 #include "combat/enemy_health.h"
@@ -113,7 +114,7 @@ TEST_F(TownFixture, SlayingAndFrailtyAreReadInTheFightAndBraveryRaisesEveryMembe
     Enemy* enemy = waitForFight();
     ASSERT_NE(enemy, nullptr);
     // Stage 1 of the first road: a fifth off the base health.
-    const float base = 8.0f;
+    const float base = scenes::theRoad().front().enemyHealth;
     EXPECT_FLOAT_EQ(enemy->maxHealth, std::floor(base - base * 0.2f));
     killEnemies(1);
     EXPECT_EQ(the<KillCountManager>().maxRange, 10) << "the double kill rolls up to the slaying level";

@@ -113,8 +113,9 @@ TEST(Rescue, ARestartKeepsTheCellEmptyAndTheVendorOpen) {
     EXPECT_TRUE(prisoner->saved);
     EXPECT_FALSE(prisoner->prisoner->activeSelf());
     EXPECT_TRUE(prisoner->prisonerCell->activeSelf());
-    const float at = prisoner->gameObject().localPosition.x;
-    ASSERT_TRUE(g.playUntil([&] { return prisoner->gameObject().localPosition.x < at - 14; }, 60));
+    // The road carries the cell past the party.
+    const float at = prisoner->gameObject().position().x;
+    ASSERT_TRUE(g.playUntil([&] { return prisoner->gameObject().position().x < at - 14; }, 60));
     EXPECT_EQ(rm.RMAnim[0]->triggerCount("Open"), 0u) << "the party passes the empty cell";
 }
 

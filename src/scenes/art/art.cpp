@@ -1,5 +1,8 @@
 #include "scenes/art/art.h"
 
+#include "scenes/art/pen.h"
+#include "scenes/art/scenery_art.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,73 +15,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color hex(unsigned v, float a = 1.0f) {
-    return Color::rgb(static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff), a);
-}
-Color shade(Color c, float f) { return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a}; }
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-constexpr Color kInk = hex(0x1e1a24);
-constexpr Color kWhite = hex(0xffffff);
-constexpr Color kShadow = hex(0x000000, 0.25f);
-// The splash fills the portrait canvas.
-constexpr float kSplashAspect = 1280.0f / 720.0f;
-
-// Draws in "square" units: x from -0.5 to 0.5 and y from -aspect/2 to aspect/2, where aspect is
-// the picture's best height over width, so circles stay round at the best size.
-class Pen {
-  public:
-    explicit Pen(float aspect = 1.0f) : a_(aspect) {}
-    float top() const { return a_ / 2; }
-    float bottom() const { return -a_ / 2; }
-
-    void rect(float x, float y, float w, float h, Color c) { add(ShapeKind::Rect, x, y, w, h, c); }
-    void grad(float x, float y, float w, float h, Color topC, Color bottomC) {
-        ArtShape& s = add(ShapeKind::Rect, x, y, w, h, topC);
-        s.gradient = true;
-        s.bottom = bottomC;
-    }
-    void round(float x, float y, float w, float h, float r, Color c) {
-        ArtShape& s = add(ShapeKind::RoundRect, x, y, w, h, c);
-        s.radius = std::min(0.5f, r / std::max(1e-4f, std::min(w, h)));
-    }
-    void ellipse(float x, float y, float rx, float ry, Color c) { add(ShapeKind::Ellipse, x, y, 2 * rx, 2 * ry, c); }
-    void circle(float x, float y, float r, Color c) { ellipse(x, y, r, r, c); }
-    void poly(std::initializer_list<Vec2> pts, Color c) { polyv(std::vector<Vec2>(pts), c); }
-    void polyv(const std::vector<Vec2>& pts, Color c) {
-        ArtShape s;
-        s.kind = ShapeKind::Polygon;
-        s.color = c;
-        for (Vec2 p : pts) s.points.push_back({p.x, p.y / a_});
-        out_.push_back(std::move(s));
-    }
-    // A straight bar of the given width from a to b.
-    void bar(Vec2 a, Vec2 b, float width, Color c) {
-        Vec2 d = b - a;
-        float len = std::max(1e-5f, d.length());
-        Vec2 n{-d.y / len * width / 2, d.x / len * width / 2};
-        poly({a + n, b + n, b - n, a - n}, c);
-    }
-    void shadow(float x, float w) { ellipse(x, bottom() + 0.02f, w / 2, 0.035f, kShadow); }
-    std::vector<ArtShape> take() { return std::move(out_); }
-
-  private:
-    ArtShape& add(ShapeKind k, float x, float y, float w, float h, Color c) {
-        ArtShape s;
-        s.kind = k;
-        s.color = c;
-        s.x = x;
-        s.y = y / a_;
-        s.w = w;
-        s.h = h / a_;
-        out_.push_back(std::move(s));
-        return out_.back();
-    }
-    float a_;
-    std::vector<ArtShape> out_;
-};
+using namespace pen;
 
 // ---- weapons ----------------------------------------------------------------------------------------
 int familyIndex(std::string_view family) {
@@ -564,14 +501,6 @@ void drawExit(Pen& p) {
     }
 }
 
-void drawCloud(Pen& p) {
-    Color c = hex(0xffffff, 0.92f);
-    p.ellipse(0, -0.08f, 0.46f, 0.14f, hex(0xdde8f0, 0.9f));
-    p.circle(-0.22f, 0.0f, 0.14f, c);
-    p.circle(0.0f, 0.06f, 0.2f, c);
-    p.circle(0.22f, 0.0f, 0.15f, c);
-    p.ellipse(0, -0.04f, 0.42f, 0.12f, c);
-}
 
 void drawSplash(Pen& p) {
     float t = p.top(), b = p.bottom();
@@ -592,202 +521,6 @@ void drawSplash(Pen& p) {
     p.poly({{-0.2f, cy + 0.2f}, {0.2f, cy + 0.2f}, {0.2f, cy - 0.05f}, {0.0f, cy - 0.26f}, {-0.2f, cy - 0.05f}}, hex(0xe0b33a));
     p.poly({{-0.17f, cy + 0.17f}, {0.17f, cy + 0.17f}, {0.17f, cy - 0.04f}, {0.0f, cy - 0.22f}, {-0.17f, cy - 0.04f}}, hex(0x8a1a24));
     p.poly({{0, cy + 0.1f}, {0.07f, cy}, {0, cy - 0.1f}, {-0.07f, cy}}, hex(0x7fd8ff));
-}
-
-// ---- scenery ----------------------------------------------------------------------------------------
-struct Theme {
-    Color skyTop, skyBottom, far, farAccent, near, nearAccent, verge, ground, road;
-    int sky;  // 0 sun, 1 moon and stars, 2 indoor wall, 3 red sunset
-    int far_; // 0 hills, 1 houses, 2 pines, 3 marsh, 4 towers, 5 pillars, 6 mountains, 7 snowy peaks
-    int near_; // 0 bushes and trees, 1 houses, 2 pines, 3 dead trees, 4 wall with torches, 5 columns, 6 railing, 7 snowy pines
-};
-
-bool themeOf(std::string_view name, Theme& t) {
-    static const std::pair<const char*, Theme> themes[] = {
-        {"town", {hex(0x7ec8f0), hex(0xd8f0ff), hex(0x8fb8a0), hex(0x7aa88a), hex(0xe8d6b0), hex(0xb5523b), hex(0x6aa84f), hex(0x5a9040), hex(0xc9a66b), 0, 1, 1}},
-        {"road", {hex(0x87cefa), hex(0xe6f7ff), hex(0x7fae6a), hex(0x6a9a5a), hex(0x4f8a3b), hex(0x6b4a2b), hex(0x6ab04a), hex(0x5e9e3e), hex(0xb08a56), 0, 0, 0}},
-        {"forest", {hex(0x9fd0c0), hex(0xe0f2e8), hex(0x3f6f4f), hex(0x335a40), hex(0x2d5a3a), hex(0x5a3a22), hex(0x4a8a3e), hex(0x3f7a36), hex(0x8a6a42), 0, 2, 2}},
-        {"swamp", {hex(0x9aa88a), hex(0xcfd6b8), hex(0x5a6a48), hex(0x4a5a3a), hex(0x3e4a30), hex(0x4a3a2a), hex(0x56683e), hex(0x4a5a36), hex(0x6a5a3a), 0, 3, 3}},
-        {"castle", {hex(0x3a4060), hex(0x8088a8), hex(0x2e3242), hex(0xf0c060), hex(0x4a4a58), hex(0xff9a30), hex(0x6a6a70), hex(0x5a5a60), hex(0x7a7670), 1, 4, 4}},
-        {"throne", {hex(0x3a1f2a), hex(0x6a3040), hex(0x5a2a36), hex(0xe0b33a), hex(0x8a6a5a), hex(0xe0b33a), hex(0x6a5a58), hex(0x5a4a48), hex(0x8a1a2a), 2, 5, 5}},
-        {"bridge", {hex(0x2a1a3a), hex(0xc0503a), hex(0x3a2038), hex(0x2a1628), hex(0x4a3a30), hex(0x2a2018), hex(0x1a1018), hex(0x140c12), hex(0x6a4a30), 3, 6, 6}},
-        {"winter", {hex(0xa8c8e8), hex(0xeef6ff), hex(0x8aa0b8), hex(0xffffff), hex(0x2f5a4a), hex(0xffffff), hex(0xf0f6fa), hex(0xdce6ee), hex(0xc8d4e0), 0, 7, 7}},
-    };
-    for (auto& [n, th] : themes)
-        if (name == n) {
-            t = th;
-            return true;
-        }
-    return false;
-}
-
-void drawSky(Pen& p, const Theme& t) {
-    p.grad(0, 0, 1, 1, t.skyTop, t.skyBottom);
-    switch (t.sky) {
-    case 0:
-        p.circle(0.3f, 0.33f, 0.1f, hex(0xfff6c0, 0.5f));
-        p.circle(0.3f, 0.33f, 0.065f, hex(0xfff8d8));
-        break;
-    case 1:
-        for (int k = 0; k < 16; ++k) {
-            float x = -0.46f + 0.06f * static_cast<float>(k), y = 0.44f - 0.045f * static_cast<float>((k * 5) % 7);
-            p.circle(x, y, 0.004f, kWhite.withAlpha(0.85f));
-        }
-        p.circle(-0.25f, 0.32f, 0.06f, hex(0xf0f0e0));
-        p.circle(-0.23f, 0.33f, 0.05f, t.skyTop);
-        break;
-    case 2: // a hall: stone courses and tall windows
-        for (int k = 0; k < 6; ++k) p.rect(0, 0.45f - 0.15f * static_cast<float>(k), 1, 0.006f, shade(t.skyTop, 0.8f));
-        for (float x : {-0.3f, 0.0f, 0.3f}) {
-            p.round(x, 0.2f, 0.1f, 0.3f, 0.05f, hex(0x8aa0d0, 0.6f));
-            p.rect(x, 0.2f, 0.008f, 0.3f, shade(t.skyTop, 0.7f));
-        }
-        break;
-    default:
-        p.circle(0.0f, -0.05f, 0.16f, hex(0xff8040, 0.4f));
-        p.circle(0.0f, -0.05f, 0.1f, hex(0xffa060));
-        break;
-    }
-}
-
-void drawFar(Pen& p, const Theme& t) {
-    Color c = t.far, a = t.farAccent;
-    switch (t.far_) {
-    case 0:
-        p.ellipse(-0.3f, -0.2f, 0.4f, 0.35f, c);
-        p.ellipse(0.25f, -0.25f, 0.45f, 0.3f, a);
-        break;
-    case 1:
-        p.ellipse(0.0f, -0.3f, 0.6f, 0.3f, c);
-        for (float x : {-0.35f, -0.12f, 0.15f, 0.38f}) {
-            p.rect(x, -0.12f, 0.14f, 0.16f, a);
-            p.poly({{x - 0.09f, -0.04f}, {x + 0.09f, -0.04f}, {x, 0.06f}}, shade(a, 0.8f));
-        }
-        break;
-    case 2:
-    case 7:
-        for (int k = 0; k < 7; ++k) {
-            float x = -0.45f + 0.15f * static_cast<float>(k), h = 0.3f + 0.12f * static_cast<float>((k * 3) % 4);
-            p.poly({{x - 0.12f, -0.3f}, {x + 0.12f, -0.3f}, {x, -0.3f + h}}, k % 2 ? c : shade(c, 0.9f));
-            if (t.far_ == 7) p.poly({{x - 0.04f, -0.3f + h * 0.7f}, {x + 0.04f, -0.3f + h * 0.7f}, {x, -0.3f + h}}, a);
-        }
-        break;
-    case 3:
-        p.ellipse(0, -0.3f, 0.6f, 0.15f, c);
-        for (float x : {-0.3f, 0.1f, 0.35f}) {
-            p.bar({x, -0.2f}, {x, 0.1f}, 0.02f, a);
-            p.bar({x, 0.0f}, {x + 0.08f, 0.08f}, 0.012f, a);
-        }
-        p.rect(0, -0.25f, 1, 0.1f, hex(0xe0e8d0, 0.3f));
-        break;
-    case 4:
-        for (float x : {-0.35f, 0.0f, 0.32f}) {
-            p.rect(x, -0.05f, 0.14f, 0.7f, c);
-            p.poly({{x - 0.09f, 0.3f}, {x + 0.09f, 0.3f}, {x, 0.45f}}, shade(c, 0.8f));
-            p.rect(x, 0.1f, 0.025f, 0.04f, a);
-        }
-        p.rect(0, -0.25f, 1, 0.3f, c);
-        for (int k = 0; k < 10; ++k) p.rect(-0.45f + 0.1f * static_cast<float>(k), -0.08f, 0.05f, 0.04f, c);
-        break;
-    case 5:
-        for (float x : {-0.4f, -0.13f, 0.13f, 0.4f}) {
-            p.rect(x, 0.0f, 0.08f, 1.0f, c);
-            p.rect(x + 0.09f, 0.15f, 0.07f, 0.22f, hex(0xa01a2a));
-            p.poly({{x + 0.055f, 0.04f}, {x + 0.125f, 0.04f}, {x + 0.09f, 0.0f}}, hex(0xa01a2a));
-            p.rect(x + 0.09f, 0.22f, 0.03f, 0.03f, a);
-        }
-        break;
-    default: // mountains, bridge and winter
-        p.poly({{-0.5f, -0.3f}, {-0.25f, 0.25f}, {0.0f, -0.3f}}, c);
-        p.poly({{-0.1f, -0.3f}, {0.2f, 0.35f}, {0.5f, -0.3f}}, shade(c, 0.85f));
-        p.rect(0, -0.4f, 1, 0.2f, c);
-        break;
-    }
-    if (t.far_ != 5) p.rect(0, -0.4f, 1, 0.2f, t.far_ == 3 ? t.far : c);
-}
-
-void drawTree(Pen& p, float x, float base, float h, Color leaf, Color trunk) {
-    p.rect(x, base + h * 0.2f, h * 0.12f, h * 0.4f, trunk);
-    p.circle(x, base + h * 0.6f, h * 0.3f, leaf);
-    p.circle(x - h * 0.18f, base + h * 0.48f, h * 0.2f, shade(leaf, 0.9f));
-    p.circle(x + h * 0.18f, base + h * 0.5f, h * 0.22f, shade(leaf, 1.1f));
-}
-
-void drawPine(Pen& p, float x, float base, float h, Color leaf, Color trunk, bool snow) {
-    p.rect(x, base + h * 0.08f, h * 0.08f, h * 0.16f, trunk);
-    for (int k = 0; k < 3; ++k) {
-        float y = base + h * (0.15f + 0.25f * static_cast<float>(k)), w = h * (0.45f - 0.1f * static_cast<float>(k));
-        p.poly({{x - w / 2, y}, {x + w / 2, y}, {x, y + h * 0.4f}}, leaf);
-        if (snow) p.poly({{x - w / 5, y + h * 0.24f}, {x + w / 5, y + h * 0.24f}, {x, y + h * 0.4f}}, kWhite);
-    }
-}
-
-void drawNear(Pen& p, const Theme& t) {
-    Color c = t.near, a = t.nearAccent;
-    float base = -0.5f;
-    switch (t.near_) {
-    case 0:
-        drawTree(p, -0.24f, base, 0.66f, c, a);
-        drawTree(p, 0.26f, base, 0.56f, shade(c, 1.1f), a);
-        p.ellipse(0.0f, base + 0.05f, 0.14f, 0.08f, shade(c, 0.9f));
-        break;
-    case 1:
-        for (float x : {-0.25f, 0.25f}) {
-            p.rect(x, base + 0.22f, 0.36f, 0.44f, c);
-            p.poly({{x - 0.22f, base + 0.44f}, {x + 0.22f, base + 0.44f}, {x, base + 0.7f}}, a);
-            p.round(x - 0.06f, base + 0.12f, 0.09f, 0.24f, 0.04f, hex(0x6b4a2b));
-            p.rect(x + 0.08f, base + 0.3f, 0.09f, 0.09f, hex(0x6aa0d0));
-            p.rect(x + 0.08f, base + 0.3f, 0.09f, 0.01f, hex(0x5a4030));
-        }
-        break;
-    case 2:
-    case 7:
-        for (float x : {-0.35f, 0.05f, 0.35f}) drawPine(p, x, base, x == 0.05f ? 0.9f : 0.7f, c, hex(0x4a3020), t.near_ == 7);
-        break;
-    case 3:
-        for (float x : {-0.3f, 0.25f}) {
-            p.bar({x, base}, {x + 0.02f, base + 0.6f}, 0.05f, a);
-            p.bar({x + 0.01f, base + 0.4f}, {x + 0.15f, base + 0.55f}, 0.025f, a);
-            p.bar({x + 0.01f, base + 0.3f}, {x - 0.12f, base + 0.45f}, 0.025f, a);
-        }
-        for (float x : {-0.1f, 0.05f, 0.4f}) p.bar({x, base}, {x + 0.02f, base + 0.16f}, 0.012f, c);
-        p.ellipse(0.05f, base + 0.03f, 0.2f, 0.04f, hex(0x4a6a5a, 0.8f));
-        break;
-    case 4:
-        p.rect(0, base + 0.25f, 1, 0.5f, c);
-        for (int k = 0; k < 5; ++k) p.rect(-0.4f + 0.2f * static_cast<float>(k), base + 0.54f, 0.1f, 0.08f, c);
-        for (int r = 0; r < 3; ++r) p.rect(0, base + 0.12f + 0.15f * static_cast<float>(r), 1, 0.008f, shade(c, 0.8f));
-        for (float x : {-0.25f, 0.25f}) {
-            p.rect(x, base + 0.3f, 0.02f, 0.08f, hex(0x4a3020));
-            p.circle(x, base + 0.37f, 0.035f, a.withAlpha(0.9f));
-            p.circle(x, base + 0.37f, 0.07f, a.withAlpha(0.2f));
-        }
-        break;
-    case 5:
-        for (float x : {-0.3f, 0.3f}) {
-            p.rect(x, base + 0.5f, 0.12f, 1.0f, c);
-            p.rect(x, base + 0.04f, 0.18f, 0.08f, shade(c, 0.8f));
-            p.rect(x, base + 0.95f, 0.18f, 0.06f, a);
-        }
-        break;
-    default: // bridge railing
-        p.rect(0, base + 0.3f, 1, 0.03f, c);
-        p.rect(0, base + 0.18f, 1, 0.02f, c);
-        for (float x : {-0.45f, -0.15f, 0.15f, 0.45f}) p.rect(x, base + 0.17f, 0.05f, 0.34f, shade(c, 0.8f));
-        break;
-    }
-}
-
-void drawGround(Pen& p, const Theme& t) {
-    p.rect(0, 0.0f, 1, 1, t.ground);
-    p.grad(0, 0.42f, 1, 0.16f, t.verge, t.ground);
-    p.rect(0, -0.05f, 1, 0.5f, t.road);
-    p.rect(0, 0.2f, 1, 0.02f, shade(t.road, 0.8f));
-    p.rect(0, -0.3f, 1, 0.02f, shade(t.road, 0.85f));
-    for (int k = 0; k < 6; ++k) {
-        float x = -0.42f + 0.17f * static_cast<float>(k), y = -0.12f + 0.12f * static_cast<float>((k * 5) % 3);
-        p.ellipse(x, y, 0.03f, 0.015f, shade(t.road, 0.8f));
-    }
 }
 
 // ---- dispatch -----------------------------------------------------------------------------------------
@@ -854,20 +587,8 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
         }
         return finish(pen);
     }
-    if (id.rfind("bg:", 0) == 0) {
-        std::string_view rest = id.substr(3);
-        size_t c = rest.find(':');
-        if (c == std::string_view::npos) return false;
-        Theme t;
-        if (!themeOf(rest.substr(c + 1), t)) return false;
-        std::string_view layer = rest.substr(0, c);
-        if (layer == "sky") drawSky(pen, t);
-        else if (layer == "far") drawFar(pen, t);
-        else if (layer == "near") drawNear(pen, t);
-        else if (layer == "ground") drawGround(pen, t);
-        else return false;
-        return finish(pen);
-    }
+    // The scenery: backdrop layers, weather, foreground obstacles and clouds.
+    if (sceneryRecipe(id, out)) return true;
     if (id == "goblin") drawGoblin(pen);
     else if (id == "gold") drawCoin(pen);
     else if (id == "relic") drawRelic(pen);
@@ -875,11 +596,7 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
     else if (id == "chest") drawChest(pen, frame == 1);
     else if (id == "essence") drawEssence(pen);
     else if (id == "loot") drawLoot(pen);
-    else if (id == "cloud") {
-        Pen p(0.5f);
-        drawCloud(p);
-        return finish(p);
-    } else if (id == "prisoner") {
+    else if (id == "prisoner") {
         Pen p(1.4f);
         drawPrisoner(p);
         return finish(p);
@@ -923,10 +640,9 @@ std::vector<std::string> listedArtIds() {
         ids.push_back("enemy:" + std::to_string(k));
         ids.push_back("boss:" + std::to_string(k));
     }
-    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "cell", "wizard", "exit", "cloud", "splash"})
+    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "cell", "wizard", "exit", "splash"})
         ids.emplace_back(s);
-    for (const char* layer : {"sky", "far", "near", "ground"})
-        for (const char* t : kThemes) ids.push_back(std::string("bg:") + layer + ":" + t);
+    for (const std::string& s : sceneryIds()) ids.push_back(s);
     return ids;
 }
 

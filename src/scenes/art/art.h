@@ -24,13 +24,20 @@
 //   cell                        the prisoner's post once freed: a broken chain, open shackles. 1 x 1.4.
 //   wizard                      the freed wizard in town, with his staff. 1 x 1.4.
 //   exit                        a stage exit gate with its glowing way through. 2 x 3.
-//   cloud                       a drifting cloud. 2 x 1.
+//   cloud                       a drifting cloud (tinted grey, pink or dark by its scene). 2 x 1.
 //   splash                      the title backdrop with the game's crest; fills the 720x1280 canvas.
 //   bg:sky:<theme>              the sky, a full-screen backdrop (e.g. 7.2 x 12.8).
 //   bg:far:<theme>              distant hills, towers or halls; a tile that repeats sideways.
 //   bg:near:<theme>             trees, houses, pillars close by; a tile that repeats sideways.
-//   bg:ground:<theme>           the road and its verge; a tile that repeats sideways (wide, e.g. 8 x 2).
-//   Themes: town, road, forest, swamp, castle, throne, bridge, winter.
+//   bg:ground:<theme>           the road (or the floor) and its verges; a tile that repeats sideways
+//                               (7.2 x 2.6: the party walks on the band a third of the way down).
+//   Themes: town, road, fields, forest, woods, swamp, marsh, castle, hall, dungeon, gallery, throne,
+//   bridge, winter. Night themes (woods, castle) carry their own sky; the indoor ones (hall,
+//   dungeon, gallery, throne) draw a back wall in place of the sky.
+//   bg:weather:<kind>           a sheet of weather that repeats sideways: rain, snow, fireflies,
+//                               embers, dust (7.2 x 10.8), fog (7.2 x 2.6).
+//   obstacle:<kind>             a tall thing in the foreground: post, scarecrow, trunk, deadtree,
+//                               torch, pillar, banner, column. 0.7 x 4.
 //
 // Conventions
 //   Shapes live in the sprite's box: x and y from -0.5 to 0.5, y up, the box stretched to the
@@ -44,24 +51,9 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "scenes/art/art_shape.h"
 
 namespace scenes::art {
-
-enum class ShapeKind { Rect, RoundRect, Ellipse, Polygon };
-
-struct ArtShape {
-    ShapeKind kind = ShapeKind::Rect;
-    engine::Color color{};
-    // Rectangles only: a vertical gradient from `color` at the top to `bottom`.
-    bool gradient = false;
-    engine::Color bottom{};
-    // Centre and size in the box (Rect, RoundRect, Ellipse: the ellipse's width and height).
-    float x = 0, y = 0, w = 0, h = 0;
-    // RoundRect: corner radius as a fraction of the shorter side, up to 0.5.
-    float radius = 0;
-    // Polygon: corners in order, in the box.
-    std::vector<engine::Vec2> points;
-};
 
 // The shapes of an art id in a costume frame, back to front; empty for an unknown id.
 std::vector<ArtShape> artRecipe(std::string_view id, int costumeFrame = 0);
@@ -87,6 +79,5 @@ WeaponLook weaponLook(int tier);
 
 // The five weapon families in member order.
 inline constexpr const char* kWeaponFamilies[5] = {"Sword", "Spear", "Hammer", "Mace", "Axe"};
-inline constexpr const char* kThemes[8] = {"town", "road", "forest", "swamp", "castle", "throne", "bridge", "winter"};
 
 } // namespace scenes::art

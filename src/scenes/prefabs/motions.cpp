@@ -25,6 +25,18 @@ std::shared_ptr<const AnimatorController> enemy(float deathSeconds) {
     return m;
 }
 
+std::shared_ptr<const AnimatorController> chest() {
+    static const auto c = [] {
+        auto m = std::make_shared<AnimatorController>();
+        m->initial = "Closed";
+        m->states = {{"Closed", Pose{{0.0f, 0.0f}, 0.0f, 1.0f}, 0.2f, "", 0},
+                     {"Opened", Pose{{0.0f, 0.0f}, 1.0f, 1.0f}, 0.12f, "", 0}};
+        m->transitions = {{"", "Opened", "Open", "", true}, {"", "Closed", "Close", "", true}};
+        return m;
+    }();
+    return c;
+}
+
 std::shared_ptr<const AnimatorController> popup(const std::string& trigger) {
     auto m = std::make_shared<AnimatorController>();
     m->initial = "Hidden";

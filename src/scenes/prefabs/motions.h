@@ -12,6 +12,8 @@ namespace prefabs::motions {
 std::shared_ptr<const engine::AnimatorController> member();
 // An enemy or boss: "attack"-free; "death" fades the body out while it walks off.
 std::shared_ptr<const engine::AnimatorController> enemy(float deathSeconds);
+// The open boss chest over the closed one: shown on "Open", gone again on "Close".
+std::shared_ptr<const engine::AnimatorController> chest();
 // A pop-up label ("+10"): hidden until its trigger, then shown, drifting up and fading away.
 std::shared_ptr<const engine::AnimatorController> popup(const std::string& trigger);
 

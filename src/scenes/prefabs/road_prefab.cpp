@@ -4,7 +4,7 @@
 #include "combat/enemy.h"
 #include "combat/essence.h"
 #include "combat/floating_text.h"
-#include "combat/loot.h"
+#include "combat/move_2d.h"
 #include "combat/particles.h"
 #include "combat/pools.h"
 #include "combat/spawn_enemies.h"
@@ -36,17 +36,26 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 o.add<engine::BoxCollider>(t.size * t.boxScale);
                 o.add<engine::Animator>(motions::enemy(t.animWaitTime));
 
-                // The health display stands over the head, in the world.
+                // The health display stands over the head, in the world: a bar on a dark track, wider
+                // for a boss. Its box, tagged "Healthbar", fades the obstacles it passes behind.
+                const engine::Vec2 barSize = boss ? engine::Vec2{1.5f, 0.16f} : engine::Vec2{0.8f, 0.1f};
                 engine::GameObject& canvas = child(w, o, "HealthCanvas", {0.0f, t.size.y / 2.0f + 0.25f});
+                canvas.tag = "Healthbar";
+                canvas.add<engine::BoxCollider>(engine::Vec2{barSize.x, 0.4f});
                 auto& group = canvas.add<engine::CanvasGroup>();
                 group.alpha = 0.0f;
+                engine::GameObject& track = child(w, canvas, "Track");
+                track.size = barSize + engine::Vec2{0.06f, 0.06f};
+                auto& trackImage = track.add<engine::Image>(engine::Color::rgb(25, 18, 24, 0.85f));
+                trackImage.raycastTarget = false;
                 engine::GameObject& bar = child(w, canvas, "Bar");
-                bar.size = {0.8f, 0.1f};
-                auto& image = bar.add<engine::Image>(engine::Color::rgb(200, 40, 40));
+                bar.size = barSize;
+                auto& image = bar.add<engine::Image>(boss ? engine::Color::rgb(220, 50, 60) : engine::Color::rgb(200, 40, 40));
                 image.fill = engine::Fill::Horizontal;
                 image.raycastTarget = false;
-                engine::GameObject& label = child(w, canvas, "HealthText", {0.0f, 0.18f});
-                auto& text = label.add<engine::Text>("0/0", 16.0f);
+                engine::GameObject& label = child(w, canvas, "HealthText", {0.0f, barSize.y / 2.0f + 0.13f});
+                auto& text = label.add<engine::Text>("0/0", boss ? 20.0f : 16.0f);
+                text.bold = boss;
                 engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, t.size.y / 2.0f + 0.5f});
                 engine::GameObject& burstObject = child(w, o, "Burst");
                 auto& burst = burstObject.add<engine::ParticleEffect>();
@@ -75,24 +84,40 @@ engine::Template essenceTemplate(float speed) {
             }};
 }
 
-engine::Template lootTemplate(const LootTuning& t) {
-    return {"Loot", [t](engine::GameObject& o) {
+engine::Template chestTemplate(const ChestTuning& t) {
+    return {"Chest", [t](engine::GameObject& o) {
+                engine::World& w = o.world();
                 o.tag = "Loot";
-                o.add<engine::Sprite>(t.art, t.size, t.color, 6);
                 o.add<engine::BoxCollider>(t.size);
                 o.add<engine::Body>().groundY = t.groundY;
-                o.add<engine::Animator>();
-                Loot& loot = o.add<Loot>();
-                loot.xForce = t.xForce;
-                loot.yForce = t.yForce;
-                loot.speed = t.speed;
-                o.add<LootEventMover>();
+                // The closed chest, and over it the open one, shown while the chest is open.
+                child(w, o, "Closed").add<engine::Sprite>("chest", t.size, engine::Color{}, 12);
+                engine::GameObject& open = child(w, o, "Opened");
+                open.add<engine::Sprite>("chest", t.size, engine::Color{}, 13);
+                open.add<engine::SpriteMesh>().frame = 1;
+                auto& anim = open.add<engine::Animator>(motions::chest());
+                engine::GameObject& burstObject = child(w, o, "ChestBurst", {0.0f, 0.2f});
+                auto& burst = burstObject.add<engine::ParticleEffect>();
+                burst.kind = "sparkle";
+                burst.color = engine::Color::rgb(255, 215, 90);
+                burst.count = 24;
+                Move2D& chest = o.add<Move2D>();
+                chest.jumpForceX = t.jumpForceX;
+                chest.jumpForceY = t.jumpForceY;
+                chest.speed = t.speed;
+                chest.despawnTime = t.despawnTime;
+                chest.chestAnim = &anim;
+                chest.chestBurst = &burst;
             }};
 }
 
 Road buildRoad(engine::World& w, const RoadTuning& t) {
     Road r;
-    if (!t.theme.empty()) scenes::buildScenery(w, t.theme, /*scrolls=*/true, t.roadSpeed);
+    if (!t.theme.empty()) {
+        scenes::Scenery scenery = scenes::buildScenery(w, t.theme, /*scrolls=*/true, t.roadSpeed);
+        r.onTheRoad = scenery.road;
+        r.gameManager = scenery.manager;
+    }
     engine::GameObject& root = w.create("Road");
     r.root = &root;
 
@@ -124,7 +149,7 @@ Road buildRoad(engine::World& w, const RoadTuning& t) {
     essence.pooledAmount = t.essencePoolSize;
     r.essencePool = &essence;
     LootPool& loot = child(w, root, "LootPool", offstage).add<LootPool>();
-    loot.pooledObject = lootTemplate(t.loot);
+    loot.pooledObject = chestTemplate(t.chest);
     loot.pooledAmount = t.lootPoolSize;
     r.lootPool = &loot;
 
@@ -145,6 +170,11 @@ Road buildRoad(engine::World& w, const RoadTuning& t) {
     destroyer.tag = "Destroyer";
     destroyer.add<engine::BoxCollider>(engine::Vec2{0.5f, 6.0f});
     r.destroyer = &destroyer;
+
+    engine::GameObject& chestPoint = child(w, root, "ChestPoint", {t.chestPointX, t.spawnPoint.y});
+    chestPoint.tag = "Chest";
+    chestPoint.add<engine::BoxCollider>(engine::Vec2{0.3f, 3.0f});
+    r.chestPoint = &chestPoint;
     return r;
 }
 

@@ -23,8 +23,11 @@
 //   - enemies and bosses (tags "Enemy" / "Boss") sit on the strike layer `enemyLayer`, with a health
 //     display in the world (group, bar, "250/250" text) and floating number templates;
 //   - the road holds the spawner with its enemy pools and the boss pool, the essence and loot pools,
-//     the drop points and the "Destroyer" at the left edge, where dead bodies go back to their pool.
-// Art ids: "member1".."member5" (":tierK" with a bought weapon), "enemy:N", "boss:N", "essence", "chest", "loot".
+//     the drop points, the "Chest" point behind the party where a passing chest closes, and the
+//     "Destroyer" at the left edge, where dead bodies go back to their pool;
+//   - an enemy's health bar (on a dark track) carries a trigger box tagged "Healthbar", which fades
+//     the foreground obstacles it passes behind.
+// Art ids: "member1".."member5" (":tierK" with a bought weapon), "enemy:N", "boss:N", "essence", "chest".
 #pragma once
 
 #include <array>
@@ -72,6 +75,8 @@ class LootPool;
 class CreateEssence;
 class CreateLoot;
 class ParticleManager;
+class GameManager;
+class SpawnBonusGoblin;
 
 namespace prefabs {
 
@@ -221,28 +226,28 @@ struct EnemyTuning {
     float boxScale = 1.0f;
 };
 
-// The boss loot: pushed once when it first starts, then carried left with the road.
-struct LootTuning {
-    std::string art = "loot";
-    engine::Vec2 size{0.5f, 0.4f};
-    engine::Color color{};
-    float xForce = 0.5f;
-    float yForce = 4.0f;
+// The boss chest: thrown up when it is handed out, then carried left with the road; opened and paid
+// at the party's pick-up point, closed at the "Chest" point and put away `despawnTime` later.
+struct ChestTuning {
+    engine::Vec2 size{0.8f, 0.6f};
+    float jumpForceX = 0.5f;
+    float jumpForceY = 4.5f;
     float speed = 1.5f;
+    float despawnTime = 1.0f;
     // Where it comes to rest: the road under the party's feet.
-    float groundY = -2.4f;
+    float groundY = -2.25f;
 };
 
 // A regular enemy (tag "Enemy") or a boss (tag "Boss") on the strike layer.
 engine::Template enemyTemplate(const EnemyTuning& tuning, bool boss = false);
 // A floating damage number; critical ones are larger.
 engine::Template floatingTextTemplate(bool critical);
-// The boss loot thrown onto the road.
-engine::Template lootTemplate(const LootTuning& tuning = {});
+// The boss chest thrown onto the road (art "chest"; its open costume shows while it is open).
+engine::Template chestTemplate(const ChestTuning& tuning = {});
 engine::Template essenceTemplate(float speed);
 
 struct RoadTuning {
-    // The scenery's art theme ("road", "forest", ...), sliding at `roadSpeed`; none when empty.
+    // The scenery's theme ("road", "woods", ...), sliding at `roadSpeed`; none when empty.
     std::string theme;
     float roadSpeed = 1.5f;
     float spawnTime = 2.0f;
@@ -264,13 +269,18 @@ struct RoadTuning {
     engine::Vec2 essencePoint{-0.2f, -1.6f};
     engine::Vec2 lootPoint{0.2f, -1.6f};
     int32_t lootPoolSize = 1;
-    LootTuning loot;
+    ChestTuning chest;
+    // Where a passing chest closes, behind the party.
+    float chestPointX = -3.0f;
     float destroyerX = -5.0f;
 };
 
 struct Road {
     // The top object of the road's own pieces (the scenery stands beside it).
     engine::GameObject* root = nullptr;
+    // The strip that carries what lies on the road (null without scenery), and the game manager.
+    engine::GameObject* onTheRoad = nullptr;
+    GameManager* gameManager = nullptr;
     SpawnEnemies* spawner = nullptr;
     std::vector<ObjectPool*> enemyPools;
     BossPooler* bossPool = nullptr;
@@ -280,8 +290,30 @@ struct Road {
     CreateLoot* createLoot = nullptr;
     ParticleManager* particles = nullptr;
     engine::GameObject* destroyer = nullptr;
+    engine::GameObject* chestPoint = nullptr;
 };
 
 Road buildRoad(engine::World& world, const RoadTuning& tuning = {});
+
+// ---- the bonus goblin -------------------------------------------------------------------------------
+// The goblin paces a lane at the front of the road, between two turning points tagged "leftTrigger"
+// and "rightTrigger"; it comes in from beyond the right edge. Art "goblin", tag "BonusGoblin".
+struct GoblinTuning {
+    float speed = 1.2f;
+    float laneY = -3.1f;
+    float spawnX = 4.2f;
+    float leftTurnX = -3.2f;
+    float rightTurnX = 3.6f;
+    engine::Vec2 size{0.8f, 0.8f};
+};
+
+struct Goblin {
+    SpawnBonusGoblin* spawner = nullptr;
+    ObjectPool* pool = nullptr;
+};
+
+// The goblin's spawner, its pool of one and its turning points, under `parent`: they live as long as
+// it does (the managers' top object, which survives every load).
+Goblin buildBonusGoblin(engine::World& world, engine::GameObject& parent, const GoblinTuning& tuning = {});
 
 } // namespace prefabs

@@ -10,9 +10,18 @@ void buildOverlay(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
     auto& top = ui::canvas(w, "Overlay", 100, kit.m.root);
-    auto& alert = ui::label(w, top, "BossAlert", "A boss approaches!", {360, 420}, {600, 80}, 44,
-                            Color::rgb(230, 60, 50));
-    sc.anim[SceneChange::bossAlert] = &alert.gameObject().add<engine::Animator>(ui::fadeController("Play"));
+    // The boss's arrival, large across the road: a dark band and the warning in red over it.
+    auto& alert = ui::box(w, top, "BossAlert", {360, 520}, {720, 150}, Color::rgb(20, 6, 10, 0.78f));
+    alert.get<engine::Image>()->raycastTarget = false;
+    auto& edge = ui::box(w, alert, "Edge", {360, 447}, {720, 4}, Color::rgb(200, 40, 40));
+    edge.get<engine::Image>()->raycastTarget = false;
+    auto& edge2 = ui::box(w, alert, "Edge2", {360, 593}, {720, 4}, Color::rgb(200, 40, 40));
+    edge2.get<engine::Image>()->raycastTarget = false;
+    engine::Text& warning = ui::label(w, alert, "Text", "A boss approaches!", {360, 520}, {700, 110}, 56,
+                                      Color::rgb(240, 70, 60));
+    warning.bold = true;
+    alert.add<engine::CanvasGroup>().blocksRaycasts = false;
+    sc.anim[SceneChange::bossAlert] = &alert.add<engine::Animator>(ui::alertController("Play"));
     sc.anim[SceneChange::bossAlert]->jumpTo("Clear");
     auto& flash = ui::box(w, top, "WaveSkip", {360, 640}, {720, 1280}, Color::rgb(255, 250, 220));
     flash.get<engine::Image>()->raycastTarget = false;

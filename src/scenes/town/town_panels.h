@@ -109,6 +109,8 @@ void buildLeaderPanel(TownKit& kit);
 void buildEndOfTheRoad(TownKit& kit);
 // The portal's switch.
 void buildPortalPanel(TownKit& kit);
+// The bonus goblin's offer window.
+void buildBonusGoblinWindow(TownKit& kit);
 // The statistics panel of the road display, on the panel stack.
 void stackStatistics(TownKit& kit);
 // Over everything: the boss alert, the wave-skip flash and the screen fade.

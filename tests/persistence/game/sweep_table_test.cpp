@@ -88,7 +88,8 @@ TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
         EXPECT_NE(std::find(dumped.begin(), dumped.end(), s.owner), dumped.end());
         EXPECT_NE(dump.find("\"" + std::string(s.owner) + "\": {"), std::string::npos) << "live in the town";
     }
-    std::filesystem::remove_all(dir);
+    std::error_code ec; // the world's writer may still hold the folder
+    std::filesystem::remove_all(dir, ec);
 }
 
 } // namespace

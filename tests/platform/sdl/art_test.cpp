@@ -12,13 +12,17 @@ bool validColour(engine::Color c) {
     return in(c.r) && in(c.g) && in(c.b) && in(c.a) && c.a > 0.0f;
 }
 
-// Shapes may lean a little past their box (a plume, a weapon tip), never far.
+// Shapes may lean a little past their box (a plume, a weapon tip), never far. A scenery tile repeats
+// side by side, so what leans out of one edge comes back at the other: a copy a whole box away.
 bool nearBox(float v) { return v >= -0.75f && v <= 0.75f; }
+bool nearTile(float v) { return v >= -1.25f && v <= 1.25f; }
 
 TEST(Art, EveryListedIdHasAPictureInsideItsBox) {
     std::vector<std::string> ids = listedArtIds();
     ASSERT_FALSE(ids.empty());
     for (const std::string& id : ids) {
+        const bool tile = id.rfind("bg:", 0) == 0;
+        auto across = [&](float v) { return tile ? nearTile(v) : nearBox(v); };
         for (int frame : {0, 1, 4}) {
             std::vector<ArtShape> shapes = artRecipe(id, frame);
             ASSERT_FALSE(shapes.empty()) << id;
@@ -26,11 +30,11 @@ TEST(Art, EveryListedIdHasAPictureInsideItsBox) {
                 EXPECT_TRUE(validColour(s.color)) << id;
                 if (s.kind == ShapeKind::Polygon) {
                     EXPECT_GE(s.points.size(), 3u) << id;
-                    for (engine::Vec2 p : s.points) EXPECT_TRUE(nearBox(p.x) && nearBox(p.y)) << id;
+                    for (engine::Vec2 p : s.points) EXPECT_TRUE(across(p.x) && nearBox(p.y)) << id;
                 } else {
                     EXPECT_GT(s.w, 0.0f) << id;
                     EXPECT_GT(s.h, 0.0f) << id;
-                    EXPECT_TRUE(nearBox(s.x) && nearBox(s.y)) << id;
+                    EXPECT_TRUE(across(s.x) && nearBox(s.y)) << id;
                 }
             }
         }

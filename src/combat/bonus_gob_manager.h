@@ -1,0 +1,19 @@
+// The window the bonus goblin opens when it is tapped: it offers relics for watching a short advert.
+// Until the adverts come, it says what it will offer and has only its Close.
+#pragma once
+
+#include "engine/animator.h"
+#include "engine/object.h"
+
+class MixLevels;
+
+class BonusGobManager : public engine::Behaviour {
+  public:
+    // The offer window: triggers "open" and "close".
+    engine::Ref<engine::Animator> bonusGobWindow;
+    engine::Ref<MixLevels> sfx;
+
+    void Open();
+    // Button handler.
+    void Close();
+};

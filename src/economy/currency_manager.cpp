@@ -2,15 +2,24 @@
 
 #include <cmath>
 
+#include "combat/mob.h"
+#include "combat/mob2.h"
+#include "combat/mob3_new.h"
+#include "combat/mob4.h"
+#include "combat/mob5.h"
 #include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
 #include "meta/rating_manager.h"
+#include "runs/run_state.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "town/leader_manager.h"
+#include "town/outfits_owned.h"
+#include "town/relic_levels.h"
 
 void CurrencyManager::onCreated() {
     if (world().claim(*this))
@@ -129,4 +138,103 @@ void CurrencyManager::describe(shared::Fields& f) const {
     f.add("ratingRewardCollected", ratingRewardCollected);
     f.add("facebookRewardCollected", facebookRewardCollected);
     f.add("instagramRewardCollected", instagramRewardCollected);
+}
+
+namespace {
+template <class M> float bonusOf(const engine::Ref<M>& m, float PartyMember::*field) {
+    return m ? (*m).*field : 0.0f;
+}
+} // namespace
+
+// ---- the road's payments ----
+int CurrencyManager::huntingMode() const { return SC ? SC->activeHuntingMode() : 0; }
+int32_t CurrencyManager::stageNum() const { return SM ? SM->stageNum : 0; }
+
+float CurrencyManager::goldBonusPercent() const {
+    float g = bonusOf(mob, &PartyMember::goldIncrease);
+    g += bonusOf(mob2, &PartyMember::goldIncrease);
+    g += bonusOf(mob3New, &PartyMember::goldIncrease);
+    g += bonusOf(mob4, &PartyMember::goldIncrease);
+    g += bonusOf(mob5, &PartyMember::goldIncrease);
+    return g;
+}
+
+float CurrencyManager::essBonusPercent() const {
+    float e = bonusOf(mob, &PartyMember::essIncrease);
+    e += bonusOf(mob2, &PartyMember::essIncrease);
+    e += bonusOf(mob3New, &PartyMember::essIncrease);
+    e += bonusOf(mob4, &PartyMember::essIncrease);
+    e += bonusOf(mob5, &PartyMember::essIncrease);
+    return e;
+}
+
+void CurrencyManager::payGold() {
+    currentGold += static_cast<double>(goldToAdd);
+    shared::trigger(goldGainAnim, "goldGain");
+    goldScore = shared::addToCounter(goldScore, shared::truncateToInt(goldToAdd));
+    if (GSM) shared::setText(GSM->goldScore, std::to_string(goldScore));
+    shared::setText(goldGainText, "+" + engine::dotnet::formatCustom(goldToAdd, "#0"));
+    showAbbreviated(goldText, currentGold);
+}
+
+void CurrencyManager::payEssence() {
+    currentEssence += static_cast<double>(essToAdd);
+    shared::trigger(essGainAnim, "essGain");
+    essScore = shared::addToCounter(essScore, shared::truncateToInt(essToAdd));
+    if (GSM) shared::setText(GSM->essScore, std::to_string(essScore));
+    shared::setText(essGainText, "+" + engine::dotnet::formatCustom(essToAdd, "#0"));
+    showAbbreviated(essenceText, currentEssence);
+}
+
+void CurrencyManager::GoldToAdd() {
+    Inputs in{stageNum(), goldPerKill, goldBonusPercent(), huntingFactor(huntingMode()), std::nullopt};
+    if (LM && LM->leads(5)) in.leader = killGoldLeaderFactor(armorer ? armorer->ownedCount(5) : 0);
+    goldToAdd = killReward(in);
+    payGold();
+}
+
+void CurrencyManager::AddEssence() {
+    Inputs in{stageNum(), essPerKill, essBonusPercent(), huntingFactor(huntingMode()), std::nullopt};
+    if (LM && LM->leads(4))
+        in.leader = essenceLeaderFactor(armorer && armorer->owns(4, 1), armorer && armorer->owns(4, 2),
+                                        armorer && armorer->owns(4, 3));
+    essToAdd = killReward(in);
+    payEssence();
+}
+
+void CurrencyManager::ChestGold() {
+    Inputs in{stageNum(), goldPerKill, goldBonusPercent(), huntingFactor(huntingMode()), std::nullopt};
+    if (LM && LM->leads(5)) in.leader = chestLeaderFactor(armorer ? armorer->ownedCount(5) : 0);
+    goldToAdd = chestReward(in);
+    payGold();
+}
+
+void CurrencyManager::SkipAddEssence() {
+    essToAdd = skipReward({stageNum(), essPerKill, essBonusPercent(), huntingFactor(huntingMode()), std::nullopt});
+    payEssence();
+}
+
+void CurrencyManager::SkipGoldToAdd() {
+    goldToAdd = skipReward({stageNum(), goldPerKill, goldBonusPercent(), huntingFactor(huntingMode()), std::nullopt});
+    payGold();
+}
+
+void CurrencyManager::computeRelics() {
+    std::optional<float> leader;
+    if (LM && LM->leads(1)) leader = relicLeaderFactor(armorer ? armorer->ownedCount(1) : 0);
+    relicToAdd = runRelics(killCount ? killCount->killCount : 0,
+                           relicUpgrades ? relicUpgrades->fortuneUpgradeLevel : 0, leader);
+    if (relicToAdd <= 9999)
+        shared::setText(relicToAddText, engine::dotnet::formatCustom(static_cast<double>(relicToAdd), "#0"));
+    else
+        showAbbreviated(relicToAddText, static_cast<double>(relicToAdd));
+}
+
+void CurrencyManager::RelicToAddCalc() { computeRelics(); }
+
+void CurrencyManager::RelicToAdd() {
+    computeRelics();
+    currentRelic += static_cast<double>(relicToAdd);
+    shared::setText(relicText, engine::dotnet::toString(currentRelic));
+    relicScore = shared::addToCounter(relicScore, relicToAdd);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/reward_rules.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -90,27 +91,20 @@ class CurrencyManager : public engine::Behaviour {
     void RelicToAddCalc();
     void RelicToAdd();
 
-    // The reward arithmetic, in single precision, as the rules write it.
-    struct Inputs {
-        int32_t stageNum = 0;
-        int32_t perKill = 0;
-        // Sum of the five members' bonus percentages, member 1 first.
-        float bonusPercent = 0;
-        // The hunting factor (1.5 to 7.5), or none.
-        std::optional<float> hunting;
-        // The leader factor for the payment, or none when that leader does not lead.
-        std::optional<float> leader;
-    };
-    static float killReward(const Inputs& in);
-    static float chestReward(const Inputs& in);
-    static float skipReward(const Inputs& in);
-    static int32_t runRelics(int32_t kills, int32_t fortune, std::optional<float> leader1Factor);
+    // The reward arithmetic, in single precision, as the rules write it (economy/reward_rules.h).
+    using Inputs = rewards::Inputs;
+    static float killReward(const Inputs& in) { return rewards::killReward(in); }
+    static float chestReward(const Inputs& in) { return rewards::chestReward(in); }
+    static float skipReward(const Inputs& in) { return rewards::skipReward(in); }
+    static int32_t runRelics(int32_t kills, int32_t fortune, std::optional<float> leader1Factor) {
+        return rewards::runRelics(kills, fortune, leader1Factor);
+    }
     // Leader factors for the number of that member's outfits owned (0 to 3).
-    static float killGoldLeaderFactor(int outfitsOwned);
-    static float chestLeaderFactor(int outfitsOwned);
-    static float relicLeaderFactor(int outfitsOwned);
-    static float essenceLeaderFactor(bool outfit1, bool outfit2, bool outfit3);
-    static std::optional<float> huntingFactor(int huntingMode);
+    static float killGoldLeaderFactor(int n) { return rewards::killGoldLeaderFactor(n); }
+    static float chestLeaderFactor(int n) { return rewards::chestLeaderFactor(n); }
+    static float relicLeaderFactor(int n) { return rewards::relicLeaderFactor(n); }
+    static float essenceLeaderFactor(bool o1, bool o2, bool o3) { return rewards::essenceLeaderFactor(o1, o2, o3); }
+    static std::optional<float> huntingFactor(int mode) { return rewards::huntingFactor(mode); }
 
     void onCreated() override;
     void onUpdate() override;

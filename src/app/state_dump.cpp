@@ -17,6 +17,7 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/ui.h"
+#include "meta/accessibility_settings.h"
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
 #include "runs/difficulty_mode.h"
@@ -65,6 +66,7 @@ std::vector<Dumped> dumped() {
         RELIC_DUMPED(RelicUpgrades),      RELIC_DUMPED(RescueManager),    RELIC_DUMPED(SceneChange),
         RELIC_DUMPED(SeasonalManager),    RELIC_DUMPED(SpawnEnemies),     RELIC_DUMPED(StageManager),
         RELIC_DUMPED(WaveStartManager),
+        RELIC_DUMPED(AccessibilitySettings),
     };
     std::sort(all.begin(), all.end(), [](const Dumped& a, const Dumped& b) { return a.name < b.name; });
     return all;

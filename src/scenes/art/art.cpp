@@ -154,7 +154,58 @@ void drawWeapon(Pen& p, int family, const WeaponLook& w, Vec2 hand, Vec2 d, floa
 }
 
 // ---- figures ------------------------------------------------------------------------------------------
-void drawMember(Pen& p, int member, int frame, int tier) {
+// How a member holds its weapon in each moment of its strike: where the hand is and which way the
+// weapon points. 0 at rest, 1 drawing back, 2 the blow itself, 3 following through.
+struct Grip {
+    Vec2 hand;
+    Vec2 dir;
+};
+Grip gripOf(int family, int phase, float length) {
+    auto unit = [](float x, float y) {
+        float l = std::sqrt(x * x + y * y);
+        return Vec2{x / l, y / l};
+    };
+    if (phase <= 0) return {{0.25f, -0.03f}, {0.5f, 0.866f}};
+    switch (family) {
+    case 1: { // the spear thrusts straight ahead, its tip kept in the picture
+        Vec2 d = phase == 1 ? unit(1.0f, 0.12f) : phase == 2 ? unit(1.0f, 0.02f) : unit(1.0f, -0.08f);
+        float reach = length + 0.2f;
+        float x = phase == 1 ? 0.02f : std::min(0.3f, 0.74f - reach * d.x);
+        return {{x, phase == 1 ? 0.02f : -0.02f}, d};
+    }
+    case 2: // the hammer comes down from over the head
+        if (phase == 1) return {{0.1f, 0.2f}, unit(-0.25f, 1.0f)};
+        if (phase == 2) return {{0.28f, 0.02f}, unit(1.0f, -0.35f)};
+        return {{0.24f, -0.06f}, unit(0.55f, -0.85f)};
+    case 3: // the mace swings round and across
+        if (phase == 1) return {{0.06f, 0.14f}, unit(-0.7f, 0.7f)};
+        if (phase == 2) return {{0.3f, 0.04f}, unit(1.0f, 0.1f)};
+        return {{0.24f, -0.04f}, unit(0.6f, -0.8f)};
+    case 4: // the axe chops from high behind
+        if (phase == 1) return {{0.08f, 0.2f}, unit(-0.55f, 0.85f)};
+        if (phase == 2) return {{0.28f, 0.04f}, unit(1.0f, -0.2f)};
+        return {{0.22f, -0.06f}, unit(0.45f, -0.9f)};
+    default: // the sword slashes from over the shoulder down and forward
+        if (phase == 1) return {{0.1f, 0.18f}, unit(-0.35f, 0.95f)};
+        if (phase == 2) return {{0.3f, 0.04f}, unit(1.0f, -0.05f)};
+        return {{0.24f, -0.05f}, unit(0.6f, -0.8f)};
+    }
+}
+
+// The blur of a blow: a pale crescent along the path the weapon's head swept, thick in the middle.
+void drawSweep(Pen& p, Vec2 pivot, float from, float to, float inner, float outer, Color c) {
+    const int steps = 8;
+    for (int i = 0; i < steps; ++i) {
+        float a0 = from + (to - from) * static_cast<float>(i) / steps;
+        float a1 = from + (to - from) * static_cast<float>(i + 1) / steps;
+        float k = std::sin(3.14159f * (static_cast<float>(i) + 0.5f) / steps);
+        float r0 = outer - (outer - inner) * k;
+        auto at = [&](float a, float r) { return Vec2{pivot.x + r * std::cos(a), pivot.y + r * std::sin(a)}; };
+        p.poly({at(a0, outer), at(a1, outer), at(a1, r0), at(a0, r0)}, c.withAlpha(c.a * (0.35f + 0.65f * k)));
+    }
+}
+
+void drawMember(Pen& p, int member, int frame, int tier, int phase) {
     Outfit o = outfitColors(member, frame);
     Color legsBack = shade(o.legs, 0.8f), sleevesBack = shade(o.sleeves, 0.8f);
     p.shadow(0, 0.5f);
@@ -194,11 +245,24 @@ void drawMember(Pen& p, int member, int frame, int tier) {
     }
     p.ellipse(0.1f, 0.38f, 0.022f, 0.032f, kInk);
     p.rect(0.1f, 0.31f, 0.05f, 0.012f, shade(o.skin, 0.7f));
-    // Weapon in the front hand, then the arm over its grip.
-    Vec2 hand{0.25f, -0.03f};
-    drawWeapon(p, member - 1, weaponLook(tier), hand, {0.5f, 0.866f});
-    p.bar({0.09f, 0.15f}, {0.23f, -0.01f}, 0.1f, o.sleeves);
-    p.circle(hand.x, hand.y, 0.05f, o.skin);
+    // Weapon in the front hand, then the arm over its grip. In the blow itself the weapon's path
+    // shows as a pale sweep behind it, the spear's as a streak.
+    const WeaponLook look = weaponLook(tier);
+    const Grip g = gripOf(member - 1, phase, look.length);
+    if (phase == 2) {
+        const Color blur = hex(0xffffff, 0.55f);
+        if (member == 2) {
+            p.poly({{g.hand.x - 0.12f, g.hand.y + 0.05f}, {0.72f, g.hand.y + 0.03f}, {0.72f, g.hand.y - 0.01f},
+                    {g.hand.x - 0.12f, g.hand.y - 0.03f}},
+                   blur.withAlpha(0.3f));
+        } else {
+            float reach = look.length * (member == 3 || member == 4 ? 0.8f : 0.95f);
+            drawSweep(p, {0.12f, 0.08f}, 1.9f, -0.15f, reach * 0.55f, std::min(0.6f, reach + 0.16f), blur);
+        }
+    }
+    drawWeapon(p, member - 1, look, g.hand, g.dir);
+    p.bar({0.09f, 0.15f}, {g.hand.x - 0.02f, g.hand.y + 0.02f}, 0.1f, o.sleeves);
+    p.circle(g.hand.x, g.hand.y, 0.05f, o.skin);
 }
 
 void drawSlime(Pen& p) {
@@ -770,13 +834,21 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
     if (id.rfind("member", 0) == 0 && id.size() >= 7) {
         int m = id[6] - '0';
         if (m < 1 || m > 5) return false;
-        int tier = 0;
+        int tier = 0, phase = 0;
         std::string_view rest = id.substr(7);
+        // A moment of the strike rides on the id after "@", named as the member's animator state.
+        if (size_t at = rest.find('@'); at != std::string_view::npos) {
+            std::string_view moment = rest.substr(at + 1);
+            for (int k = 1; k <= 3; ++k)
+                if (moment == kStrikeMoments[k - 1]) phase = k;
+            if (phase == 0) return false;
+            rest = rest.substr(0, at);
+        }
         if (!rest.empty()) {
             if (rest.rfind(":tier", 0) != 0 || !parseInt(rest.substr(5), tier) || tier < 0 || tier > 18) return false;
         }
         Pen p(1.4f);
-        drawMember(p, m, frame, tier);
+        drawMember(p, m, frame, tier, phase);
         return finish(p);
     }
     if (id.rfind("weapon:", 0) == 0) {
@@ -877,6 +949,10 @@ std::vector<std::string> listedArtIds() {
     for (int m = 1; m <= 5; ++m) {
         ids.push_back("member" + std::to_string(m));
         for (int t : {1, 7, 18}) ids.push_back("member" + std::to_string(m) + ":tier" + std::to_string(t));
+        for (const char* moment : kStrikeMoments) {
+            ids.push_back("member" + std::to_string(m) + "@" + moment);
+            ids.push_back("member" + std::to_string(m) + ":tier18@" + moment);
+        }
     }
     for (const char* f : kWeaponFamilies)
         for (int t : {0, 1, 9, 18}) ids.push_back(std::string("weapon:") + f + ":" + std::to_string(t));

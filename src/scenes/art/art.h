@@ -8,7 +8,10 @@
 //                               with tier 0, they carry the plain wooden training weapon.
 //                               The costume frame (SpriteMesh.frame) picks the outfit: 0 the
 //                               starting clothes, 1..3 the armorer's outfits, 4 the winter outfit.
-//                               Best size: 1 x 1.4 world units.
+//                               Best size: 1 x 1.4 world units. Add "@Attack", "@Strike" or
+//                               "@Follow" for the moments of the member's own strike (drawing back,
+//                               the blow with its sweep, following through): "member3:tier7@Strike".
+//                               These are the member animator's states; the front end shows them.
 //   weapon:<Family>:<tier>      a weapon on its own, pointing up ("weapon:Sword:7"); shop icons.
 //   enemy:1 .. enemy:6          the regular enemies, facing left (slime, skeleton, brute, bat,
 //                               wolf, dark knight). Best size: 1.2 x 1.2.
@@ -85,6 +88,8 @@ WeaponLook weaponLook(int tier);
 
 // The five weapon families in member order.
 inline constexpr const char* kWeaponFamilies[5] = {"Sword", "Spear", "Hammer", "Mace", "Axe"};
+// The moments of a member's strike, as its animator's states name them.
+inline constexpr const char* kStrikeMoments[3] = {"Attack", "Strike", "Follow"};
 inline constexpr const char* kThemes[8] = {"town", "road", "forest", "swamp", "castle", "throne", "bridge", "winter"};
 
 } // namespace scenes::art

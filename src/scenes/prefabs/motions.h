@@ -8,9 +8,10 @@
 
 namespace prefabs::motions {
 
-// A party member: "attack" lunges forward and back.
+// A party member: "attack" plays its strike, "Attack" (drawing back), "Strike", "Follow", each a
+// picture of its own (art "member1@Strike"), with a lunge forward and back.
 std::shared_ptr<const engine::AnimatorController> member();
-// An enemy or boss: "attack"-free; "death" fades the body out while it walks off.
+// An enemy or boss: "attack"-free; "death" pops the body, then fades it out while it walks off.
 std::shared_ptr<const engine::AnimatorController> enemy(float deathSeconds);
 // A pop-up label ("+10"): hidden until its trigger, then shown, drifting up and fading away.
 std::shared_ptr<const engine::AnimatorController> popup(const std::string& trigger);

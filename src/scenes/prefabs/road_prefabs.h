@@ -43,6 +43,7 @@ class StageManager;
 class GameStatsManager;
 class MemberStats;
 class MixLevels;
+class AccessibilitySettings;
 class SaveLoadManager;
 class AutoAttack;
 class SceneChange;
@@ -181,6 +182,7 @@ struct Managers {
     GameStatsManager* GSM = nullptr;
     std::array<MemberStats*, 5> stats{};
     MixLevels* sfx = nullptr;
+    AccessibilitySettings* access = nullptr;
     AutoAttack* autoAttack = nullptr;
     ManagerPeers peers;
     Hud hud;

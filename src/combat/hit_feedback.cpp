@@ -1,0 +1,88 @@
+#include "combat/hit_feedback.h"
+
+#include <cmath>
+
+#include "engine/presentation.h"
+#include "engine/services.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "meta/accessibility_settings.h"
+
+namespace {
+struct Shake {
+    double started = -1;
+    float strength = 0;
+};
+} // namespace
+
+void shakeScreen(engine::World& world, float strength) {
+    if (AccessibilitySettings::look(world).reducedMotion) return;
+    Shake& s = world.state<Shake>();
+    const ScreenShake* shaker = world.findObjectOfType<ScreenShake>();
+    const float seconds = shaker ? shaker->seconds : 0.2f;
+    // What is left of a shake under way, against the new one.
+    float left = s.started < 0 ? 0.0f : s.strength * std::max(0.0f, 1.0f - static_cast<float>(world.time() - s.started) / seconds);
+    if (strength < left) return;
+    s.started = world.time();
+    s.strength = strength;
+}
+
+void ScreenShake::onUpdate() {
+    engine::World& w = world();
+    const Shake& s = w.state<Shake>();
+    engine::Vec2 offset{};
+    float zoom = 1.0f;
+    const float t = s.started < 0 ? seconds : static_cast<float>(w.time() - s.started);
+    if (t < seconds && !AccessibilitySettings::look(w).reducedMotion) {
+        // A few quick swings, side to side and a little up and down, dying away: the same every time.
+        // The picture swells a touch with them, so its edges never come into view.
+        const float left = 1.0f - t / seconds;
+        const float amp = s.strength * left * left;
+        offset = {amp * std::sin(t * 95.0f), 0.6f * amp * std::sin(t * 130.0f + 1.3f)};
+        zoom = 1.0f + 1.3f * amp / 3.2f;
+    }
+    engine::Camera& cam = w.camera();
+    // Only the shake's own part of the camera's place and zoom is changed, whoever else moves it.
+    cam.center = cam.center - applied_ + offset;
+    cam.pixelsPerUnit = cam.pixelsPerUnit / zoomed_ * zoom;
+    applied_ = offset;
+    zoomed_ = zoom;
+}
+
+void ScreenShake::onDisable() {
+    engine::Camera& cam = world().camera();
+    cam.center = cam.center - applied_;
+    cam.pixelsPerUnit /= zoomed_;
+    applied_ = {};
+    zoomed_ = 1.0f;
+}
+
+void TapRipples::onUpdate() {
+    engine::World& w = world();
+    if (!w.input().pointerDown()) return;
+    const engine::Vec2 at = w.input().pointerPosition();
+    engine::GameObject& ripple = w.create("Ripple", &gameObject());
+    // Canvas children are placed from the canvas's centre.
+    ripple.localPosition = at - gameObject().localPosition;
+    ripple.size = {10, 10};
+    auto& fx = ripple.add<engine::ParticleEffect>();
+    fx.kind = AccessibilitySettings::look(w).reducedMotion ? "ring" : "ripple";
+    fx.color = color;
+    fx.duration = seconds;
+    w.createPending();
+    fx.play();
+    w.destroy(ripple, seconds);
+}
+
+void StrikeEcho::onUpdate() {
+    if (!party) return;
+    // A strike starts when the party's animator enters its first state anew.
+    const bool struck = party->state() == "Attack" && (seen_ != "Attack" || party->timeInState() < seenFor_);
+    seen_ = party->state();
+    seenFor_ = party->timeInState();
+    if (!struck || !swing) return;
+    engine::Ref<engine::Animator> mine = swing;
+    invoke("Echo", delay, [mine] {
+        if (mine) mine->setTrigger("attack");
+    });
+}

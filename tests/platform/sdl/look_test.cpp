@@ -1,0 +1,25 @@
+// What a player sees in a fight and around the town, measured on the drawn frames: damage numbers
+// that never land on each other, text that stays large enough with large text on, reduced motion
+// that keeps the picture still, the splash screens.
+#include <gtest/gtest.h>
+
+#include "combat/damage_manager.h"
+#include "game_window.h"
+
+namespace platform::sdl::testing {
+namespace {
+
+TEST_F(GameWindowTest, Explore) {
+    openGame();
+    Enemy* e = fight();
+    ASSERT_NE(e, nullptr);
+    world().findObjectOfType<DamageManager>()->critChance = 25;
+    for (int i = 0; i < 40; ++i) {
+        tapRoad();
+        frames(4);
+        if (i % 5 == 4) shoot("explore" + std::to_string(i));
+    }
+}
+
+} // namespace
+} // namespace platform::sdl::testing

@@ -248,7 +248,16 @@ void drawMember(Pen& p, int member, int frame, int tier, int phase) {
     // Weapon in the front hand, then the arm over its grip. In the blow itself the weapon's path
     // shows as a pale sweep behind it, the spear's as a streak.
     const WeaponLook look = weaponLook(tier);
-    const Grip g = gripOf(member - 1, phase, look.length);
+    Grip g = gripOf(member - 1, phase, look.length);
+    if (phase > 0) {
+        // The longest weapons are drawn back a little so their tips and glow stay near the picture.
+        const float reach = look.length + 0.22f, side = 0.2f;
+        const Vec2 n{-g.dir.y, g.dir.x};
+        float overX = g.hand.x + g.dir.x * reach + std::fabs(n.x) * side - 0.72f;
+        float overY = g.hand.y + g.dir.y * reach + std::fabs(n.y) * side - 0.98f;
+        if (overX > 0) g.hand.x -= overX;
+        if (overY > 0) g.hand.y -= overY;
+    }
     if (phase == 2) {
         const Color blur = hex(0xffffff, 0.55f);
         if (member == 2) {

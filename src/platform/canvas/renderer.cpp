@@ -367,7 +367,7 @@ void Renderer::drawArt(const std::string& id, int frame, const Box& b, Color tin
     drawn = !shapes.empty();
     if (!drawn) return;
     // Scenery tiles repeat side by side, so they keep to their box; figures may lean out of theirs.
-    bool tile = id.rfind("bg:", 0) == 0 || id == "splash";
+    bool tile = id.rfind("bg:", 0) == 0 || id.rfind("splash", 0) == 0;
     if (drawPicture("art:" + id + "#" + std::to_string(frame), shapes, b, tint, alpha, tile)) return;
     float fx = b.flip ? -1.0f : 1.0f;
     for (const scenes::art::ArtShape& sh : shapes) {

@@ -612,25 +612,60 @@ void drawCloud(Pen& p) {
     p.ellipse(0, -0.04f, 0.42f, 0.12f, c);
 }
 
+// The first splash screen: a clear night over dark hills, the road a pale ribbon to the horizon.
 void drawSplash(Pen& p) {
     float t = p.top(), b = p.bottom();
-    p.grad(0, 0, 1, t - b, hex(0x1a1a3a), hex(0x5a2a4a));
-    p.circle(0.28f, 0.52f, 0.1f, hex(0xfff0c0, 0.85f));
-    for (int k = 0; k < 12; ++k) {
-        float x = -0.45f + 0.08f * static_cast<float>(k), y = 0.82f - 0.05f * static_cast<float>((k * 7) % 5);
-        p.circle(x, y, 0.006f, kWhite.withAlpha(0.8f));
+    p.grad(0, 0, 1, t - b, hex(0x0d1030), hex(0x3a2a58));
+    p.grad(0, -0.05f, 1, 0.6f, hex(0x3a2a58, 0.0f), hex(0x6a3a6a, 0.7f));
+    for (int k = 0; k < 40; ++k) {
+        // Stars spread by a fixed pattern: the same sky every time.
+        float x = -0.48f + 0.024f * static_cast<float>((k * 17) % 40), y = t - 0.04f - 0.033f * static_cast<float>((k * 7) % 23);
+        float r = (k % 5 == 0) ? 0.006f : 0.0035f;
+        p.circle(x, y, r, kWhite.withAlpha(k % 3 == 0 ? 0.95f : 0.6f));
     }
-    p.poly({{-0.5f, -0.3f}, {-0.2f, 0.0f}, {0.1f, -0.15f}, {0.5f, 0.08f}, {0.5f, -0.4f}, {-0.5f, -0.4f}}, hex(0x2a1f3a));
-    p.rect(0, (b - 0.35f) / 2, 1, -0.35f - b, hex(0x2a3a2a));
-    p.poly({{-0.03f, -0.35f}, {0.03f, -0.35f}, {0.3f, b}, {-0.3f, b}}, hex(0x8a6a42));
-    // The crest: a shield with a sword and a spear crossed behind it.
-    float cy = 0.18f;
-    p.bar({-0.26f, cy - 0.26f}, {0.26f, cy + 0.3f}, 0.03f, hex(0xc8d0da));
-    p.bar({0.26f, cy - 0.26f}, {-0.26f, cy + 0.3f}, 0.02f, hex(0x8a6a42));
-    p.poly({{0.24f, cy + 0.26f}, {0.3f, cy + 0.38f}, {0.2f, cy + 0.3f}}, hex(0xc8d0da));
-    p.poly({{-0.2f, cy + 0.2f}, {0.2f, cy + 0.2f}, {0.2f, cy - 0.05f}, {0.0f, cy - 0.26f}, {-0.2f, cy - 0.05f}}, hex(0xe0b33a));
-    p.poly({{-0.17f, cy + 0.17f}, {0.17f, cy + 0.17f}, {0.17f, cy - 0.04f}, {0.0f, cy - 0.22f}, {-0.17f, cy - 0.04f}}, hex(0x8a1a24));
-    p.poly({{0, cy + 0.1f}, {0.07f, cy}, {0, cy - 0.1f}, {-0.07f, cy}}, hex(0x7fd8ff));
+    p.circle(-0.3f, 0.62f, 0.11f, hex(0xfff4d0, 0.12f));
+    p.circle(-0.3f, 0.62f, 0.065f, hex(0xfff4d0, 0.95f));
+    p.circle(-0.28f, 0.6f, 0.016f, hex(0xe8dcb8));
+    p.circle(-0.32f, 0.645f, 0.011f, hex(0xe8dcb8));
+    p.poly({{-0.5f, -0.32f}, {-0.25f, -0.1f}, {0.05f, -0.24f}, {0.5f, -0.04f}, {0.5f, -0.45f}, {-0.5f, -0.45f}}, hex(0x23193a));
+    p.poly({{-0.5f, -0.4f}, {-0.1f, -0.28f}, {0.3f, -0.36f}, {0.5f, -0.3f}, {0.5f, -0.5f}, {-0.5f, -0.5f}}, hex(0x1c1430));
+    p.rect(0, (b - 0.45f) / 2, 1, -0.45f - b, hex(0x161024));
+    p.poly({{-0.015f, -0.45f}, {0.015f, -0.45f}, {0.26f, b}, {-0.26f, b}}, hex(0x4a3a5a));
+    p.poly({{-0.004f, -0.45f}, {0.004f, -0.45f}, {0.03f, b}, {-0.03f, b}}, hex(0x6a5a7a, 0.6f));
+}
+
+// The second splash screen: dawn over the road, the sun coming up behind far towers.
+void drawDawn(Pen& p) {
+    float t = p.top(), b = p.bottom();
+    p.grad(0, (t + 0.2f) / 2, 1, t - 0.2f, hex(0x2a3a78), hex(0xf08a5a));
+    p.grad(0, -0.05f, 1, 0.5f, hex(0xf08a5a), hex(0xffd27a));
+    p.circle(0.0f, -0.2f, 0.2f, hex(0xfff0b0, 0.35f));
+    p.circle(0.0f, -0.2f, 0.12f, hex(0xfff6d0));
+    for (float x : {-0.34f, -0.26f, 0.3f, 0.38f}) p.rect(x, -0.14f, 0.05f, 0.28f, hex(0x7a4a5a));
+    p.poly({{-0.5f, -0.24f}, {-0.3f, -0.12f}, {-0.1f, -0.22f}, {0.12f, -0.16f}, {0.34f, -0.26f}, {0.5f, -0.18f}, {0.5f, -0.4f}, {-0.5f, -0.4f}},
+           hex(0x8a5a6a));
+    p.poly({{-0.5f, -0.34f}, {-0.2f, -0.26f}, {0.2f, -0.33f}, {0.5f, -0.27f}, {0.5f, -0.5f}, {-0.5f, -0.5f}}, hex(0x5a4058));
+    p.rect(0, (b - 0.46f) / 2, 1, -0.46f - b, hex(0x3e3040));
+    p.poly({{-0.02f, -0.4f}, {0.02f, -0.4f}, {0.42f, b}, {-0.42f, b}}, hex(0xc8946a));
+    p.poly({{-0.005f, -0.4f}, {0.005f, -0.4f}, {0.05f, b}, {-0.05f, b}}, hex(0xe8b88a, 0.7f));
+}
+
+// The game's crest: a shield with a sword and a spear crossed behind it, a gem at its heart.
+void drawCrest(Pen& p) {
+    Color steel = hex(0xd8dee6), gold = hex(0xf2c233), wood = hex(0x9a6a3a);
+    p.circle(0, 0.02f, 0.5f, hex(0xffd27a, 0.16f));
+    p.circle(0, 0.02f, 0.4f, hex(0xffd27a, 0.14f));
+    p.bar({-0.38f, -0.36f}, {0.36f, 0.4f}, 0.05f, steel);
+    p.poly({{0.33f, 0.37f}, {0.44f, 0.48f}, {0.39f, 0.33f}}, steel);
+    p.bar({-0.3f, -0.26f}, {-0.2f, -0.18f}, 0.1f, gold);
+    p.bar({0.38f, -0.36f}, {-0.34f, 0.38f}, 0.035f, wood);
+    p.poly({{-0.3f, 0.34f}, {-0.44f, 0.48f}, {-0.38f, 0.3f}}, steel);
+    p.poly({{-0.28f, 0.28f}, {0.28f, 0.28f}, {0.28f, -0.04f}, {0.0f, -0.38f}, {-0.28f, -0.04f}}, gold);
+    p.poly({{-0.23f, 0.23f}, {0.23f, 0.23f}, {0.23f, -0.03f}, {0.0f, -0.31f}, {-0.23f, -0.03f}}, hex(0x8a1a24));
+    p.poly({{-0.23f, 0.23f}, {0.0f, 0.23f}, {0.0f, -0.31f}, {-0.23f, -0.03f}}, hex(0xa82432));
+    p.poly({{0, 0.13f}, {0.09f, 0.0f}, {0, -0.13f}, {-0.09f, 0.0f}}, hex(0x7fd8ff));
+    p.poly({{0, 0.13f}, {0.09f, 0.0f}, {0, 0.0f}}, hex(0xd0f4ff));
+    p.rect(0, 0.25f, 0.5f, 0.03f, shade(gold, 1.15f));
 }
 
 // ---- scenery ----------------------------------------------------------------------------------------
@@ -934,10 +969,13 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
         Pen p(1.5f);
         drawExit(p);
         return finish(p);
-    } else if (id == "splash") {
+    } else if (id == "splash" || id == "splash:dawn") {
         Pen p(kSplashAspect);
-        drawSplash(p);
+        if (id == "splash") drawSplash(p);
+        else drawDawn(p);
         return finish(p);
+    } else if (id == "crest") {
+        drawCrest(pen);
     } else return false;
     return finish(pen);
 }
@@ -969,7 +1007,8 @@ std::vector<std::string> listedArtIds() {
         ids.push_back("enemy:" + std::to_string(k));
         ids.push_back("boss:" + std::to_string(k));
     }
-    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "exit", "cloud", "splash"})
+    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "exit", "cloud", "splash",
+                          "splash:dawn", "crest"})
         ids.emplace_back(s);
     for (const char* layer : {"sky", "far", "near", "ground"})
         for (const char* t : kThemes) ids.push_back(std::string("bg:") + layer + ":" + t);

@@ -26,7 +26,9 @@
 //   prisoner                    a prisoner in chains waiting on the road. 1 x 1.4.
 //   exit                        a stage exit gate with its glowing way through. 2 x 3.
 //   cloud                       a drifting cloud. 2 x 1.
-//   splash                      the title backdrop with the game's crest; fills the 720x1280 canvas.
+//   splash                      the first splash screen's night over the hills; fills the 720x1280 canvas.
+//   splash:dawn                 the second splash screen's dawn over the road; the same size.
+//   crest                       the game's crest: a shield, a sword and a spear, a gem. Square.
 //   bg:sky:<theme>              the sky, a full-screen backdrop (e.g. 7.2 x 12.8).
 //   bg:far:<theme>              distant hills, towers or halls; a tile that repeats sideways.
 //   bg:near:<theme>             trees, houses, pillars close by; a tile that repeats sideways.

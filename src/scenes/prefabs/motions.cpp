@@ -43,4 +43,20 @@ std::shared_ptr<const AnimatorController> popup(const std::string& trigger) {
     return m;
 }
 
+std::shared_ptr<const AnimatorController> reveal(float after, float seconds, float fromScale) {
+    auto m = std::make_shared<AnimatorController>();
+    m->initial = "Hidden";
+    m->states = {{"Hidden", Pose{{0.0f, 0.0f}, 0.0f, fromScale}, 0.0f, "Shown", after},
+                 {"Shown", Pose{{0.0f, 0.0f}, 1.0f, 1.0f}, seconds, "", 0}};
+    return m;
+}
+
+std::shared_ptr<const AnimatorController> walk(float step, bool startUp) {
+    auto m = std::make_shared<AnimatorController>();
+    m->initial = startUp ? "Up" : "Down";
+    m->states = {{"Up", Pose{{0.0f, -6.0f}, 1.0f, 1.0f}, step, "Down", step},
+                 {"Down", Pose{{0.0f, 0.0f}, 1.0f, 1.0f}, step, "Up", step}};
+    return m;
+}
+
 } // namespace prefabs::motions

@@ -16,4 +16,11 @@ std::shared_ptr<const engine::AnimatorController> enemy(float deathSeconds);
 // A pop-up label ("+10"): hidden until its trigger, then shown, drifting up and fading away.
 std::shared_ptr<const engine::AnimatorController> popup(const std::string& trigger);
 
+// Something that comes into view by itself: hidden (and a little small) for `after` seconds, then
+// fading and growing in over `seconds`.
+std::shared_ptr<const engine::AnimatorController> reveal(float after, float seconds, float fromScale = 0.9f);
+// A figure walking on the spot: a small bob up and down, each step `step` seconds; `startUp` puts it
+// half a stride out of step with its neighbours.
+std::shared_ptr<const engine::AnimatorController> walk(float step, bool startUp);
+
 } // namespace prefabs::motions

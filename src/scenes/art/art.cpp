@@ -616,7 +616,7 @@ void drawCloud(Pen& p) {
 void drawSplash(Pen& p) {
     float t = p.top(), b = p.bottom();
     p.grad(0, 0, 1, t - b, hex(0x0d1030), hex(0x3a2a58));
-    p.grad(0, -0.05f, 1, 0.6f, hex(0x3a2a58, 0.0f), hex(0x6a3a6a, 0.7f));
+    p.ellipse(0, -0.3f, 0.75f, 0.3f, hex(0x7a4270, 0.35f));
     for (int k = 0; k < 40; ++k) {
         // Stars spread by a fixed pattern: the same sky every time.
         float x = -0.48f + 0.024f * static_cast<float>((k * 17) % 40), y = t - 0.04f - 0.033f * static_cast<float>((k * 7) % 23);

@@ -12,6 +12,7 @@
 #include "engine/physics.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
+#include "meta/accessibility_settings.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/scenery.h"
 
@@ -67,6 +68,9 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 auto& image = bar.add<engine::Image>(engine::Color::rgb(200, 40, 40));
                 image.fill = engine::Fill::Horizontal;
                 image.raycastTarget = false;
+                auto& health = bar.add<StateColouring>(); // the palette the player chose
+                health.state = StateColour::Health;
+                health.image = &image;
                 engine::GameObject& label = child(w, canvas, "HealthText", {0.0f, 0.18f});
                 auto& text = label.add<engine::Text>("0/0", 16.0f);
                 engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, t.size.y / 2.0f + 0.5f});

@@ -79,6 +79,11 @@ void buildEndOfTheRoad(TownKit& kit);
 void buildPortalPanel(TownKit& kit);
 // The statistics panel of the road display, on the panel stack.
 void stackStatistics(TownKit& kit);
+// The settings, opened from the town: for now its accessibility section.
+void buildSettingsPanel(TownKit& kit);
+// The accessibility switches (reduced motion, large text, colour-safe palette) in any panel, from
+// `top` down; gives the height where the next section may start. The settings menu holds it.
+float buildAccessibilitySection(TownKit& kit, engine::GameObject& panel, float top);
 // Over everything: the boss alert, the wave-skip flash and the screen fade.
 void buildOverlay(TownKit& kit);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/damage_manager.h"
+#include "combat/pools.h"
 #include "game_window.h"
 
 namespace platform::sdl::testing {
@@ -19,6 +20,28 @@ TEST_F(GameWindowTest, Explore) {
         frames(4);
         if (i % 5 == 4) shoot("explore" + std::to_string(i));
     }
+}
+
+TEST_F(GameWindowTest, ExploreBoss) {
+    openGame();
+    press("OpenLeaderSelection");
+    press("Mob1Selection");
+    press("PlayGame");
+    for (int i = 0; i < 300 && world().activeSceneName() != "OutoftheGates"; ++i) frames(1);
+    frames(10);
+    BossPooler* pool = world().the<BossPooler>();
+    ASSERT_NE(pool, nullptr);
+    engine::GameObject* boss = pool->GetPooledObject();
+    ASSERT_NE(boss, nullptr);
+    boss->setPosition({3.0f, -2.0f});
+    boss->setActive(true);
+    frames(150);
+    shoot("boss0");
+    for (int i = 0; i < 30; ++i) {
+        tapRoad();
+        frames(5);
+    }
+    shoot("boss1");
 }
 
 } // namespace

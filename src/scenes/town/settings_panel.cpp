@@ -1,6 +1,7 @@
+#include "scenes/town/town_panels.h"
+
 #include "meta/accessibility_settings.h"
 #include "meta/mix_levels.h"
-#include "scenes/town/town_panels.h"
 
 namespace scenes::town {
 

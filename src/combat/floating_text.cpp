@@ -96,7 +96,10 @@ float FloatingTextLook::opacity() const { return alpha_; }
 
 void FloatingTextLook::place(bool still) {
     const float t = static_cast<float>(world().time() - born_);
-    const float fade = t <= fadeFrom ? 1.0f : std::max(0.0f, 1.0f - (t - fadeFrom) / std::max(0.01f, life - fadeFrom));
+    // What the last layout of all the numbers decided holds until the next: hidden, or kept above a floor.
+    const float fade = hidden_               ? 0.0f
+                       : t <= fadeFrom ? 1.0f
+                                       : std::max(0.0f, 1.0f - (t - fadeFrom) / std::max(0.01f, life - fadeFrom));
     if (still) {
         // Where it appeared, at its own size, only fading.
         shown_ = anchor_;
@@ -111,6 +114,7 @@ void FloatingTextLook::place(bool still) {
         // Older numbers shrink a little as they rise, so the newest reads first.
         scale_ *= 1.0f - 0.15f * easeOut((t - popSeconds) / riseSeconds);
         alpha_ = fade;
+        shown_.y = std::max(shown_.y, floor_);
     }
     if (!label) return;
     label->setPosition(shown_);
@@ -128,11 +132,14 @@ void FloatingTextLook::stack(engine::World& world) {
     size_t rank = 0;
     for (auto it = live.rbegin(); it != live.rend(); ++it, ++rank) {
         FloatingTextLook& n = **it;
-        if (rank >= (still ? 1 : kShown)) {
+        n.floor_ = -1e9f;
+        n.hidden_ = rank >= (still ? 1 : kShown);
+        if (n.hidden_) {
             n.alpha_ = 0.0f;
         } else if (above && !still) {
-            float floor = above->shown_.y + (above->shownHeight() + n.shownHeight()) / 2 + kGap;
-            if (n.shown_.y < floor) n.shown_.y = floor;
+            // Kept for the number's own moves until the next pass (a newer one may come between).
+            n.floor_ = above->shown_.y + (above->shownHeight() + n.shownHeight()) / 2 + kGap;
+            if (n.shown_.y < n.floor_) n.shown_.y = n.floor_;
         }
         if (n.label) {
             n.label->setPosition(n.shown_);

@@ -34,7 +34,7 @@ class FloatingTextLook : public engine::Behaviour {
     engine::Ref<engine::GameObject> label;
     engine::Ref<engine::ParticleEffect> flash;
     // It appears this far above where the game puts it, clear of the health display.
-    float startAbove = 0.3f;
+    float startAbove = 0.42f;
     // How far the number rises and how long it takes, in world units and seconds.
     float rise = 0.9f;
     float riseSeconds = 0.7f;
@@ -67,6 +67,8 @@ class FloatingTextLook : public engine::Behaviour {
     float scale_ = 1.0f;
     float alpha_ = 1.0f;
     float fontSize_ = 0.0f;
+    float floor_ = -1e9f; // the lowest it may stand, clear of the number after it
+    bool hidden_ = false;  // too old to show among the newer ones
     engine::Color colour_{};
     bool listed_ = false;
 };

@@ -113,6 +113,8 @@ void FloatingTextLook::place(bool still) {
         scale_ = popScale + (1.0f - popScale) * settle;
         // Older numbers shrink a little as they rise, so the newest reads first.
         scale_ *= 1.0f - 0.15f * easeOut((t - popSeconds) / riseSeconds);
+        // In steps of a tenth: each size of a number's text is made once and kept for the next blows.
+        scale_ = std::round(scale_ * 10.0f) / 10.0f;
         alpha_ = fade;
         shown_.y = std::max(shown_.y, floor_);
     }

@@ -31,30 +31,23 @@ void ScreenShake::onUpdate() {
     engine::World& w = world();
     const Shake& s = w.state<Shake>();
     engine::Vec2 offset{};
-    float zoom = 1.0f;
     const float t = s.started < 0 ? seconds : static_cast<float>(w.time() - s.started);
     if (t < seconds && !AccessibilitySettings::look(w).reducedMotion) {
-        // A few quick swings, side to side and a little up and down, dying away: the same every time.
-        // The picture swells a touch with them, so its edges never come into view.
+        // A few quick jolts up and down, dying away, the same every time: a heavy blow's thump. Up and
+        // down only, so the scenery's side edges never come into view, and without any change of
+        // size, so every prepared picture is only copied a little higher or lower.
         const float left = 1.0f - t / seconds;
-        const float amp = s.strength * left * left;
-        offset = {amp * std::sin(t * 95.0f), 0.6f * amp * std::sin(t * 130.0f + 1.3f)};
-        zoom = 1.0f + 1.3f * amp / 3.2f;
+        offset = {0.0f, s.strength * left * left * std::sin(t * 110.0f)};
     }
     engine::Camera& cam = w.camera();
-    // Only the shake's own part of the camera's place and zoom is changed, whoever else moves it.
+    // Only the shake's own part of the camera's place is changed, whoever else moves it.
     cam.center = cam.center - applied_ + offset;
-    cam.pixelsPerUnit = cam.pixelsPerUnit / zoomed_ * zoom;
     applied_ = offset;
-    zoomed_ = zoom;
 }
 
 void ScreenShake::onDisable() {
-    engine::Camera& cam = world().camera();
-    cam.center = cam.center - applied_;
-    cam.pixelsPerUnit /= zoomed_;
+    world().camera().center = world().camera().center - applied_;
     applied_ = {};
-    zoomed_ = 1.0f;
 }
 
 void TapRipples::onUpdate() {

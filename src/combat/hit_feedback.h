@@ -14,8 +14,9 @@ namespace engine {
 class World;
 }
 
-// Shakes the world's picture (not the interface) for a fifth of a second, `strength` world units at
-// first, dying away; a stronger shake takes over a weaker one. Nothing with reduced motion.
+// Shakes the world's picture (not the interface) up and down for a fifth of a second, `strength`
+// world units at first, dying away; a stronger shake takes over a weaker one. Nothing with reduced
+// motion.
 void shakeScreen(engine::World& world, float strength);
 
 // Moves the camera by the shake's offset every frame, and back; one lives with the managers.
@@ -27,7 +28,6 @@ class ScreenShake : public engine::Behaviour {
 
   private:
     engine::Vec2 applied_{};
-    float zoomed_ = 1.0f;
 };
 
 // Puts a ripple on its canvas where each tap comes down; each is gone after `seconds`.

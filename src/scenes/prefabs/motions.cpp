@@ -11,11 +11,12 @@ std::shared_ptr<const AnimatorController> member() {
     static const auto c = [] {
         auto m = std::make_shared<AnimatorController>();
         m->initial = "Idle";
-        // Draw back, strike, follow through, and back to rest: a quarter second, every tap.
+        // Draw back, strike, follow through, and back to rest: a quarter second, every tap. The figure
+        // lunges without changing size, so its prepared pictures serve every frame of the strike.
         m->states = {{"Idle", Pose{}, 0.12f, "", 0},
                      {"Attack", Pose{{-0.05f, 0.02f}, 1.0f, 1.0f}, 0.03f, "Strike", 0.05f},
-                     {"Strike", Pose{{0.2f, 0.0f}, 1.0f, 1.06f}, 0.03f, "Follow", 0.08f},
-                     {"Follow", Pose{{0.1f, -0.02f}, 1.0f, 1.02f}, 0.06f, "Idle", 0.09f}};
+                     {"Strike", Pose{{0.2f, 0.0f}, 1.0f, 1.0f}, 0.03f, "Follow", 0.08f},
+                     {"Follow", Pose{{0.1f, -0.02f}, 1.0f, 1.0f}, 0.06f, "Idle", 0.09f}};
         m->transitions = {{"", "Attack", "attack", "", true}};
         return m;
     }();

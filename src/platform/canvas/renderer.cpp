@@ -214,7 +214,9 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
         out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
     out.setClip(clip_);
     out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
-    largeText_ = AccessibilitySettings::look(world).largeText;
+    const AccessibilitySettings::Look look = AccessibilitySettings::look(world);
+    largeText_ = look.largeText;
+    reducedMotion_ = look.reducedMotion;
     drawn_.clear();
 
     hoveredObject_ = nullptr;
@@ -530,7 +532,8 @@ void Renderer::drawParticles(const engine::World& world, const engine::ParticleE
         return;
     }
     if (p.kind == "flash" || p.kind == "pop") {
-        if (t > duration) return;
+        // Flashes are what reduced motion turns off.
+        if (t > duration || reducedMotion_) return;
         const bool pop = p.kind == "pop";
         // A bright star where a critical blow lands, or the ring and shards of a body that pops.
         float reach = (pop ? 0.35f + 0.75f * easeOut : 0.25f + 0.55f * easeOut) * unitPixels;

@@ -3,7 +3,10 @@
 //      particle effects, then world-space labels and images (health bars above enemies);
 //   2. the interface canvases by Canvas order, each depth-first in sibling order: images (with
 //      fill, rounded corners and opacity), buttons with a raised look, sprites, labels, particles.
-// Art ids go through the art recipes; an unknown id falls back to the sprite's plain shape.
+// Art ids go through the art recipes; an unknown id falls back to the sprite's plain shape. A
+// figure's animator state may name a picture of its own ("member1@Strike"). The player's
+// accessibility settings apply here: large text grows every label to at least 28.8 canvas pixels,
+// and reduced motion leaves out the flashes (particle kinds "flash" and "pop").
 // Positions and opacities come from displayPosition/displayAlpha (animator poses included); pose
 // scales grow or shrink an element and everything under it around its centre.
 // World-space rectangles (GameObject::size) are in world units; world-space font sizes are canvas
@@ -108,6 +111,7 @@ class Renderer {
     PixelRect clip_{};
     Pointer pointer_;
     bool largeText_ = false;
+    bool reducedMotion_ = false;
     bool recordText_ = false;
     std::vector<DrawnText> drawn_;
     std::string variant_;

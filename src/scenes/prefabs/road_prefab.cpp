@@ -76,6 +76,11 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, t.size.y / 2.0f + 0.5f});
                 engine::GameObject& burstObject = child(w, o, "Burst");
                 auto& burst = burstObject.add<engine::ParticleEffect>();
+                // A beaten enemy pops: a ring and shards of light.
+                burst.kind = "pop";
+                burst.color = engine::Color::rgb(255, 226, 150);
+                burst.count = 12;
+                burst.duration = 0.35f;
 
                 Enemy& e = o.add<Enemy>();
                 e.maxHealth = t.maxHealth;

@@ -1,6 +1,6 @@
 # Debian packages the game needs to build, test and play; sourced by ./check and ./play.
 RELIC_BUILD_PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core libstb-dev)
+  libsdl2-dev libsdl2-image-dev fonts-dejavu-core libstb-dev)
 # The web build and its browser tests; node and npm come from Debian unless the machine has its own.
 RELIC_WEB_PKGS=(emscripten libstb-dev fonts-dejavu-core chromium)
 command -v node >/dev/null || RELIC_WEB_PKGS+=(nodejs)

@@ -18,6 +18,7 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/ui.h"
+#include "meta/accessibility_settings.h"
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
 #include "runs/difficulty_mode.h"
@@ -76,6 +77,7 @@ std::vector<Dumped> dumped() {
         RELIC_DUMPED(Prisoner4),
         RELIC_DUMPED(MobUpgradeButton),
         RELIC_DUMPED(SpawnBonusGoblin),
+        RELIC_DUMPED(AccessibilitySettings),
     };
     std::sort(all.begin(), all.end(), [](const Dumped& a, const Dumped& b) { return a.name < b.name; });
     return all;

@@ -33,6 +33,10 @@ class Text : public Component {
     Align align = Align::Center;
     bool bold = false;
     bool raycastTarget = false;
+    // A dark edge this many canvas pixels wide around every letter (0: none), so the label reads
+    // over any picture: the damage numbers over the scenery.
+    float outline = 0.0f;
+    Color outlineColor = Color::rgb(24, 16, 28);
 };
 
 enum class Fill { None, Horizontal, Vertical };

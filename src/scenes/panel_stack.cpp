@@ -128,6 +128,13 @@ engine::GameObject* PanelStack::top() const {
     return all.empty() ? nullptr : all.back();
 }
 
+std::vector<engine::GameObject*> PanelStack::all() const {
+    std::vector<engine::GameObject*> out;
+    for (const Entry& e : entries_)
+        if (e.panel) out.push_back(e.panel.get());
+    return out;
+}
+
 void PanelStack::onUpdate() {
     sync();
 }

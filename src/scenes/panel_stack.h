@@ -31,6 +31,8 @@ class PanelStack : public engine::Behaviour {
     std::vector<engine::GameObject*> open() const;
     // The panel on top, or null when none is open.
     engine::GameObject* top() const;
+    // Every panel and page the stack keeps, open or not, in the order they were added.
+    std::vector<engine::GameObject*> all() const;
 
     // Brings the stack in line with what is open now (every frame, and on demand).
     void sync();

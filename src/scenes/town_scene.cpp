@@ -54,8 +54,9 @@ struct TownTuning {
     // Where the party stands on the road, in world units: member 1 in front, the others behind it.
     Vec2 front{0.2f, kRoadY};
     float spacing = 0.7f;
-    // Enemies stop at member 1's shoulder; the strike circle lies just beyond it.
-    float frontLine = 0.5f;
+    // Enemies stop a weapon's reach in front of member 1, not in him (a boss's club included); the
+    // strike circle reaches well past them.
+    float frontLine = 0.8f;
     float strikeRange = 1.2f;
     Vec2 strikeOffset{1.0f, 0.0f};
     // The essence collection point, up over the party, and the chest's pick-up, at member 1's back.
@@ -107,6 +108,7 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services
     town::buildArmorerPanel(kit);
     town::buildRescueNotes(kit);
     town::buildBonusGoblinWindow(kit);
+    town::buildSettingsPanel(kit);
     town::buildOverlay(kit);
 }
 

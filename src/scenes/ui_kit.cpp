@@ -27,6 +27,18 @@ engine::GameObject& box(engine::World& w, engine::GameObject& parent, std::strin
     return o;
 }
 
+engine::GameObject& panel(engine::World& w, engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                          engine::Vec2 size, std::string title, engine::Color color) {
+    auto& o = box(w, parent, std::move(name), pos, size, color);
+    o.get<engine::Image>()->cornerRadius = 18.0f;
+    const float top = pos.y - size.y / 2;
+    auto& t = label(w, o, "Title", std::move(title), {pos.x, top + 52}, {size.x - 48, 64}, 40, palette::kTitle);
+    t.bold = true;
+    auto& rule = box(w, o, "TitleRule", {pos.x, top + kTitleBand - 8}, {size.x - 80, 3}, {1, 1, 1, 0.18f});
+    rule.get<engine::Image>()->raycastTarget = false;
+    return o;
+}
+
 engine::Text& label(engine::World& w, engine::GameObject& parent, std::string name, std::string text,
                     engine::Vec2 pos, engine::Vec2 size, float fontSize, engine::Color color) {
     auto& o = w.create(std::move(name), &parent);

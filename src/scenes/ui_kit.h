@@ -24,6 +24,7 @@ inline constexpr engine::Color kButton = engine::Color::rgb(120, 70, 40);
 inline constexpr engine::Color kPlay = engine::Color::rgb(60, 150, 70);
 inline constexpr engine::Color kWhite = engine::Color::rgb(255, 255, 255);
 inline constexpr engine::Color kDim = engine::Color::rgb(20, 20, 28, 0.85f);
+inline constexpr engine::Color kTitle = engine::Color::rgb(255, 236, 200);
 // Under an open panel, over everything else.
 inline constexpr engine::Color kBackdrop = engine::Color::rgb(8, 6, 14, 0.6f);
 } // namespace palette
@@ -32,6 +33,11 @@ engine::GameObject& canvas(engine::World& w, std::string name, int order, engine
 // A filled rectangle (an Image) under `parent`.
 engine::GameObject& box(engine::World& w, engine::GameObject& parent, std::string name, engine::Vec2 pos,
                         engine::Vec2 size, engine::Color color, std::string art = {});
+// A panel: a rounded box with its title across the top, in the label "Title" (every panel has one;
+// its content starts kTitleBand below the panel's top edge).
+inline constexpr float kTitleBand = 100.0f;
+engine::GameObject& panel(engine::World& w, engine::GameObject& parent, std::string name, engine::Vec2 pos,
+                          engine::Vec2 size, std::string title, engine::Color color = palette::kPanel);
 // A text label; labels let taps through.
 engine::Text& label(engine::World& w, engine::GameObject& parent, std::string name, std::string text,
                     engine::Vec2 pos, engine::Vec2 size, float fontSize = 32.0f,

@@ -173,7 +173,7 @@ TEST_F(RoadFixture, TwoEnemiesInTheCircleAndACriticalFirstHitStrikeTheSecondNine
     EXPECT_FLOAT_EQ(managers.DM->totalMobDmg, 450.0f);
     EXPECT_FLOAT_EQ(enemyHealth(w()), 1000.0f - 150.0f - 450.0f);
     auto number = [](engine::GameObject* e) {
-        return e->children().back()->get<engine::Text>()->text;
+        return e->children().back()->getInChildren<engine::Text>()->text;
     };
     EXPECT_EQ(number(a), "150");
     EXPECT_EQ(number(b), "450");

@@ -84,6 +84,20 @@ test("touches on the Play button start a run, and touches kill an enemy for gold
   bench.goldAfterKill = gold;
 });
 
+test("a busy fight's sound through the page's buses and limiter never reaches full scale", async () => {
+  // Every voice at full volume (louder than the game ever asks): the road's tune, a blow and a hit
+  // every 50 ms, and the rewards and the boss's horn on top.
+  const sounds = [{ clip: "gameSong", at: 0, gain: 1, music: true, loop: true }];
+  for (let t = 0.1; t < 2.9; t += 0.05) {
+    sounds.push({ clip: "weaponSlash", at: t, gain: 1 }, { clip: "enemyHit", at: t + 0.01, gain: 1 });
+  }
+  for (const [clip, at] of [["essSFX", 0.5], ["bossHornSFX", 0.8], ["smokeSFX", 1.2], ["chestSFX", 1.3], ["weaponPurSFX", 1.4]])
+    sounds.push({ clip, at, gain: 1 });
+  const peak = await page.evaluate((s) => window.relic.audioRenderPeak(s, 3.0), sounds);
+  assert.ok(peak > 0.3, `the mix is heard (${peak})`);
+  assert.ok(peak < 0.9, `the loudest sample is ${peak}`);
+});
+
 test("a reload keeps the gold", async () => {
   const gold = bench.goldAfterKill;
   await page.waitForTimeout(500);

@@ -8,6 +8,7 @@
 #include "engine/animator.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
+#include "meta/accessibility_settings.h"
 #include "platform/canvas/raster.h"
 #include "platform/canvas/text_layout.h"
 
@@ -178,14 +179,24 @@ void Renderer::trimPictures() {
 
 Vec2 Renderer::worldToOutput(Vec2 w) const { return box_.toOutput(camera_.worldToCanvas(w)); }
 
-const std::vector<scenes::art::ArtShape>& Renderer::recipe(const std::string& id, int frame) {
+const std::vector<scenes::art::ArtShape>& Renderer::recipe(const std::string& id, int frame, bool quiet) {
     auto key = std::make_pair(id, frame);
     auto it = recipes_.find(key);
     if (it == recipes_.end()) {
         it = recipes_.emplace(key, scenes::art::artRecipe(id, frame)).first;
-        if (it->second.empty()) log_.info("No art recipe for \"" + id + "\": drawing its plain shape");
+        if (it->second.empty() && !quiet) log_.info("No art recipe for \"" + id + "\": drawing its plain shape");
     }
     return it->second;
+}
+
+const std::string& Renderer::artNow(const GameObject& o, const std::string& art, int frame) {
+    if (art.empty()) return art;
+    for (const engine::Animator* a : o.animators()) {
+        if (!a->controller || a->state() == a->controller->initial) continue;
+        variant_.assign(art).append("@").append(a->state());
+        if (!recipe(variant_, frame, /*quiet=*/true).empty()) return variant_;
+    }
+    return art;
 }
 
 void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer) {
@@ -203,6 +214,10 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
         out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
     out.setClip(clip_);
     out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
+    const AccessibilitySettings::Look look = AccessibilitySettings::look(world);
+    largeText_ = look.largeText;
+    reducedMotion_ = look.reducedMotion;
+    drawn_.clear();
 
     hoveredObject_ = nullptr;
     hovered_ = nullptr;
@@ -259,11 +274,13 @@ void Renderer::drawWorld(const engine::World& world) {
         if (c.x + b.w / 2 < static_cast<float>(clip_.x0) || c.x - b.w / 2 > static_cast<float>(clip_.x1) ||
             c.y + b.h / 2 < static_cast<float>(clip_.y0) || c.y - b.h / 2 > static_cast<float>(clip_.y1))
             continue;
-        drawSprite(*it.sprite, b, alpha, costumeFrame(o));
+        const int frame = costumeFrame(o);
+        drawSprite(*it.sprite, artNow(o, it.sprite->art, frame), b, alpha, frame);
     }
     for (const GameObject* o : effects) {
         Vec2 c = worldToOutput(o->displayPosition());
-        drawParticles(world, *o->get<engine::ParticleEffect>(), {c.x, c.y}, unit * chainPoseScale(*o), o->displayAlpha());
+        drawParticles(world, *o->get<engine::ParticleEffect>(), {c.x, c.y}, unit * chainPoseScale(*o) * std::fabs(o->worldScale().y),
+                      o->displayAlpha());
     }
     for (const GameObject* o : labels) {
         float alpha = o->displayAlpha();
@@ -273,7 +290,7 @@ void Renderer::drawWorld(const engine::World& world) {
         float w = std::fabs(o->size.x * scale.x) * unit, h = std::fabs(o->size.y * scale.y) * unit;
         FRect r{c.x - w / 2, c.y - h / 2, w, h};
         if (auto* img = o->get<engine::Image>()) drawImage(*img, *o, r, alpha, unit / 100.0f);
-        if (auto* t = o->get<engine::Text>()) drawText(*t, r, alpha, box_.scale * std::fabs(scale.y));
+        if (auto* t = o->get<engine::Text>()) drawText(*t, *o, r, alpha, box_.scale * std::fabs(scale.y));
     }
 }
 
@@ -304,16 +321,17 @@ void Renderer::drawElement(const engine::World& world, const GameObject& o, cons
         Vec2 ws = o.worldScale();
         Box b{r.x + r.w / 2, r.y + r.h / 2, std::fabs(s->size.x * ws.x) * elementScale, std::fabs(s->size.y * ws.y) * elementScale,
               s->flipX};
-        drawSprite(*s, b, alpha, costumeFrame(o));
+        const int frame = costumeFrame(o);
+        drawSprite(*s, artNow(o, s->art, frame), b, alpha, frame);
     }
-    if (auto* t = o.get<engine::Text>()) drawText(*t, r, alpha, elementScale);
+    if (auto* t = o.get<engine::Text>()) drawText(*t, o, r, alpha, elementScale);
     if (auto* p = o.get<engine::ParticleEffect>()) drawParticles(world, *p, {r.x + r.w / 2, r.y + r.h / 2}, 100.0f * elementScale, alpha);
 }
 
 // ---- pictures ---------------------------------------------------------------------------------------
-void Renderer::drawSprite(const engine::Sprite& s, const Box& b, float alpha, int frame) {
+void Renderer::drawSprite(const engine::Sprite& s, const std::string& art, const Box& b, float alpha, int frame) {
     bool drawn = false;
-    if (!s.art.empty()) drawArt(s.art, frame, b, s.color, alpha, drawn);
+    if (!art.empty()) drawArt(art, frame, b, s.color, alpha, drawn);
     if (drawn) return;
     const Color c = s.color;
     const uint32_t shown = premultiplied(c, alpha) >> 24;
@@ -351,7 +369,7 @@ void Renderer::drawArt(const std::string& id, int frame, const Box& b, Color tin
     drawn = !shapes.empty();
     if (!drawn) return;
     // Scenery tiles repeat side by side, so they keep to their box; figures may lean out of theirs.
-    bool tile = id.rfind("bg:", 0) == 0 || id == "splash";
+    bool tile = id.rfind("bg:", 0) == 0 || id.rfind("splash", 0) == 0;
     if (drawPicture("art:" + id + "#" + std::to_string(frame), shapes, b, tint, alpha, tile)) return;
     float fx = b.flip ? -1.0f : 1.0f;
     for (const scenes::art::ArtShape& sh : shapes) {
@@ -444,29 +462,50 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, FRect r,
     else out_->fillRect(r, colour, alpha);
 }
 
-void Renderer::drawText(const engine::Text& t, FRect r, float alpha, float pixelsPerCanvasPixel) {
+void Renderer::drawText(const engine::Text& t, const GameObject& o, FRect r, float alpha, float pixelsPerCanvasPixel) {
     if (t.text.empty()) return;
     const uint32_t colour = premultiplied(t.color, alpha);
     if ((colour >> 24) == 0) return;
-    int px = static_cast<int>(std::lround(t.fontSize * pixelsPerCanvasPixel));
+    // The size in canvas pixels (the scales of the label and its parents included), grown for large text.
+    const float size = AccessibilitySettings::textSize(t.fontSize * pixelsPerCanvasPixel / box_.scale, largeText_);
+    int px = static_cast<int>(std::lround(size * box_.scale));
     if (px < 3) return;
+    // The edge grows with the letters.
+    const int outline = t.outline > 0 ? std::max(1, static_cast<int>(std::lround(t.outline * static_cast<float>(px) / t.fontSize))) : 0;
     int wrap = r.w > 1 ? static_cast<int>(std::floor(r.w)) : 0;
-    const TextCache::Block* block = text_.layout(t.text, px, t.bold, wrap);
+    const TextCache::Block* block = text_.layout(t.text, px, t.bold, wrap, outline);
     if (!block) return;
     float top = r.h > 0 ? centreBlock(r.y, r.h, static_cast<float>(block->height)) : r.y - static_cast<float>(block->height) / 2;
-    // Light labels get a soft dark shadow so they read over bright scenery.
+    // Light labels get a soft dark shadow so they read over bright scenery; outlined ones have their edge.
     float lum = 0.3f * t.color.r + 0.59f * t.color.g + 0.11f * t.color.b;
-    float shadow = lum > 0.55f ? std::max(1.0f, static_cast<float>(px) / 16.0f) : 0.0f;
+    float shadow = outline == 0 && lum > 0.55f ? std::max(1.0f, static_cast<float>(px) / 16.0f) : 0.0f;
+    const uint32_t edge = premultiplied(t.outlineColor, alpha * t.color.a);
+    FRect ink{1e9f, 1e9f, -1e9f, -1e9f};
     for (size_t i = 0; i < block->lines.size(); ++i) {
         const TextCache::Line& line = block->lines[i];
         if (line.mask.a.empty()) continue;
         float x = alignLine(t.align, r.x, r.w, static_cast<float>(line.width));
         float y = top + static_cast<float>(i) * static_cast<float>(block->lineSkip);
+        const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
+        if (outline > 0) out_->blitMask(line.outline, ix - outline, iy - outline, edge);
         if (shadow > 0)
             out_->blitMask(line.mask, static_cast<int>(std::lround(x + shadow)), static_cast<int>(std::lround(y + shadow)),
                            premultiplied({0, 0, 0, 1}, 0.45f * static_cast<float>(colour >> 24) / 255.0f));
-        out_->blitMask(line.mask, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), colour);
+        out_->blitMask(line.mask, ix, iy, colour);
+        if (recordText_) {
+            // The letters' own box: the rows and columns of the mask that show something.
+            const Mask& m = line.mask;
+            for (int my = 0; my < m.h; ++my)
+                for (int mx = 0; mx < m.w; ++mx)
+                    if (m.a[static_cast<size_t>(my) * static_cast<size_t>(m.w) + static_cast<size_t>(mx)] > 64) {
+                        ink.x = std::min(ink.x, static_cast<float>(ix + mx));
+                        ink.y = std::min(ink.y, static_cast<float>(iy + my));
+                        ink.w = std::max(ink.w, static_cast<float>(ix + mx + 1));
+                        ink.h = std::max(ink.h, static_cast<float>(iy + my + 1));
+                    }
+        }
     }
+    if (recordText_ && ink.w > ink.x) drawn_.push_back({t.text, px, {ink.x, ink.y, ink.w - ink.x, ink.h - ink.y}, &o});
 }
 
 void Renderer::drawParticles(const engine::World& world, const engine::ParticleEffect& p, Vec2 origin, float unitPixels,
@@ -478,6 +517,42 @@ void Renderer::drawParticles(const engine::World& world, const engine::ParticleE
     std::memcpy(&startBits, &started, sizeof startBits);
     uint64_t seed = p.gameObject().id() * 0x100000001b3ull ^ startBits;
     float duration = std::max(0.05f, p.duration);
+    const float u0 = std::clamp(t / duration, 0.0f, 1.0f);
+    const float easeOut = 1.0f - (1.0f - u0) * (1.0f - u0);
+    // The rings and flashes of a hit: drawn whole from the effect's age, not as particles.
+    if (p.kind == "ripple" || p.kind == "ring") {
+        if (!p.loop && t > duration) return;
+        // A ripple spreads from the finger; a ring (reduced motion) only fades where it is.
+        const bool spreads = p.kind == "ripple";
+        float radius = (spreads ? 0.14f + 0.34f * easeOut : 0.3f) * unitPixels;
+        float width = (spreads ? 0.07f * (1.0f - u0) + 0.02f : 0.05f) * unitPixels;
+        out_->fillRing(origin.x, origin.y, radius, radius - width, p.color, alpha * 0.85f * (1.0f - u0));
+        if (spreads && u0 < 0.35f)
+            out_->fillEllipse(origin.x, origin.y, 0.1f * unitPixels, 0.1f * unitPixels, p.color, alpha * 0.5f * (1.0f - u0 / 0.35f));
+        return;
+    }
+    if (p.kind == "flash" || p.kind == "pop") {
+        // Flashes are what reduced motion turns off.
+        if (t > duration || reducedMotion_) return;
+        const bool pop = p.kind == "pop";
+        // A bright star where a critical blow lands, or the ring and shards of a body that pops.
+        float reach = (pop ? 0.35f + 0.75f * easeOut : 0.25f + 0.55f * easeOut) * unitPixels;
+        float fade = 1.0f - u0;
+        out_->fillEllipse(origin.x, origin.y, reach * 0.45f * fade, reach * 0.45f * fade, {1, 1, 1, 1}, alpha * fade);
+        if (pop) out_->fillRing(origin.x, origin.y, reach, reach * (0.82f + 0.1f * u0), p.color, alpha * fade);
+        const int rays = std::max(4, p.count);
+        for (int i = 0; i < rays; ++i) {
+            float ang = 2 * kPi * (static_cast<float>(i) + 0.3f * particleRandom(seed, i, 0)) / static_cast<float>(rays);
+            float len = reach * (0.7f + 0.3f * particleRandom(seed, i, 1));
+            float inner = pop ? len * 0.55f : len * 0.15f;
+            float half = (pop ? 0.035f : 0.05f) * unitPixels * fade + 0.5f;
+            Vec2 d{std::cos(ang), -std::sin(ang)}, n{-d.y, d.x};
+            Vec2 a = origin + d * inner, b = origin + d * len;
+            out_->fillPolygon({a + n * half, b, a - n * half, origin + d * (inner * 0.8f)}, i % 2 ? p.color : Color{1, 1, 1, 1},
+                              alpha * fade);
+        }
+        return;
+    }
     enum { Burst, Smoke, Sparkle, Rise } kind = Burst;
     if (p.kind == "smoke") kind = Smoke;
     else if (p.kind == "sparkle") kind = Sparkle;

@@ -3,7 +3,10 @@
 //      particle effects, then world-space labels and images (health bars above enemies);
 //   2. the interface canvases by Canvas order, each depth-first in sibling order: images (with
 //      fill, rounded corners and opacity), buttons with a raised look, sprites, labels, particles.
-// Art ids go through the art recipes; an unknown id falls back to the sprite's plain shape.
+// Art ids go through the art recipes; an unknown id falls back to the sprite's plain shape. A
+// figure's animator state may name a picture of its own ("member1@Strike"). The player's
+// accessibility settings apply here: large text grows every label to at least 28.8 canvas pixels,
+// and reduced motion leaves out the flashes (particle kinds "flash" and "pop").
 // Positions and opacities come from displayPosition/displayAlpha (animator poses included); pose
 // scales grow or shrink an element and everything under it around its centre.
 // World-space rectangles (GameObject::size) are in world units; world-space font sizes are canvas
@@ -50,6 +53,17 @@ class Renderer {
     void draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer = {});
 
     TextCache& text() { return text_; }
+
+    // Every label drawn in the last frame, when asked for (the tests measure them): its text, the
+    // pixel size it was drawn at and the box of its letters on the output.
+    struct DrawnText {
+        std::string text;
+        int px = 0;
+        FRect ink;
+        const engine::GameObject* object = nullptr;
+    };
+    void recordText(bool on) { recordText_ = on; }
+    const std::vector<DrawnText>& drawnText() const { return drawn_; }
     // The button under the pointer in the last frame drawn (the hand cursor follows it), or null.
     const engine::Button* hovered() const { return hovered_; }
 
@@ -68,14 +82,14 @@ class Renderer {
     void drawWorld(const engine::World& world);
     void drawCanvas(const engine::World& world, const engine::GameObject& o, Transform t);
     void drawElement(const engine::World& world, const engine::GameObject& o, const engine::Rect& canvasRect, float alpha);
-    void drawSprite(const engine::Sprite& s, const Box& box, float alpha, int frame);
+    void drawSprite(const engine::Sprite& s, const std::string& art, const Box& box, float alpha, int frame);
     void drawArt(const std::string& id, int frame, const Box& box, engine::Color tint, float alpha, bool& drawn);
     // Draws shapes (in their box, y up) through the picture cache; `what` names them for the cache.
     // False when the picture could not be cached this frame (the caller draws it directly).
     bool drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& box,
                      engine::Color tint, float alpha, bool cropToBox = false);
     void drawImage(const engine::Image& img, const engine::GameObject& o, FRect r, float alpha, float pixelScale);
-    void drawText(const engine::Text& t, FRect r, float alpha, float pixelsPerCanvasPixel);
+    void drawText(const engine::Text& t, const engine::GameObject& o, FRect r, float alpha, float pixelsPerCanvasPixel);
     void drawParticles(const engine::World& world, const engine::ParticleEffect& p, engine::Vec2 origin, float unitPixels,
                        float alpha);
 
@@ -83,7 +97,10 @@ class Renderer {
     void fillGradient(FRect r, engine::Color top, engine::Color bottom, float alpha);
     void fillRoundRect(FRect r, float radius, engine::Color c, float alpha);
 
-    const std::vector<scenes::art::ArtShape>& recipe(const std::string& id, int frame);
+    const std::vector<scenes::art::ArtShape>& recipe(const std::string& id, int frame, bool quiet = false);
+    // The art id a sprite shows now: a figure's animator state may name a picture of its own
+    // ("member1@Strike" while member 1's animator is in "Strike"), else the sprite's own art.
+    const std::string& artNow(const engine::GameObject& o, const std::string& art, int frame);
     engine::Vec2 worldToOutput(engine::Vec2 w) const;
 
     Surface* out_ = nullptr;
@@ -93,6 +110,11 @@ class Renderer {
     engine::Camera camera_;
     PixelRect clip_{};
     Pointer pointer_;
+    bool largeText_ = false;
+    bool reducedMotion_ = false;
+    bool recordText_ = false;
+    std::vector<DrawnText> drawn_;
+    std::string variant_;
     const engine::GameObject* hoveredObject_ = nullptr;
     const engine::Button* hovered_ = nullptr;
     std::map<std::pair<std::string, int>, std::vector<scenes::art::ArtShape>> recipes_;

@@ -142,6 +142,48 @@ void Surface::fillEllipse(float cx, float cy, float rx, float ry, Color c, float
     fillPolygon(pts, c, alpha);
 }
 
+void Surface::fillRing(float cx, float cy, float outer, float inner, Color c, float alpha) {
+    uint32_t colour = premultiplied(c, alpha);
+    inner = std::max(0.0f, inner);
+    if (outer <= inner || (colour >> 24) == 0 || clip_.empty()) return;
+    int y0 = std::max(clip_.y0, static_cast<int>(std::floor(cy - outer)));
+    int y1 = std::min(clip_.y1 - 1, static_cast<int>(std::ceil(cy + outer)));
+    const float left = static_cast<float>(clip_.x0), right = static_cast<float>(clip_.x1);
+    // Each sub-row crosses the outer circle in one span and may cross the hole in another: the
+    // cover of the first less that of the second.
+    auto cover = [&](float xl, float xr, float sign) {
+        xl = std::max(xl, left);
+        xr = std::min(xr, right);
+        if (xr <= xl) return;
+        int il = static_cast<int>(std::floor(xl)), ir = std::min(clip_.x1 - 1, static_cast<int>(std::floor(xr)));
+        for (int x = il; x <= ir; ++x) {
+            float cov = std::min(xr, static_cast<float>(x + 1)) - std::max(xl, static_cast<float>(x));
+            if (cov > 0) cover_[static_cast<size_t>(x)] += sign * cov / kSamples;
+        }
+    };
+    for (int y = y0; y <= y1; ++y) {
+        for (int s = 0; s < kSamples; ++s) {
+            float dy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSamples - cy;
+            if (std::fabs(dy) >= outer) continue;
+            float ho = std::sqrt(outer * outer - dy * dy);
+            cover(cx - ho, cx + ho, 1.0f);
+            if (std::fabs(dy) < inner) {
+                float hi = std::sqrt(inner * inner - dy * dy);
+                cover(cx - hi, cx + hi, -1.0f);
+            }
+        }
+        int lo = std::max(clip_.x0, static_cast<int>(std::floor(cx - outer))), hi = std::min(clip_.x1 - 1, static_cast<int>(std::ceil(cx + outer)));
+        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+        for (int x = lo; x <= hi; ++x) {
+            float cov = std::clamp(cover_[static_cast<size_t>(x)], 0.0f, 1.0f);
+            cover_[static_cast<size_t>(x)] = 0.0f;
+            if (cov <= 0.0f) continue;
+            uint32_t a = static_cast<uint32_t>(std::lround(cov * 255.0f));
+            row[x] = over(a == 255 ? colour : scale(colour, a), row[x]);
+        }
+    }
+}
+
 void Surface::blit(const Image& img, int x, int y, int srcY0, int srcY1, bool opaque, uint8_t alpha) {
     if (alpha == 0) return;
     srcY0 = std::max(srcY0, 0);

@@ -62,6 +62,8 @@ class Surface {
     // A convex shape with smooth edges (four samples down each pixel, exact cover across).
     void fillPolygon(const std::vector<engine::Vec2>& pts, engine::Color c, float alpha = 1.0f);
     void fillEllipse(float cx, float cy, float rx, float ry, engine::Color c, float alpha = 1.0f);
+    // A ring between two circles about (cx, cy), with smooth edges on both sides.
+    void fillRing(float cx, float cy, float outer, float inner, engine::Color c, float alpha = 1.0f);
 
     // Copies rows [srcY0, srcY1) of the picture with its top-left corner at (x, y). `opaque` rows
     // are copied straight when nothing fades them; the rest are blended, scaled by `alpha` (0..255).

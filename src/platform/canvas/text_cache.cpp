@@ -1,5 +1,8 @@
 #include "platform/canvas/text_cache.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/services.h"
 #include "platform/canvas/font.h"
 #include "platform/canvas/text_layout.h"
@@ -44,9 +47,47 @@ TextCache::TextCache(engine::Log& log, const std::filesystem::path& fontDir) : l
 
 TextCache::~TextCache() = default;
 
-const TextCache::Block* TextCache::layout(const std::string& text, int pixels, bool bold, int wrapWidth) {
+Mask grown(const Mask& m, int radius) {
+    if (radius <= 0 || m.w <= 0 || m.h <= 0) return m;
+    Mask out;
+    out.w = m.w + 2 * radius;
+    out.h = m.h + 2 * radius;
+    out.a.assign(static_cast<size_t>(out.w) * static_cast<size_t>(out.h), 0);
+    // Across first, one row at a time, for each height of the disc: the widest run of the disc at
+    // that height, then down. The disc is the union of those runs, so the edge comes out round.
+    std::vector<int> reach(static_cast<size_t>(radius) + 1);
+    for (int dy = 0; dy <= radius; ++dy)
+        reach[static_cast<size_t>(dy)] =
+            static_cast<int>(std::floor(std::sqrt(static_cast<float>(radius * radius - dy * dy)) + 0.35f));
+    // across[r][y] holds each source row spread sideways by reach[r].
+    std::vector<std::vector<uint8_t>> across(static_cast<size_t>(radius) + 1,
+                                             std::vector<uint8_t>(static_cast<size_t>(out.w) * static_cast<size_t>(m.h), 0));
+    for (int r = 0; r <= radius; ++r) {
+        const int k = reach[static_cast<size_t>(r)];
+        std::vector<uint8_t>& dst = across[static_cast<size_t>(r)];
+        for (int y = 0; y < m.h; ++y) {
+            const uint8_t* src = m.a.data() + static_cast<size_t>(y) * static_cast<size_t>(m.w);
+            uint8_t* row = dst.data() + static_cast<size_t>(y) * static_cast<size_t>(out.w);
+            for (int x = 0; x < m.w; ++x) {
+                uint8_t v = src[x];
+                if (!v) continue;
+                for (int ox = x + radius - k; ox <= x + radius + k; ++ox) row[ox] = std::max(row[ox], v);
+            }
+        }
+    }
+    for (int y = 0; y < m.h; ++y)
+        for (int dy = -radius; dy <= radius; ++dy) {
+            const uint8_t* row = across[static_cast<size_t>(std::abs(dy))].data() + static_cast<size_t>(y) * static_cast<size_t>(out.w);
+            uint8_t* dst = out.a.data() + static_cast<size_t>(y + radius + dy) * static_cast<size_t>(out.w);
+            for (int x = 0; x < out.w; ++x) dst[x] = std::max(dst[x], row[x]);
+        }
+    return out;
+}
+
+const TextCache::Block* TextCache::layout(const std::string& text, int pixels, bool bold, int wrapWidth, int outline) {
     if (!regular_ || pixels <= 0) return nullptr;
-    std::string key = std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "|" + text;
+    std::string key = std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "o" +
+                      std::to_string(outline) + "|" + text;
     auto it = blocks_.find(key);
     if (it != blocks_.end()) {
         it->second.lastUsed = frame_;
@@ -63,11 +104,13 @@ const TextCache::Block* TextCache::layout(const std::string& text, int pixels, b
         if (!line.empty()) {
             l.mask = font.render(line, pixels);
             l.width = l.mask.w;
+            if (outline > 0) l.outline = grown(l.mask, outline);
         }
         b.width = std::max(b.width, l.width);
         b.lines.push_back(std::move(l));
     }
     b.height = b.lineSkip * static_cast<int>(b.lines.size());
+    b.outline = outline;
     ++rasterised_;
     return &blocks_.emplace(std::move(key), std::move(b)).first->second;
 }

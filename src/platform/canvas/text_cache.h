@@ -25,6 +25,10 @@ std::optional<std::filesystem::path> findFont(bool bold, const std::filesystem::
 
 class Font;
 
+// The mask grown by `radius` pixels on every side: each pixel takes the strongest coverage within
+// that distance (a rounded edge), the result `radius` larger on each side.
+Mask grown(const Mask& m, int radius);
+
 class TextCache {
   public:
     // Opens DejaVu Sans from `fontDir` (the web's bundled fonts) or the system's font folders.
@@ -37,6 +41,9 @@ class TextCache {
 
     struct Line {
         Mask mask; // empty for an empty line
+        // The letters grown by the block's outline on every side (the mask's top-left corner lies
+        // `outline` pixels up and left of the line's); empty without an outline.
+        Mask outline;
         int width = 0, height = 0;
     };
     struct Block {
@@ -44,10 +51,12 @@ class TextCache {
         int lineSkip = 0;
         int width = 0;  // of the widest line
         int height = 0; // of all lines
+        int outline = 0;
         uint64_t lastUsed = 0;
     };
-    // The text at `pixels` size, wrapped to `wrapWidth` pixels (0: no wrapping); null without a font.
-    const Block* layout(const std::string& text, int pixels, bool bold, int wrapWidth);
+    // The text at `pixels` size, wrapped to `wrapWidth` pixels (0: no wrapping), with an outline
+    // `outline` pixels wide (0: none); null without a font.
+    const Block* layout(const std::string& text, int pixels, bool bold, int wrapWidth, int outline = 0);
     // Forgets blocks that have not been drawn for a while; call once a frame.
     void endFrame();
 

@@ -1,17 +1,16 @@
-// Plays the world's sound requests through the mixer: each source object gets its own channel
-// (a new clip on a source replaces the old one, as a real audio source does), one-shots take any
-// free channel, the tunes loop. Levels follow the mixer groups ("Music" from "musicVol", "SFX"
-// from "sfxVol", in dB) and the listener volume, every frame.
+// Plays the world's sound requests: the shared mix (platform/canvas/sound_mix.h) makes the samples
+// on the game's own thread, a few frames ahead, and SDL's audio device is handed them in a queue.
+// What the player hears is exactly what the mix made, limiter and all, so no mix ever clips.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
-
-struct Mix_Chunk;
+#include "platform/canvas/sound_mix.h"
 
 namespace engine {
 class Log;
@@ -27,33 +26,25 @@ class AudioPlayer {
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
-    // Takes the new requests and plays them; refreshes the levels of what is playing.
+    // Takes the new requests, plays them and tops up the device's queue.
     void update();
     // Pauses everything while the game is in the background.
     void pause(bool paused);
-    bool open() const { return open_; }
+    bool open() const { return device_ != 0; }
 
     // The gain a group plays at now: mixer level (dB) turned linear, times the listener volume.
     float groupGain(const std::string& group) const;
-    uint64_t started() const { return started_; }
+    uint64_t started() const { return mix_.started(); }
+    const canvas::SoundMix& mix() const { return mix_; }
 
   private:
-    struct Playing {
-        std::string group;
-        float volume = 1.0f;
-    };
-    int channelFor(uint64_t source);
-    void start(const engine::AudioEvent& e, int channel);
-
     engine::Audio& audio_;
     engine::Log& log_;
-    bool open_ = false;
+    canvas::SoundMix mix_;
+    SDL_AudioDeviceID device_ = 0;
     bool ownsSubsystem_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;
-    std::map<uint64_t, int> sourceChannels_;
-    std::vector<Playing> channels_;
-    int reserved_ = 0;
-    uint64_t started_ = 0;
+    bool paused_ = false;
+    std::vector<float> buffer_;
 };
 
 } // namespace platform::sdl

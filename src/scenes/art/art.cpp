@@ -91,7 +91,58 @@ void drawWeapon(Pen& p, int family, const WeaponLook& w, Vec2 hand, Vec2 d, floa
 }
 
 // ---- figures ------------------------------------------------------------------------------------------
-void drawMember(Pen& p, int member, int frame, int tier) {
+// How a member holds its weapon in each moment of its strike: where the hand is and which way the
+// weapon points. 0 at rest, 1 drawing back, 2 the blow itself, 3 following through.
+struct Grip {
+    Vec2 hand;
+    Vec2 dir;
+};
+Grip gripOf(int family, int phase, float length) {
+    auto unit = [](float x, float y) {
+        float l = std::sqrt(x * x + y * y);
+        return Vec2{x / l, y / l};
+    };
+    if (phase <= 0) return {{0.25f, -0.03f}, {0.5f, 0.866f}};
+    switch (family) {
+    case 1: { // the spear thrusts straight ahead, its tip kept in the picture
+        Vec2 d = phase == 1 ? unit(1.0f, 0.12f) : phase == 2 ? unit(1.0f, 0.02f) : unit(1.0f, -0.08f);
+        float reach = length + 0.2f;
+        float x = phase == 1 ? 0.02f : std::min(0.3f, 0.74f - reach * d.x);
+        return {{x, phase == 1 ? 0.02f : -0.02f}, d};
+    }
+    case 2: // the hammer comes down from over the head
+        if (phase == 1) return {{0.1f, 0.2f}, unit(-0.25f, 1.0f)};
+        if (phase == 2) return {{0.28f, 0.02f}, unit(1.0f, -0.35f)};
+        return {{0.24f, -0.06f}, unit(0.55f, -0.85f)};
+    case 3: // the mace swings round and across
+        if (phase == 1) return {{0.06f, 0.14f}, unit(-0.7f, 0.7f)};
+        if (phase == 2) return {{0.3f, 0.04f}, unit(1.0f, 0.1f)};
+        return {{0.24f, -0.04f}, unit(0.6f, -0.8f)};
+    case 4: // the axe chops from high behind
+        if (phase == 1) return {{0.08f, 0.2f}, unit(-0.55f, 0.85f)};
+        if (phase == 2) return {{0.28f, 0.04f}, unit(1.0f, -0.2f)};
+        return {{0.22f, -0.06f}, unit(0.45f, -0.9f)};
+    default: // the sword slashes from over the shoulder down and forward
+        if (phase == 1) return {{0.1f, 0.18f}, unit(-0.35f, 0.95f)};
+        if (phase == 2) return {{0.3f, 0.04f}, unit(1.0f, -0.05f)};
+        return {{0.24f, -0.05f}, unit(0.6f, -0.8f)};
+    }
+}
+
+// The blur of a blow: a pale crescent along the path the weapon's head swept, thick in the middle.
+void drawSweep(Pen& p, Vec2 pivot, float from, float to, float inner, float outer, Color c) {
+    const int steps = 8;
+    for (int i = 0; i < steps; ++i) {
+        float a0 = from + (to - from) * static_cast<float>(i) / steps;
+        float a1 = from + (to - from) * static_cast<float>(i + 1) / steps;
+        float k = std::sin(3.14159f * (static_cast<float>(i) + 0.5f) / steps);
+        float r0 = outer - (outer - inner) * k;
+        auto at = [&](float a, float r) { return Vec2{pivot.x + r * std::cos(a), pivot.y + r * std::sin(a)}; };
+        p.poly({at(a0, outer), at(a1, outer), at(a1, r0), at(a0, r0)}, c.withAlpha(c.a * (0.35f + 0.65f * k)));
+    }
+}
+
+void drawMember(Pen& p, int member, int frame, int tier, int phase) {
     Outfit o = outfitColors(member, frame);
     Color legsBack = shade(o.legs, 0.8f), sleevesBack = shade(o.sleeves, 0.8f);
     p.shadow(0, 0.5f);
@@ -131,11 +182,33 @@ void drawMember(Pen& p, int member, int frame, int tier) {
     }
     p.ellipse(0.1f, 0.38f, 0.022f, 0.032f, kInk);
     p.rect(0.1f, 0.31f, 0.05f, 0.012f, shade(o.skin, 0.7f));
-    // Weapon in the front hand, then the arm over its grip.
-    Vec2 hand{0.25f, -0.03f};
-    drawWeapon(p, member - 1, weaponLook(tier), hand, {0.5f, 0.866f});
-    p.bar({0.09f, 0.15f}, {0.23f, -0.01f}, 0.1f, o.sleeves);
-    p.circle(hand.x, hand.y, 0.05f, o.skin);
+    // Weapon in the front hand, then the arm over its grip. In the blow itself the weapon's path
+    // shows as a pale sweep behind it, the spear's as a streak.
+    const WeaponLook look = weaponLook(tier);
+    Grip g = gripOf(member - 1, phase, look.length);
+    if (phase > 0) {
+        // The longest weapons are drawn back a little so their tips and glow stay near the picture.
+        const float reach = look.length + 0.22f, side = 0.2f;
+        const Vec2 n{-g.dir.y, g.dir.x};
+        float overX = g.hand.x + g.dir.x * reach + std::fabs(n.x) * side - 0.72f;
+        float overY = g.hand.y + g.dir.y * reach + std::fabs(n.y) * side - 0.98f;
+        if (overX > 0) g.hand.x -= overX;
+        if (overY > 0) g.hand.y -= overY;
+    }
+    if (phase == 2) {
+        const Color blur = hex(0xffffff, 0.55f);
+        if (member == 2) {
+            p.poly({{g.hand.x - 0.12f, g.hand.y + 0.05f}, {0.72f, g.hand.y + 0.03f}, {0.72f, g.hand.y - 0.01f},
+                    {g.hand.x - 0.12f, g.hand.y - 0.03f}},
+                   blur.withAlpha(0.3f));
+        } else {
+            float reach = look.length * (member == 3 || member == 4 ? 0.8f : 0.95f);
+            drawSweep(p, {0.12f, 0.08f}, 1.9f, -0.15f, reach * 0.55f, std::min(0.6f, reach + 0.16f), blur);
+        }
+    }
+    drawWeapon(p, member - 1, look, g.hand, g.dir);
+    p.bar({0.09f, 0.15f}, {g.hand.x - 0.02f, g.hand.y + 0.02f}, 0.1f, o.sleeves);
+    p.circle(g.hand.x, g.hand.y, 0.05f, o.skin);
 }
 
 void drawSlime(Pen& p) {
@@ -502,25 +575,60 @@ void drawExit(Pen& p) {
 }
 
 
+// The first splash screen: a clear night over dark hills, the road a pale ribbon to the horizon.
 void drawSplash(Pen& p) {
     float t = p.top(), b = p.bottom();
-    p.grad(0, 0, 1, t - b, hex(0x1a1a3a), hex(0x5a2a4a));
-    p.circle(0.28f, 0.52f, 0.1f, hex(0xfff0c0, 0.85f));
-    for (int k = 0; k < 12; ++k) {
-        float x = -0.45f + 0.08f * static_cast<float>(k), y = 0.82f - 0.05f * static_cast<float>((k * 7) % 5);
-        p.circle(x, y, 0.006f, kWhite.withAlpha(0.8f));
+    p.grad(0, 0, 1, t - b, hex(0x0d1030), hex(0x3a2a58));
+    p.ellipse(0, -0.3f, 0.75f, 0.3f, hex(0x7a4270, 0.35f));
+    for (int k = 0; k < 40; ++k) {
+        // Stars spread by a fixed pattern: the same sky every time.
+        float x = -0.48f + 0.024f * static_cast<float>((k * 17) % 40), y = t - 0.04f - 0.033f * static_cast<float>((k * 7) % 23);
+        float r = (k % 5 == 0) ? 0.006f : 0.0035f;
+        p.circle(x, y, r, kWhite.withAlpha(k % 3 == 0 ? 0.95f : 0.6f));
     }
-    p.poly({{-0.5f, -0.3f}, {-0.2f, 0.0f}, {0.1f, -0.15f}, {0.5f, 0.08f}, {0.5f, -0.4f}, {-0.5f, -0.4f}}, hex(0x2a1f3a));
-    p.rect(0, (b - 0.35f) / 2, 1, -0.35f - b, hex(0x2a3a2a));
-    p.poly({{-0.03f, -0.35f}, {0.03f, -0.35f}, {0.3f, b}, {-0.3f, b}}, hex(0x8a6a42));
-    // The crest: a shield with a sword and a spear crossed behind it.
-    float cy = 0.18f;
-    p.bar({-0.26f, cy - 0.26f}, {0.26f, cy + 0.3f}, 0.03f, hex(0xc8d0da));
-    p.bar({0.26f, cy - 0.26f}, {-0.26f, cy + 0.3f}, 0.02f, hex(0x8a6a42));
-    p.poly({{0.24f, cy + 0.26f}, {0.3f, cy + 0.38f}, {0.2f, cy + 0.3f}}, hex(0xc8d0da));
-    p.poly({{-0.2f, cy + 0.2f}, {0.2f, cy + 0.2f}, {0.2f, cy - 0.05f}, {0.0f, cy - 0.26f}, {-0.2f, cy - 0.05f}}, hex(0xe0b33a));
-    p.poly({{-0.17f, cy + 0.17f}, {0.17f, cy + 0.17f}, {0.17f, cy - 0.04f}, {0.0f, cy - 0.22f}, {-0.17f, cy - 0.04f}}, hex(0x8a1a24));
-    p.poly({{0, cy + 0.1f}, {0.07f, cy}, {0, cy - 0.1f}, {-0.07f, cy}}, hex(0x7fd8ff));
+    p.circle(-0.3f, 0.62f, 0.11f, hex(0xfff4d0, 0.12f));
+    p.circle(-0.3f, 0.62f, 0.065f, hex(0xfff4d0, 0.95f));
+    p.circle(-0.28f, 0.6f, 0.016f, hex(0xe8dcb8));
+    p.circle(-0.32f, 0.645f, 0.011f, hex(0xe8dcb8));
+    p.poly({{-0.5f, -0.32f}, {-0.25f, -0.1f}, {0.05f, -0.24f}, {0.5f, -0.04f}, {0.5f, -0.45f}, {-0.5f, -0.45f}}, hex(0x23193a));
+    p.poly({{-0.5f, -0.4f}, {-0.1f, -0.28f}, {0.3f, -0.36f}, {0.5f, -0.3f}, {0.5f, -0.5f}, {-0.5f, -0.5f}}, hex(0x1c1430));
+    p.rect(0, (b - 0.45f) / 2, 1, -0.45f - b, hex(0x161024));
+    p.poly({{-0.015f, -0.45f}, {0.015f, -0.45f}, {0.26f, b}, {-0.26f, b}}, hex(0x4a3a5a));
+    p.poly({{-0.004f, -0.45f}, {0.004f, -0.45f}, {0.03f, b}, {-0.03f, b}}, hex(0x6a5a7a, 0.6f));
+}
+
+// The second splash screen: dawn over the road, the sun coming up behind far towers.
+void drawDawn(Pen& p) {
+    float t = p.top(), b = p.bottom();
+    p.grad(0, (t + 0.2f) / 2, 1, t - 0.2f, hex(0x2a3a78), hex(0xf08a5a));
+    p.grad(0, -0.05f, 1, 0.5f, hex(0xf08a5a), hex(0xffd27a));
+    p.circle(0.0f, -0.2f, 0.2f, hex(0xfff0b0, 0.35f));
+    p.circle(0.0f, -0.2f, 0.12f, hex(0xfff6d0));
+    for (float x : {-0.34f, -0.26f, 0.3f, 0.38f}) p.rect(x, -0.14f, 0.05f, 0.28f, hex(0x7a4a5a));
+    p.poly({{-0.5f, -0.24f}, {-0.3f, -0.12f}, {-0.1f, -0.22f}, {0.12f, -0.16f}, {0.34f, -0.26f}, {0.5f, -0.18f}, {0.5f, -0.4f}, {-0.5f, -0.4f}},
+           hex(0x8a5a6a));
+    p.poly({{-0.5f, -0.34f}, {-0.2f, -0.26f}, {0.2f, -0.33f}, {0.5f, -0.27f}, {0.5f, -0.5f}, {-0.5f, -0.5f}}, hex(0x5a4058));
+    p.rect(0, (b - 0.46f) / 2, 1, -0.46f - b, hex(0x3e3040));
+    p.poly({{-0.02f, -0.4f}, {0.02f, -0.4f}, {0.42f, b}, {-0.42f, b}}, hex(0xc8946a));
+    p.poly({{-0.005f, -0.4f}, {0.005f, -0.4f}, {0.05f, b}, {-0.05f, b}}, hex(0xe8b88a, 0.7f));
+}
+
+// The game's crest: a shield with a sword and a spear crossed behind it, a gem at its heart.
+void drawCrest(Pen& p) {
+    Color steel = hex(0xd8dee6), gold = hex(0xf2c233), wood = hex(0x9a6a3a);
+    p.circle(0, 0.02f, 0.5f, hex(0xffd27a, 0.16f));
+    p.circle(0, 0.02f, 0.4f, hex(0xffd27a, 0.14f));
+    p.bar({-0.38f, -0.36f}, {0.36f, 0.4f}, 0.05f, steel);
+    p.poly({{0.33f, 0.37f}, {0.44f, 0.48f}, {0.39f, 0.33f}}, steel);
+    p.bar({-0.3f, -0.26f}, {-0.2f, -0.18f}, 0.1f, gold);
+    p.bar({0.38f, -0.36f}, {-0.34f, 0.38f}, 0.035f, wood);
+    p.poly({{-0.3f, 0.34f}, {-0.44f, 0.48f}, {-0.38f, 0.3f}}, steel);
+    p.poly({{-0.28f, 0.28f}, {0.28f, 0.28f}, {0.28f, -0.04f}, {0.0f, -0.38f}, {-0.28f, -0.04f}}, gold);
+    p.poly({{-0.23f, 0.23f}, {0.23f, 0.23f}, {0.23f, -0.03f}, {0.0f, -0.31f}, {-0.23f, -0.03f}}, hex(0x8a1a24));
+    p.poly({{-0.23f, 0.23f}, {0.0f, 0.23f}, {0.0f, -0.31f}, {-0.23f, -0.03f}}, hex(0xa82432));
+    p.poly({{0, 0.13f}, {0.09f, 0.0f}, {0, -0.13f}, {-0.09f, 0.0f}}, hex(0x7fd8ff));
+    p.poly({{0, 0.13f}, {0.09f, 0.0f}, {0, 0.0f}}, hex(0xd0f4ff));
+    p.rect(0, 0.25f, 0.5f, 0.03f, shade(gold, 1.15f));
 }
 
 // ---- dispatch -----------------------------------------------------------------------------------------
@@ -537,13 +645,21 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
     if (id.rfind("member", 0) == 0 && id.size() >= 7) {
         int m = id[6] - '0';
         if (m < 1 || m > 5) return false;
-        int tier = 0;
+        int tier = 0, phase = 0;
         std::string_view rest = id.substr(7);
+        // A moment of the strike rides on the id after "@", named as the member's animator state.
+        if (size_t at = rest.find('@'); at != std::string_view::npos) {
+            std::string_view moment = rest.substr(at + 1);
+            for (int k = 1; k <= 3; ++k)
+                if (moment == kStrikeMoments[k - 1]) phase = k;
+            if (phase == 0) return false;
+            rest = rest.substr(0, at);
+        }
         if (!rest.empty()) {
             if (rest.rfind(":tier", 0) != 0 || !parseInt(rest.substr(5), tier) || tier < 0 || tier > 18) return false;
         }
         Pen p(1.4f);
-        drawMember(p, m, frame, tier);
+        drawMember(p, m, frame, tier, phase);
         return finish(p);
     }
     if (id.rfind("weapon:", 0) == 0) {
@@ -609,10 +725,13 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
         Pen p(1.5f);
         drawExit(p);
         return finish(p);
-    } else if (id == "splash") {
+    } else if (id == "splash" || id == "splash:dawn") {
         Pen p(kSplashAspect);
-        drawSplash(p);
+        if (id == "splash") drawSplash(p);
+        else drawDawn(p);
         return finish(p);
+    } else if (id == "crest") {
+        drawCrest(pen);
     } else return false;
     return finish(pen);
 }
@@ -633,6 +752,10 @@ std::vector<std::string> listedArtIds() {
     for (int m = 1; m <= 5; ++m) {
         ids.push_back("member" + std::to_string(m));
         for (int t : {1, 7, 18}) ids.push_back("member" + std::to_string(m) + ":tier" + std::to_string(t));
+        for (const char* moment : kStrikeMoments) {
+            ids.push_back("member" + std::to_string(m) + "@" + moment);
+            ids.push_back("member" + std::to_string(m) + ":tier18@" + moment);
+        }
     }
     for (const char* f : kWeaponFamilies)
         for (int t : {0, 1, 9, 18}) ids.push_back(std::string("weapon:") + f + ":" + std::to_string(t));
@@ -640,7 +763,8 @@ std::vector<std::string> listedArtIds() {
         ids.push_back("enemy:" + std::to_string(k));
         ids.push_back("boss:" + std::to_string(k));
     }
-    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "cell", "wizard", "exit", "splash"})
+    for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "cell", "wizard", "exit",
+                          "splash", "splash:dawn", "crest"})
         ids.emplace_back(s);
     for (const std::string& s : sceneryIds()) ids.push_back(s);
     return ids;

@@ -8,7 +8,10 @@
 //                               with tier 0, they carry the plain wooden training weapon.
 //                               The costume frame (SpriteMesh.frame) picks the outfit: 0 the
 //                               starting clothes, 1..3 the armorer's outfits, 4 the winter outfit.
-//                               Best size: 1 x 1.4 world units.
+//                               Best size: 1 x 1.4 world units. Add "@Attack", "@Strike" or
+//                               "@Follow" for the moments of the member's own strike (drawing back,
+//                               the blow with its sweep, following through): "member3:tier7@Strike".
+//                               These are the member animator's states; the front end shows them.
 //   weapon:<Family>:<tier>      a weapon on its own, pointing up ("weapon:Sword:7"); shop icons.
 //   enemy:1 .. enemy:6          the regular enemies, facing left (slime, skeleton, brute, bat,
 //                               wolf, dark knight). Best size: 1.2 x 1.2.
@@ -25,7 +28,9 @@
 //   wizard                      the freed wizard in town, with his staff. 1 x 1.4.
 //   exit                        a stage exit gate with its glowing way through. 2 x 3.
 //   cloud                       a drifting cloud (tinted grey, pink or dark by its scene). 2 x 1.
-//   splash                      the title backdrop with the game's crest; fills the 720x1280 canvas.
+//   splash                      the first splash screen's night over the hills; fills the 720x1280 canvas.
+//   splash:dawn                 the second splash screen's dawn over the road; the same size.
+//   crest                       the game's crest: a shield, a sword and a spear, a gem. Square.
 //   bg:sky:<theme>              the sky, a full-screen backdrop (e.g. 7.2 x 12.8).
 //   bg:far:<theme>              distant hills, towers or halls; a tile that repeats sideways.
 //   bg:near:<theme>             trees, houses, pillars close by; a tile that repeats sideways.
@@ -79,5 +84,7 @@ WeaponLook weaponLook(int tier);
 
 // The five weapon families in member order.
 inline constexpr const char* kWeaponFamilies[5] = {"Sword", "Spear", "Hammer", "Mace", "Axe"};
+// The moments of a member's strike, as its animator's states name them.
+inline constexpr const char* kStrikeMoments[3] = {"Attack", "Strike", "Follow"};
 
 } // namespace scenes::art

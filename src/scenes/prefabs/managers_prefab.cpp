@@ -2,6 +2,7 @@
 
 #include "combat/auto_attack.h"
 #include "combat/damage_manager.h"
+#include "combat/hit_feedback.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob3_new.h"
@@ -15,6 +16,7 @@
 #include "economy/stats_manager.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "meta/accessibility_settings.h"
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
 #include "meta/rating_manager.h"
@@ -190,6 +192,12 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
         card.essIncrease = row("essIncrease", "Ess", "0%", 1264, palette::kEss);
         m.stats[i] = &card;
     }
+
+    // How the game reads and feels: the accessibility switches, the screen's shake under a critical
+    // blow and the ripples where the finger comes down (over the panels, under the screen's fade).
+    m.access = &w.create("Accessibility", &root).add<AccessibilitySettings>();
+    w.create("ScreenShake", &root).add<ScreenShake>();
+    scenes::ui::canvas(w, "Ripples", 90, &root).add<TapRipples>();
 
     // The manager wiring that needs no party.
     cm.killCount = m.KCM;

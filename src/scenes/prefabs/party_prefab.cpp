@@ -1,6 +1,7 @@
 #include "scenes/prefabs/road_prefabs.h"
 
 #include "combat/essence.h"
+#include "combat/hit_feedback.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob3_new.h"
@@ -130,6 +131,14 @@ Party buildParty(engine::World& w, const PartyTuning& t) {
     MobPartyAttack& party = strike.add<MobPartyAttack>();
     party.mobAnim = p.mob2->mobAnim;
     p.partyAttack = &party;
+    // The three at the back swing with the party's strike, one after another.
+    for (int n = 3; n <= 5; ++n) {
+        engine::GameObject& member = p.members[static_cast<size_t>(n - 1)]->gameObject();
+        StrikeEcho& echo = member.add<StrikeEcho>();
+        echo.party = party.mobAnim;
+        echo.swing = &member.add<engine::Animator>(motions::member());
+        echo.delay = 0.04f * static_cast<float>(n - 2);
+    }
 
     engine::GameObject& end = child(w, lead, "EssenceEnd", t.essenceEndOffset);
     end.tag = "EndPoint";

@@ -12,6 +12,7 @@
 #include "engine/physics.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
+#include "meta/accessibility_settings.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/scenery.h"
 
@@ -19,11 +20,33 @@ namespace prefabs {
 
 engine::Template floatingTextTemplate(bool critical) {
     return {critical ? "CritFloatingText" : "FloatingText", [critical](engine::GameObject& o) {
-                auto& text = o.add<engine::Text>("0", critical ? 40.0f : 28.0f);
-                text.color = critical ? engine::Color::rgb(255, 200, 40) : engine::Color{};
-                text.bold = critical;
+                engine::World& w = o.world();
                 auto& f = o.add<FloatingText>();
                 f.randomIntesity = {0.3f, 0.15f, 0.0f};
+                // The label is the number's child, so the look moves it as it likes.
+                engine::GameObject& label = child(w, o, "Number");
+                auto& text = label.add<engine::Text>("0", critical ? 88.0f : 60.0f);
+                text.color = critical ? engine::Color::rgb(255, 196, 40) : engine::Color::rgb(255, 255, 255);
+                text.bold = true;
+                text.outline = critical ? 8.0f : 6.0f;
+                text.outlineColor = critical ? engine::Color::rgb(110, 24, 8) : engine::Color::rgb(28, 18, 30);
+                engine::GameObject& flash = child(w, o, "Flash");
+                // A plain blow's flash is a spark; a critical one a burst of light.
+                if (!critical) flash.localScale = {0.55f, 0.55f};
+                auto& burst = flash.add<engine::ParticleEffect>();
+                burst.kind = "flash";
+                burst.color = critical ? engine::Color::rgb(255, 200, 60) : engine::Color::rgb(255, 240, 200);
+                burst.count = critical ? 10 : 6;
+                burst.duration = critical ? 0.22f : 0.12f;
+                auto& look = o.add<FloatingTextLook>();
+                look.critical = critical;
+                look.label = &label;
+                look.flash = &burst;
+                if (critical) {
+                    look.popScale = 2.1f;
+                    look.popSeconds = 0.12f;
+                    look.rise = 1.1f;
+                }
             }};
 }
 
@@ -53,12 +76,20 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 auto& image = bar.add<engine::Image>(boss ? engine::Color::rgb(220, 50, 60) : engine::Color::rgb(200, 40, 40));
                 image.fill = engine::Fill::Horizontal;
                 image.raycastTarget = false;
+                auto& health = bar.add<StateColouring>(); // the palette the player chose
+                health.state = StateColour::Health;
+                health.image = &image;
                 engine::GameObject& label = child(w, canvas, "HealthText", {0.0f, barSize.y / 2.0f + 0.13f});
                 auto& text = label.add<engine::Text>("0/0", boss ? 20.0f : 16.0f);
                 text.bold = boss;
                 engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, t.size.y / 2.0f + 0.5f});
                 engine::GameObject& burstObject = child(w, o, "Burst");
                 auto& burst = burstObject.add<engine::ParticleEffect>();
+                // A beaten enemy pops: a ring and shards of light.
+                burst.kind = "pop";
+                burst.color = engine::Color::rgb(255, 226, 150);
+                burst.count = 12;
+                burst.duration = 0.35f;
 
                 Enemy& e = o.add<Enemy>();
                 e.maxHealth = t.maxHealth;

@@ -48,6 +48,7 @@ class StageManager;
 class GameStatsManager;
 class MemberStats;
 class MixLevels;
+class AccessibilitySettings;
 class SaveLoadManager;
 class AutoAttack;
 class SceneChange;
@@ -196,6 +197,7 @@ struct Managers {
     GameStatsManager* GSM = nullptr;
     std::array<MemberStats*, 5> stats{};
     MixLevels* sfx = nullptr;
+    AccessibilitySettings* access = nullptr;
     AutoAttack* autoAttack = nullptr;
     ManagerPeers peers;
     Hud hud;

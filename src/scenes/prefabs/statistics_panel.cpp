@@ -12,7 +12,7 @@ namespace palette = scenes::ui::palette;
 // The statistics panel of the road display: a row per lifetime total, each label written by the
 // owner of its counter, the build label and Close. The town puts it on its panel stack.
 void buildStatistics(engine::World& w, engine::GameObject& hud, GameStatsManager& gsm, Hud& h) {
-    auto& panel = scenes::ui::box(w, hud, "Statistics", {360, 640}, {640, 1000}, palette::kPanel);
+    auto& panel = scenes::ui::panel(w, hud, "Statistics", {360, 640}, {640, 1000}, "Statistics");
     gsm.BGAnim = &scenes::ui::animatePanel(panel, {"open", "close", {-800, 0}, false});
     h.statsPanel = &panel;
     // The label of each row: a field of the panel, or member N's run count.
@@ -42,7 +42,7 @@ void buildStatistics(engine::World& w, engine::GameObject& hud, GameStatsManager
         {"Essence earned", &GameStatsManager::essScore},
         {"Gauntlet bosses", &GameStatsManager::BOMScore},
     };
-    float y = 190;
+    float y = 140 + scenes::ui::kTitleBand + 12;
     for (const Row& r : kRows) {
         std::string key = r.caption;
         for (char& ch : key)
@@ -50,9 +50,9 @@ void buildStatistics(engine::World& w, engine::GameObject& hud, GameStatsManager
         scenes::ui::label(w, panel, key, r.caption, {260, y}, {380, 40}, 24).align = engine::Align::Left;
         engine::Ref<engine::Text>& label = r.label ? gsm.*r.label : gsm.mobScore[static_cast<size_t>(r.leader - 1)];
         label = &scenes::ui::label(w, panel, key + "_Value", "0", {560, y}, {160, 40}, 24, palette::kGold);
-        y += 42;
+        y += 40;
     }
-    gsm.gameVersion = &scenes::ui::label(w, panel, "Version", "", {360, 1010}, {400, 30}, 20);
+    gsm.gameVersion = &scenes::ui::label(w, panel, "Version", "", {360, 1030}, {400, 30}, 20);
     scenes::ui::bind(w, panel, {"Close", {360, 1080}, {200, 70}, palette::kButton, "Close"}, "BGClose", gsm,
                      &GameStatsManager::BGClose);
 }

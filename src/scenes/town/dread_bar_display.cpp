@@ -1,5 +1,6 @@
 #include "scenes/town/town_panels.h"
 
+#include "meta/accessibility_settings.h"
 #include "runs/dread_bar.h"
 
 namespace scenes::town {
@@ -13,6 +14,9 @@ void buildDreadBar(TownKit& kit) {
     fill.get<engine::Image>()->fill = engine::Fill::Horizontal;
     fill.get<engine::Image>()->fillAmount = 0;
     kit.x.db->dreadBarFill = fill.get<engine::Image>();
+    auto& dreadColour = fill.add<StateColouring>(); // the palette the player chose
+    dreadColour.state = StateColour::Dread;
+    dreadColour.image = fill.get<engine::Image>();
 }
 
 } // namespace scenes::town

@@ -9,9 +9,8 @@ using namespace ui::palette;
 void buildEndOfTheRoad(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
-    auto& end = ui::box(w, kit.canvas, "EndoftheRoad", {360, 640}, {600, 500}, kPanel);
+    auto& end = ui::panel(w, kit.canvas, "EndoftheRoad", {360, 640}, {600, 500}, "The end of the road");
     sc.anim[SceneChange::endOfTheRoad] = &panelOf(end, "Open", "Close", {0, 1000}, false);
-    ui::label(w, end, "Title", "The end of the road", {360, 480}, {560, 60}, 40, kWhite);
     ui::label(w, end, "Text", "The hunting modes are open.", {360, 580}, {560, 50}, 28, kWhite);
     ui::bind(w, end, {"StartOver", {250, 780}, {220, 90}, kPlay, "Again"}, "StartOver", sc,
              &SceneChange::StartOver);

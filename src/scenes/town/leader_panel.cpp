@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runs/scene_change.h"
+#include "scenes/shown_while.h"
 #include "shared/party.h"
 #include "town/leader_manager.h"
 
@@ -22,11 +23,15 @@ void buildLeaderPanel(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
     LeaderManager& lm = *kit.x.lm;
-    // Opaque: the vendors' stalls beneath must not show through.
-    auto& leaders = ui::box(w, kit.canvas, "LeaderSelection", {360, 640}, {680, 980}, Color::rgb(40, 32, 52));
+    auto& leaders = ui::panel(w, kit.canvas, "LeaderSelection", {360, 640}, {680, 980}, "Choose a leader");
     sc.anim[SceneChange::leaderSelection] = &panelOf(leaders, "LeaderOpen", "LeaderClose", {0, 1300}, false);
     kit.stack.add(leaders);
-    ui::label(w, leaders, "Title", "Choose a leader", {360, 200}, {600, 60}, 42, kWhite);
+    // The leader's crown by the cards at the foot shows only while a leader is chosen: a return to
+    // town clears the choice but leaves the last crown in place.
+    auto& crowns = w.create("LeaderCrowns", &kit.canvas);
+    crowns.add<engine::CanvasGroup>();
+    engine::Ref<LeaderManager> leader(&lm);
+    crowns.add<ui::ShownWhile>().condition = [leader] { return leader && leader->anyLeader(); };
     for (int n = 1; n <= LeaderManager::kMembers; ++n) {
         const auto i = static_cast<size_t>(n - 1);
         const float y = 290.0f + 122.0f * static_cast<float>(n - 1);
@@ -43,12 +48,12 @@ void buildLeaderPanel(TownKit& kit) {
         auto& crown = ui::box(w, leaders, "Crown" + id, {200, y - 52}, {44, 36}, kWhite, "crown");
         crown.get<engine::Image>()->raycastTarget = false;
         // The leader's crown sits over that member's card at the foot of the screen.
-        auto& equipped = ui::box(w, kit.canvas, "LeaderCrown" + id, {prefabs::cardX(n), 1178}, {34, 28}, kWhite,
+        auto& equipped = ui::box(w, crowns, "LeaderCrown" + id, {prefabs::cardX(n), 1178}, {34, 28}, kWhite,
                                  "crown");
         equipped.get<engine::Image>()->raycastTarget = false;
         equipped.setActive(false);
         // The member's info page opens over the whole panel.
-        auto& page = ui::box(w, leaders, "InfoPage" + id, {360, 640}, {600, 700}, Color::rgb(30, 24, 40));
+        auto& page = ui::panel(w, leaders, "InfoPage" + id, {360, 640}, {600, 700}, kBonus[i], Color::rgb(30, 24, 40));
         ui::label(w, page, "Text",
                   std::string("Leading: ") + kBonus[i] + ", more with this member's outfits.", {360, 600},
                   {540, 200}, 30, kWhite);

@@ -9,9 +9,9 @@ using namespace ui::palette;
 void buildPortalPanel(TownKit& kit) {
     engine::World& w = kit.w;
     WaveStartManager& wsm = *kit.x.wsm;
-    auto& portal = ui::box(w, kit.canvas, "PortalMenu", {360, 640}, {560, 400}, kPanel);
+    auto& portal = ui::panel(w, kit.canvas, "PortalMenu", {360, 640}, {560, 400}, "The portal");
     wsm.waveBGAnim = &panelOf(portal, "Open", "Close", {0, 1000}, false);
-    ui::label(w, portal, "Title", "Start near your best stage", {360, 520}, {520, 50}, 30, kWhite);
+    ui::label(w, portal, "Caption", "Start near your best stage", {360, 560}, {520, 44}, 30, kWhite);
     // Two faces of one switch; each shows while the portal is in its state.
     auto& on = ui::bind(w, portal, {"On", {360, 640}, {220, 90}, kPlay, "Portal on"}, "OnOff", wsm,
                         &WaveStartManager::OnOff);

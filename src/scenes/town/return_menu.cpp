@@ -10,9 +10,8 @@ using namespace ui::palette;
 void buildReturnMenu(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
-    auto& rtt = ui::box(w, kit.canvas, "RTTMenu", {360, 640}, {560, 420}, kPanel);
+    auto& rtt = ui::panel(w, kit.canvas, "RTTMenu", {360, 640}, {560, 420}, "Return to town?");
     sc.anim[SceneChange::RTTMenu] = &panelOf(rtt, "RTTMenuOpen", "RTTMenuClose", {0, 900}, false);
-    ui::label(w, rtt, "Title", "Return to town?", {360, 500}, {500, 60}, 40, kWhite);
     ui::label(w, rtt, "Caption", "Relics for this run", {360, 580}, {500, 44}, 28, kWhite);
     // The run's relics leave the road display for the menu that pays them.
     engine::GameObject& relics = kit.m.hud.relicToAdd->gameObject();

@@ -113,6 +113,11 @@ void buildPortalPanel(TownKit& kit);
 void buildBonusGoblinWindow(TownKit& kit);
 // The statistics panel of the road display, on the panel stack.
 void stackStatistics(TownKit& kit);
+// The settings, opened from the town: for now its accessibility section.
+void buildSettingsPanel(TownKit& kit);
+// The accessibility switches (reduced motion, large text, colour-safe palette) in any panel, from
+// `top` down; gives the height where the next section may start. The settings menu holds it.
+float buildAccessibilitySection(TownKit& kit, engine::GameObject& panel, float top);
 // Over everything: the boss alert, the wave-skip flash and the screen fade.
 void buildOverlay(TownKit& kit);
 // The essence upgrades: their panel (the alchemist's stall opens it, ChangeButton).

@@ -111,6 +111,33 @@ window.Module = window.Module || {};
   const relicAudio = (function () {
     let ac = null, unlocked = false, paused = false;
     const clips = {}, buffers = {}, voices = [];
+    // The game's two buses and its limiter (the numbers come from the game's mix): every voice goes
+    // through them, so a busy fight never reaches full scale.
+    let plan = null, buses = null;
+    function chain(ctx) {
+      const limiter = ctx.createDynamicsCompressor();
+      limiter.threshold.value = 20 * Math.log10(plan.limit);
+      limiter.knee.value = 0;
+      limiter.ratio.value = 20;
+      limiter.attack.value = plan.lookahead;
+      limiter.release.value = plan.release;
+      const into = ctx.createGain();
+      into.gain.value = 1 / plan.range;
+      const curve = ctx.createWaveShaper();
+      curve.curve = plan.curve;
+      limiter.connect(into).connect(curve).connect(ctx.destination);
+      const music = ctx.createGain(), effects = ctx.createGain();
+      music.gain.value = plan.musicBus;
+      effects.gain.value = plan.effectsBus;
+      music.connect(limiter);
+      effects.connect(limiter);
+      return { music: music, effects: effects };
+    }
+    function bus(music) {
+      if (!plan) return ac.destination;
+      if (!buses) buses = chain(ac);
+      return music ? buses.music : buses.effects;
+    }
     function buffer(id) {
       if (!buffers[id]) {
         const c = clips[id];
@@ -128,7 +155,7 @@ window.Module = window.Module || {};
       src.loop = v.loop;
       const g = ac.createGain();
       g.gain.value = v.gain;
-      src.connect(g).connect(ac.destination);
+      src.connect(g).connect(bus(v.music));
       src.onended = function () { if (voices[i] === v) v.playing = false; };
       v.node = src;
       v.gainNode = g;
@@ -146,9 +173,13 @@ window.Module = window.Module || {};
     }
     return {
       clip: function (id, samples, rate) { clips[id] = { samples: samples.slice(), rate: rate }; },
-      play: function (i, id, loop, gain) {
+      master: function (musicBus, effectsBus, limit, lookahead, release, curve, range) {
+        plan = { musicBus: musicBus, effectsBus: effectsBus, limit: limit, lookahead: lookahead, release: release,
+                 curve: curve.slice(), range: range };
+      },
+      play: function (i, id, loop, music, gain) {
         end(i);
-        voices[i] = { clip: id, loop: loop, gain: gain, node: null, gainNode: null, playing: true };
+        voices[i] = { clip: id, loop: loop, music: music, gain: gain, node: null, gainNode: null, playing: true };
         if (ac && unlocked) begin(i);
         else if (!loop) voices[i].playing = false; // a sound before the first touch is not heard
       },
@@ -176,6 +207,32 @@ window.Module = window.Module || {};
           if (voices[i] && voices[i].playing && !voices[i].node) begin(i);
       },
       unlocked: function () { return unlocked; },
+      // Renders sounds offline through the same buses and limiter: [{clip, at, gain, music}] over
+      // `seconds`; resolves to the loudest sample (the browser tests' clipping check).
+      renderPeak: function (sounds, seconds) {
+        const rate = 44100;
+        const ctx = new OfflineAudioContext(1, Math.ceil(seconds * rate), rate);
+        const b = chain(ctx);
+        for (const s of sounds) {
+          const c = clips[s.clip];
+          if (!c) continue;
+          const buf = ctx.createBuffer(1, c.samples.length, c.rate);
+          buf.copyToChannel(c.samples, 0);
+          const src = ctx.createBufferSource();
+          src.buffer = buf;
+          src.loop = !!s.loop;
+          const g = ctx.createGain();
+          g.gain.value = s.gain;
+          src.connect(g).connect(s.music ? b.music : b.effects);
+          src.start(s.at);
+        }
+        return ctx.startRendering().then(function (out) {
+          const d = out.getChannelData(0);
+          let peak = 0;
+          for (let i = 0; i < d.length; ++i) peak = Math.max(peak, Math.abs(d[i]));
+          return peak;
+        });
+      },
       sounding: function () { return voices.filter(function (v) { return v && v.node && v.playing; }).length; },
     };
   })();
@@ -302,6 +359,8 @@ window.Module = window.Module || {};
     audioUnlocked: function () { return relicAudio.unlocked(); },
     // How many voices are sounding through Web Audio now.
     audioSounding: function () { return relicAudio.sounding(); },
+    // The loudest sample of sounds rendered offline through the page's buses and limiter.
+    audioRenderPeak: function (sounds, seconds) { return relicAudio.renderPeak(sounds, seconds); },
     exportSaves: function () { Module._relic_export(); return Module.relicExported; },
     importSaves: importSaves,
   };

@@ -1,0 +1,75 @@
+// The accessibility section of the settings: reduced motion (no shake, flash or scatter; damage
+// numbers fade in place), large text (no label below 28.8 canvas pixels, 18 pixels on a 450x800
+// screen) and a palette a colour-blind player can tell apart for the states the game colours: health,
+// dread, affordable and locked. Each switch is kept in the stored settings ("reducedMotion",
+// "largeText", "safePalette", 1 on, 0 off) and takes effect at once; the front end and the effects
+// read them through look(), which also answers before the town's settings exist (the splash screens).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+
+namespace engine {
+class World;
+}
+namespace shared {
+class Fields;
+}
+
+// The states the interface colours, each with its colour in the usual and in the safe palette.
+enum class StateColour { Health, Dread, Affordable, Locked };
+engine::Color stateColour(StateColour state, bool safePalette);
+
+class AccessibilitySettings : public engine::Behaviour {
+  public:
+    static constexpr const char* kReducedMotionKey = "reducedMotion";
+    static constexpr const char* kLargeTextKey = "largeText";
+    static constexpr const char* kSafePaletteKey = "safePalette";
+    // With large text on, no label is drawn smaller than this (canvas pixels of the 720-wide canvas).
+    static constexpr float kLargeTextFloor = 28.8f;
+
+    bool reducedMotion = false;
+    bool largeText = false;
+    bool safePalette = false;
+    // The switches' "on" marks, shown while each is on.
+    engine::Ref<engine::GameObject> reducedMotionOn, largeTextOn, safePaletteOn;
+
+    void ReducedMotionOnOff();
+    void LargeTextOnOff();
+    void SafePaletteOnOff();
+
+    struct Look {
+        bool reducedMotion = false;
+        bool largeText = false;
+        bool safePalette = false;
+    };
+    // What the player chose: the live settings' switches, or the stored ones before they exist.
+    static Look look(const engine::World& world);
+    // A state's colour in the palette the player chose.
+    static engine::Color colour(const engine::World& world, StateColour state);
+    // The size a label of `size` canvas pixels is drawn at: unchanged, or with large text grown by
+    // a sixth (titles that are large already stay) and never below the floor.
+    static float textSize(float size, bool largeText);
+
+    void onCreated() override;
+    void onStart() override;
+
+    // Its value fields, in declaration order (the state dump).
+    void describe(shared::Fields& f) const;
+
+  private:
+    void flip(bool& value, const char* key);
+    void showMarks();
+};
+
+// Keeps an image in a state's colour of the chosen palette (a health bar, the dread bar, a buy
+// button), its own opacity kept.
+class StateColouring : public engine::Behaviour {
+  public:
+    StateColour state = StateColour::Health;
+    engine::Ref<engine::Image> image;
+    void onUpdate() override;
+};

@@ -23,12 +23,14 @@ class GauntletView : public engine::Behaviour {
     engine::Ref<RunState> SC;
     engine::Ref<engine::GameObject> countdown;
     engine::Ref<engine::Text> pay;
+    int shownMode = -1;
 
     void onUpdate() override {
         if (!SC) return;
         if (countdown) countdown->setActive(!SC->BOMPlay);
-        if (pay) {
-            const CurrencyManager::GauntletPay p = CurrencyManager::gauntletPay(SC->activeHuntingMode());
+        if (pay && SC->activeHuntingMode() != shownMode) {
+            shownMode = SC->activeHuntingMode();
+            const CurrencyManager::GauntletPay p = CurrencyManager::gauntletPay(shownMode);
             pay->text = "Each boss defeated pays " + std::to_string(p.gold) + " gold and " +
                         std::to_string(p.ess) + " essence.";
         }
@@ -71,9 +73,9 @@ void buildGauntletPanels(TownKit& kit) {
     boss.get<engine::Image>()->raycastTarget = false;
     ui::label(w, window, "Text",
               "Bosses come one after another, each stronger than the last, until the dread bar fills.",
-              {360, 630}, {560, 90}, 28, kWhite);
-    view.pay = &ui::label(w, window, "Pay", "", {360, 710}, {560, 70}, 28, kGold);
-    ui::label(w, window, "Rest", "No relics. Then the bridge rests for 15 minutes.", {360, 775}, {560, 40}, 26,
+              {360, 620}, {560, 90}, 28, kWhite);
+    view.pay = &ui::label(w, window, "Pay", "", {360, 705}, {560, 70}, 28, kGold);
+    ui::label(w, window, "Rest", "No relics. The bridge then rests 15 minutes.", {360, 785}, {560, 40}, 26,
               Color::rgb(200, 190, 210));
     ui::bind(w, window, {"Fight", {250, 880}, {220, 90}, kPlay, "Fight"}, "BOMOpen", sc, &SceneChange::BOMOpen);
     ui::bind(w, window, {"Close", {470, 880}, {200, 90}, kButton, "Close"}, "BOMPlayClose", sc,

@@ -77,7 +77,7 @@ void buildHuntingModesPanel(TownKit& kit) {
         pressed.gameObject().setActive(false);
         hm.mode[at(n)] = &normal.gameObject();
         hm.modePressed[at(n)] = &pressed.gameObject();
-        auto& line = ui::label(w, panel, "Line" + id, kModeLine[at(n)], {485, y}, {300, 40}, 27, kWhite);
+        auto& line = ui::label(w, panel, "Line" + id, kModeLine[at(n)], {500, y}, {330, 40}, 26, kWhite);
         line.align = engine::Align::Left;
     }
 

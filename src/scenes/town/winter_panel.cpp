@@ -35,9 +35,8 @@ class WinterView : public engine::Behaviour {
         if (!seasonal) return;
         const SeasonalManager& s = *seasonal;
         if (progress)
-            progress->text = "Enemies " + std::to_string(s.enemyCount) + "/2000   Bosses " +
-                             std::to_string(s.bossCount) + "/200   Goblin relics " + std::to_string(s.relicGobCount) +
-                             "/50";
+            progress->text = "Enemies " + std::to_string(s.enemyCount) + "/2000    Bosses " +
+                             std::to_string(s.bossCount) + "/200    Goblins " + std::to_string(s.relicGobCount) + "/50";
         if (finalState) finalState->text = s.finalRewardCollected ? "Collected" : "All three goals first";
     }
 };
@@ -83,7 +82,7 @@ void buildWinterEvent(TownKit& kit) {
               "Defeat 2000 enemies in the snow, 200 bosses anywhere and win 50 goblin relics: each pays, and "
               "all three free the Swordsman's winter furs.",
               {360, 630}, {560, 130}, 27, kWhite);
-    view.progress = &ui::label(w, window, "Progress", "", {360, 730}, {580, 40}, 24, kFrost);
+    view.progress = &ui::label(w, window, "Progress", "", {360, 745}, {580, 40}, 25, kFrost);
     ui::bind(w, window, {"Play", {250, 880}, {220, 90}, kPlay, "Play"}, "PlayWinterTerrorland", sc,
              &SceneChange::PlayWinterTerrorland);
     ui::bind(w, window, {"Close", {470, 880}, {200, 90}, kButton, "Close"}, "WinterTerrorlandPlayClose", sc,
@@ -107,9 +106,9 @@ void buildWinterEvent(TownKit& kit) {
     kit.stack.add(list);
     ui::label(w, list, "Title", "Winter goals", {360, 330}, {580, 56}, 42, kFrost).bold = true;
     const std::array<Objective, 3> objectives = {{
-        {"Enemies", "Enemies defeated in the snow", "Gold", "WTLEnemyReward", &CurrencyManager::WTLEnemyReward},
-        {"Bosses", "Bosses defeated anywhere", "Essence", "WTLBossReward", &CurrencyManager::WTLBossReward},
-        {"Goblins", "Relics won from the goblin", "1000 relics", "WTLRelicGobReward",
+        {"Enemies", "Enemies in the snow", "Gold", "WTLEnemyReward", &CurrencyManager::WTLEnemyReward},
+        {"Bosses", "Bosses anywhere", "Essence", "WTLBossReward", &CurrencyManager::WTLBossReward},
+        {"Goblins", "Goblin relics won", "1000 relics", "WTLRelicGobReward",
          &CurrencyManager::WTLRelicGobReward},
     }};
     engine::Ref<engine::Text>* counts[] = {&s.enemyCountText, &s.bossCountText, &s.relicGobCountText};

@@ -162,6 +162,7 @@ class CurrencyManager : public engine::Behaviour {
     // record is written after `extra`.
     void grantRelics(int32_t relics, const std::function<void()>& extra = {});
     int32_t gauntletKills() const;
+    void keepCollected();
 };
 
 // "/SaveVX.dat": the balances, the lifetime scores and the one-time reward flags.

@@ -94,6 +94,7 @@ void CurrencyManager::WTLEnemyReward() {
         shared::setActive(seasonManager->objComp, false);
     }
     SaveCurrencyData();
+    keepCollected();
 }
 
 void CurrencyManager::WTLBossReward() {
@@ -105,6 +106,7 @@ void CurrencyManager::WTLBossReward() {
         shared::setActive(seasonManager->objComp, false);
     }
     SaveCurrencyData();
+    keepCollected();
 }
 
 void CurrencyManager::WTLRelicGobReward() {
@@ -114,6 +116,13 @@ void CurrencyManager::WTLRelicGobReward() {
         shared::setActive(seasonManager->relicGobRewardBtn, false);
         shared::setActive(seasonManager->objComp, false);
     });
+    keepCollected();
+}
+
+void CurrencyManager::keepCollected() {
+    // The winter record follows the payment at once: a game stopped before its next count cannot show
+    // the collect button again and pay twice.
+    if (seasonManager) seasonManager->SaveSeasonalData();
 }
 
 // ---- fixed relic grants ----

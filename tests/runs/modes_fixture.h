@@ -58,10 +58,13 @@ struct ModesFixture : towntest::TownFixture {
         ASSERT_TRUE(until("BridgeofMalevolence"));
         run->frames(2);
     }
-    // Through the winter icon and its window onto the winter road.
+    // Through the winter icon and its window onto the winter road (a winter run left there by the
+    // last game goes on at once).
     void intoWinter() {
         ASSERT_TRUE(press("WinterTerrorlandPlayOpen"));
-        ASSERT_TRUE(run->press("PlayWinterTerrorland"));
+        if (!sc().WTLPlay) {
+            ASSERT_TRUE(run->press("PlayWinterTerrorland"));
+        }
         ASSERT_TRUE(until("WinterTerrorland"));
         run->frames(2);
     }

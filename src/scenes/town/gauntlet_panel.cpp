@@ -1,14 +1,13 @@
 // The boss gauntlet in town and on the bridge: its entrance in the town's sky (the cooldown's
 // countdown while it rests, "Open" once it may be entered), its entry window with what a boss pays in
 // the hunting mode chosen, and the reward panel the full dread bar opens on the bridge.
-#include "scenes/town/town_panels.h"
+#include "scenes/town/upgrade_widgets.h"
 
 #include <string>
 
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "runs/scene_change.h"
-#include "scenes/town/upgrade_widgets.h"
 
 namespace scenes::town {
 

@@ -57,12 +57,18 @@ int32_t CurrencyManager::ach4Relics(int step) {
     return step >= 1 && step <= 3 ? kAch4Relics[static_cast<size_t>(step - 1)] : 0;
 }
 
-std::string CurrencyManager::achRelicName(int tier) { return shared::numberedName("Ach", tier, "Relic"); }
-std::string CurrencyManager::ach4RelicName(int step) { return shared::numberedName("Ach4_", step, "Relic"); }
+std::string CurrencyManager::achRelicName(int tier) {
+    return shared::numberedName("Ach", tier, "Relic");
+}
+std::string CurrencyManager::ach4RelicName(int step) {
+    return shared::numberedName("Ach4_", step, "Relic");
+}
 
 // ---- the boss gauntlet ----
 
-int32_t CurrencyManager::gauntletKills() const { return killCount ? killCount->killCount : 0; }
+int32_t CurrencyManager::gauntletKills() const {
+    return killCount ? killCount->killCount : 0;
+}
 
 void CurrencyManager::BOMRewards() {
     const int64_t K = gauntletKills();

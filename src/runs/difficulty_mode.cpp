@@ -9,30 +9,44 @@ namespace {
 
 // Two blanks before the "x", as the panel has always shown them.
 constexpr std::array<DifficultyMode::Texts, DifficultyMode::kModes> kTexts = {{
-    {"Enemy Health  x200%", "Gold Earned  x150%", "Ess Earned  x150%", "Gold earned is 150X the defeated count.",
-     "Ess earned is 75X the defeated count."},
-    {"Enemy Health  x400%", "Gold Earned  x300%", "Ess Earned  x300%", "Gold earned is 300X the defeated count.",
-     "Ess earned is 150X the defeated count."},
-    {"Enemy Health  x600%", "Gold Earned  x450%", "Ess Earned  x450%", "Gold earned is 450X the defeated count.",
-     "Ess earned is 225X the defeated count."},
-    {"Enemy Health  x800%", "Gold Earned  x600%", "Ess Earned  x600%", "Gold earned is 600X the defeated count.",
-     "Ess earned is 300X the defeated count."},
-    {"Enemy Health  x1000%", "Gold Earned  x750%", "Ess Earned  x750%", "Gold earned is 750X the defeated count.",
-     "Ess earned is 375X the defeated count."},
+    {"Enemy Health  x200%", "Gold Earned  x150%", "Ess Earned  x150%",
+     "Gold earned is 150X the defeated count.", "Ess earned is 75X the defeated count."},
+    {"Enemy Health  x400%", "Gold Earned  x300%", "Ess Earned  x300%",
+     "Gold earned is 300X the defeated count.", "Ess earned is 150X the defeated count."},
+    {"Enemy Health  x600%", "Gold Earned  x450%", "Ess Earned  x450%",
+     "Gold earned is 450X the defeated count.", "Ess earned is 225X the defeated count."},
+    {"Enemy Health  x800%", "Gold Earned  x600%", "Ess Earned  x600%",
+     "Gold earned is 600X the defeated count.", "Ess earned is 300X the defeated count."},
+    {"Enemy Health  x1000%", "Gold Earned  x750%", "Ess Earned  x750%",
+     "Gold earned is 750X the defeated count.", "Ess earned is 375X the defeated count."},
 }};
 
-size_t at(int n) { return static_cast<size_t>(n - 1); }
-bool valid(int n) { return n >= 1 && n <= DifficultyMode::kModes; }
+size_t at(int n) {
+    return static_cast<size_t>(n - 1);
+}
+bool valid(int n) {
+    return n >= 1 && n <= DifficultyMode::kModes;
+}
 
 } // namespace
 
-const DifficultyMode::Texts& DifficultyMode::textsOf(int n) { return kTexts[at(valid(n) ? n : 1)]; }
+const DifficultyMode::Texts& DifficultyMode::textsOf(int n) {
+    return kTexts[at(valid(n) ? n : 1)];
+}
 
-std::string DifficultyMode::activateName(int n) { return shared::numberedName("mode", n, "Activate"); }
-std::string DifficultyMode::deActivateName(int n) { return shared::numberedName("mode", n, "DeActivate"); }
+std::string DifficultyMode::activateName(int n) {
+    return shared::numberedName("mode", n, "Activate");
+}
+std::string DifficultyMode::deActivateName(int n) {
+    return shared::numberedName("mode", n, "DeActivate");
+}
 
-void DifficultyMode::OpenMenu() { shared::trigger(huntingModeMenu, "Open"); }
-void DifficultyMode::CloseMenu() { shared::trigger(huntingModeMenu, "Close"); }
+void DifficultyMode::OpenMenu() {
+    shared::trigger(huntingModeMenu, "Open");
+}
+void DifficultyMode::CloseMenu() {
+    shared::trigger(huntingModeMenu, "Close");
+}
 
 void DifficultyMode::OpenInfo() {
     if (infoMenuCheck) return;
@@ -71,7 +85,8 @@ void DifficultyMode::modeActivate(int n) {
     showLooks(n);
     showMode(n);
     if (SC) {
-        for (int k = 1; k <= kModes; ++k) SC->huntingModeActive[at(k)] = k == n;
+        for (int k = 1; k <= kModes; ++k)
+            SC->huntingModeActive[at(k)] = k == n;
         SC->SaveSceneData();
     }
 }
@@ -95,4 +110,6 @@ void DifficultyMode::DebugHuntingMode() {
     shared::setActive(modeUnlocked, true);
 }
 
-void DifficultyMode::describe(shared::Fields& f) const { f.add("infoMenuCheck", infoMenuCheck); }
+void DifficultyMode::describe(shared::Fields& f) const {
+    f.add("infoMenuCheck", infoMenuCheck);
+}

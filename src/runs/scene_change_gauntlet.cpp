@@ -90,8 +90,10 @@ engine::Routine SceneChange::LoadBridgeofMalevolence() {
     if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(anim[autoAttack], "open");
     if (mob) mob->enemyFound = false;
     if (LM) {
-        for (auto& crown : LM->mobCrown) shared::setActive(crown, false);
-        for (auto& crown : LM->mobEquippedCrown) shared::setActive(crown, false);
+        for (auto& crown : LM->mobCrown)
+            shared::setActive(crown, false);
+        for (auto& crown : LM->mobEquippedCrown)
+            shared::setActive(crown, false);
     }
     gameMusic();
     transitioning_ = false;

@@ -8,7 +8,9 @@
 #include "shared/scene_refs.h"
 
 namespace {
-std::string against(int32_t count, int32_t goal) { return std::to_string(count) + "/" + std::to_string(goal); }
+std::string against(int32_t count, int32_t goal) {
+    return std::to_string(count) + "/" + std::to_string(goal);
+}
 } // namespace
 
 void SeasonalManager::onCreated() {
@@ -100,7 +102,9 @@ void SeasonalManager::WTLDebug() {
     if (allGoalsReached()) shared::setActive(finalRewardBtn, true);
 }
 
-void SeasonalManager::SaveSeasonalData() { savegame::save(*this, savegame::Durability::Durable); }
+void SeasonalManager::SaveSeasonalData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
 void SeasonalManager::LoadSeasonalData() {
     if (!savegame::load(*this)) return;
@@ -111,9 +115,10 @@ void SeasonalManager::LoadSeasonalData() {
         const engine::Ref<engine::GameObject>& mark;
         const engine::Ref<engine::GameObject>& button;
     };
-    const Objective objectives[] = {{enemyCount, kEnemyGoal, enemyRewardCollected, obj1, enemyRewardBtn},
-                                    {bossCount, kBossGoal, bossRewardCollected, obj2, bossRewardBtn},
-                                    {relicGobCount, kRelicGobGoal, relicGobRewardCollected, obj3, relicGobRewardBtn}};
+    const Objective objectives[] = {
+        {enemyCount, kEnemyGoal, enemyRewardCollected, obj1, enemyRewardBtn},
+        {bossCount, kBossGoal, bossRewardCollected, obj2, bossRewardBtn},
+        {relicGobCount, kRelicGobGoal, relicGobRewardCollected, obj3, relicGobRewardBtn}};
     for (const Objective& o : objectives) {
         if (o.count >= o.goal && !o.collected) {
             shared::setActive(o.mark, false);

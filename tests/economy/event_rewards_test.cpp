@@ -20,7 +20,8 @@ TEST_F(ModesFixture, EachFixedGrantPaysItsRelicsWithItsPopUpAndSetsItsFlag) {
     };
     const Case cases[] = {
         {"AdRelics", [](CurrencyManager& c) { c.AdRelics(); }, 10, nullptr},
-        {"RatingRelics", [](CurrencyManager& c) { c.RatingRelics(); }, 25, &CurrencyManager::ratingRewardCollected},
+        {"RatingRelics", [](CurrencyManager& c) { c.RatingRelics(); }, 25,
+         &CurrencyManager::ratingRewardCollected},
         {"FacebookRelics", [](CurrencyManager& c) { c.FacebookRelics(); }, 25,
          &CurrencyManager::facebookRewardCollected},
         {"InstagramRelics", [](CurrencyManager& c) { c.InstagramRelics(); }, 25,

@@ -10,7 +10,9 @@ using modestest::ModesFixture;
 
 namespace {
 
-bool shown(engine::World& w, const std::string& handler) { return w.findButton(handler) != nullptr; }
+bool shown(engine::World& w, const std::string& handler) {
+    return w.findButton(handler) != nullptr;
+}
 
 } // namespace
 
@@ -51,7 +53,8 @@ TEST_F(ModesFixture, OneModeAtATimeAndEachScalesTheRoadsEnemiesAndPayAsItsRowSay
             ASSERT_TRUE(press(DifficultyMode::activateName(c.mode)));
             EXPECT_EQ(sc().activeHuntingMode(), c.mode);
             int on = 0;
-            for (bool b : sc().huntingModeActive) on += b ? 1 : 0;
+            for (bool b : sc().huntingModeActive)
+                on += b ? 1 : 0;
             EXPECT_EQ(on, 1);
             for (int n = 1; n <= 5; ++n) {
                 EXPECT_EQ(hm.modePressed[static_cast<size_t>(n - 1)]->activeSelf(), n == c.mode) << n;
@@ -107,5 +110,6 @@ TEST_F(ModesFixture, TheChoiceOutlivesARestartAndSwitchingOffClearsItButNotTheGa
     restart();
     EXPECT_EQ(sc().activeHuntingMode(), 0);
     EXPECT_TRUE(sc().huntingModeUnlocked);
-    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(the<DifficultyMode>().mode[static_cast<size_t>(n - 1)]->activeSelf());
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(the<DifficultyMode>().mode[static_cast<size_t>(n - 1)]->activeSelf());
 }

@@ -12,7 +12,9 @@
 using modestest::ModesFixture;
 
 namespace {
-bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
+bool shown(const engine::Ref<engine::GameObject>& o) {
+    return o && o->activeInHierarchy();
+}
 } // namespace
 
 TEST_F(ModesFixture, TheWinterCountersFillFromTheirOwnEventsWhereverTheyHappen) {
@@ -62,10 +64,12 @@ TEST_F(ModesFixture, EachCollectButtonShowsAtItsGoalPaysOnceAndStaysCollected) {
         const char* collect;
         double gold, ess, relics;
     };
-    // At the best stage 16 (the winter road's): gold RoundEven(4 x 10 x 2000), essence RoundEven(4 x 5 x 1000).
+    // At the best stage 16 (the winter road's): gold RoundEven(4 x 10 x 2000), essence RoundEven(4 x 5 x
+    // 1000).
     const Case cases[] = {
         {"enemies", [](ModesFixture& f) { f.killEnemies(1); }, "WTLEnemyReward", 80000, 0, 0},
-        {"bosses", [](ModesFixture& f) { f.the<SeasonalManager>().WTLBossCount(); }, "WTLBossReward", 0, 20000, 0},
+        {"bosses", [](ModesFixture& f) { f.the<SeasonalManager>().WTLBossCount(); }, "WTLBossReward", 0,
+         20000, 0},
         {"goblins", [](ModesFixture& f) { f.cm().AdRelics(); }, "WTLRelicGobReward", 0, 0, 1000 + 10},
     };
     for (const Case& c : cases) {
@@ -98,7 +102,8 @@ TEST_F(ModesFixture, EachCollectButtonShowsAtItsGoalPaysOnceAndStaysCollected) {
         // Kept at once, whatever stops the game next.
         auto saved = savegame::stored<SeasonalManager>(w());
         ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->enemyRewardCollected || saved->bossRewardCollected || saved->relicGobRewardCollected, true);
+        EXPECT_EQ(saved->enemyRewardCollected || saved->bossRewardCollected || saved->relicGobRewardCollected,
+                  true);
         restart();
         intoWinter();
         ASSERT_TRUE(press("WTLObjToggle"));

@@ -120,7 +120,7 @@ void winterOutfitRow(TownKit& kit, engine::GameObject& panel, PartyMember& membe
     auto& name = ui::label(w, row, "Name", kOutfitNames[at(k)], {265, y - 22}, {260, 40}, 30, kWhite);
     name.align = engine::Align::Left;
     name.bold = true;
-    auto& from = ui::label(w, row, "State", "The winter event's reward", {265, y + 22}, {260, 34}, 24,
+    auto& from = ui::label(w, row, "State", "From the winter event", {265, y + 22}, {260, 34}, 24,
                            Color::rgb(150, 200, 240));
     from.align = engine::Align::Left;
     auto& worn = ui::label(w, row, "Worn", "Worn", {440, y - 22}, {90, 36}, 26, kPlay);

@@ -47,7 +47,8 @@ void buildDreadBar(TownKit& kit) {
     fill.get<engine::Image>()->fill = engine::Fill::Horizontal;
     fill.get<engine::Image>()->fillAmount = 0;
     kit.x.db->dreadBarFill = fill.get<engine::Image>();
-    auto& mark = ui::box(kit.w, dread, "WarnMark", {146 + 428 * kWarnAt, 190}, {3, 28}, kWhite.withAlpha(0.5f));
+    auto& mark =
+        ui::box(kit.w, dread, "WarnMark", {146 + 428 * kWarnAt, 190}, {3, 28}, kWhite.withAlpha(0.5f));
     mark.get<engine::Image>()->raycastTarget = false;
     auto& caption = ui::label(kit.w, dread, "Caption", "Dread", {212, 190}, {120, 30}, 24, kWhite);
     caption.align = engine::Align::Left;

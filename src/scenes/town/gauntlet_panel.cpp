@@ -52,7 +52,8 @@ void buildGauntletPanels(TownKit& kit) {
     auto& icon = ui::box(w, e, "Icon", {522, 280}, {64, 64}, kWhite, "boss:6");
     icon.get<engine::Image>()->raycastTarget = false;
     ui::label(w, e, "Caption", "Gauntlet", {615, 262}, {150, 40}, 28, kWhite).bold = true;
-    auto& countdown = ui::label(w, e, "BOMTimer", "15:00", {615, 302}, {150, 34}, 26, Color::rgb(210, 200, 220));
+    auto& countdown =
+        ui::label(w, e, "BOMTimer", "15:00", {615, 302}, {150, 34}, 26, Color::rgb(210, 200, 220));
     sc.BOMTimerText = &countdown;
     view.countdown = &countdown.gameObject();
     auto& open = ui::box(w, e, "Open", {615, 302}, {110, 34}, kPlay);
@@ -76,7 +77,8 @@ void buildGauntletPanels(TownKit& kit) {
     view.pay = &ui::label(w, window, "Pay", "", {360, 705}, {560, 70}, 28, kGold);
     ui::label(w, window, "Rest", "No relics. The bridge then rests 15 minutes.", {360, 785}, {560, 40}, 26,
               Color::rgb(200, 190, 210));
-    ui::bind(w, window, {"Fight", {250, 880}, {220, 90}, kPlay, "Fight"}, "BOMOpen", sc, &SceneChange::BOMOpen);
+    ui::bind(w, window, {"Fight", {250, 880}, {220, 90}, kPlay, "Fight"}, "BOMOpen", sc,
+             &SceneChange::BOMOpen);
     ui::bind(w, window, {"Close", {470, 880}, {200, 90}, kButton, "Close"}, "BOMPlayClose", sc,
              &SceneChange::BOMPlayClose);
 

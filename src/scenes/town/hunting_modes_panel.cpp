@@ -17,7 +17,9 @@ using namespace ui::palette;
 namespace {
 
 constexpr int kModes = DifficultyMode::kModes;
-size_t at(int n) { return static_cast<size_t>(n - 1); }
+size_t at(int n) {
+    return static_cast<size_t>(n - 1);
+}
 
 // Each mode in a few words: the enemies' health and the road's pay.
 constexpr std::array<const char*, kModes> kModeLine = {"Enemies x2, pay x1.5", "Enemies x4, pay x3",
@@ -85,11 +87,12 @@ void buildHuntingModesPanel(TownKit& kit) {
     auto& summary = ui::box(w, panel, "Summary", {360, 960}, {600, 150}, Color::rgb(28, 22, 38));
     summary.get<engine::Image>()->raycastTarget = false;
     summary.get<engine::Image>()->cornerRadius = 12.0f;
-    hm.enemyHealth = &ui::label(w, summary, "EnemyHealth", "", {360, 915}, {560, 40}, 30, Color::rgb(240, 110, 100));
+    hm.enemyHealth =
+        &ui::label(w, summary, "EnemyHealth", "", {360, 915}, {560, 40}, 30, Color::rgb(240, 110, 100));
     hm.gold = &ui::label(w, summary, "Gold", "", {360, 960}, {560, 40}, 30, kGold);
     hm.ess = &ui::label(w, summary, "Ess", "", {360, 1005}, {560, 40}, 30, kEss);
-    view.noMode = &ui::label(w, summary, "NoMode", "No hunting mode: the road as usual.", {360, 960}, {560, 40},
-                             28, Color::rgb(200, 190, 210));
+    view.noMode = &ui::label(w, summary, "NoMode", "No hunting mode: the road as usual.", {360, 960},
+                             {560, 40}, 28, Color::rgb(200, 190, 210));
 
     ui::bind(w, panel, {"Info", {230, 1080}, {200, 76}, kButton, "Gauntlet pay"}, "OpenInfo", hm,
              &DifficultyMode::OpenInfo);
@@ -103,8 +106,8 @@ void buildHuntingModesPanel(TownKit& kit) {
     kit.stack.add(info);
     ui::label(w, info, "Title", "The gauntlet's pay", {360, 470}, {520, 56}, 38, kWhite).bold = true;
     // Before any mode is chosen, the pay without one.
-    hm.huntingModeGoldText =
-        &ui::label(w, info, "Gold", "Gold earned is 100X the defeated count.", {360, 570}, {520, 80}, 30, kGold);
+    hm.huntingModeGoldText = &ui::label(w, info, "Gold", "Gold earned is 100X the defeated count.",
+                                        {360, 570}, {520, 80}, 30, kGold);
     hm.huntingModeEssText =
         &ui::label(w, info, "Ess", "Ess earned is 50X the defeated count.", {360, 660}, {520, 80}, 30, kEss);
     ui::bind(w, info, {"Close", {360, 790}, {200, 76}, kButton, "Back"}, "CloseInfo", hm,

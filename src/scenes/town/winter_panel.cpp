@@ -36,7 +36,8 @@ class WinterView : public engine::Behaviour {
         const SeasonalManager& s = *seasonal;
         if (progress)
             progress->text = "Enemies " + std::to_string(s.enemyCount) + "/2000    Bosses " +
-                             std::to_string(s.bossCount) + "/200    Goblins " + std::to_string(s.relicGobCount) + "/50";
+                             std::to_string(s.bossCount) + "/200    Goblins " +
+                             std::to_string(s.relicGobCount) + "/50";
         if (finalState) finalState->text = s.finalRewardCollected ? "Collected" : "All three goals first";
     }
 };
@@ -137,7 +138,8 @@ void buildWinterEvent(TownKit& kit) {
         mark.get<engine::Image>()->cornerRadius = 10.0f;
         ui::label(w, mark, "Reward", o.reward, {555, y}, {170, 40}, 26, Color::rgb(200, 190, 210));
         *marks[i] = &mark;
-        auto& collect = ui::bind(w, r, {"Collect", {555, y}, {170, 80}, kPlay, "Collect"}, o.handler, cm, o.collect);
+        auto& collect =
+            ui::bind(w, r, {"Collect", {555, y}, {170, 80}, kPlay, "Collect"}, o.handler, cm, o.collect);
         collect.gameObject().setActive(false);
         *buttons[i] = &collect.gameObject();
     }
@@ -152,9 +154,10 @@ void buildWinterEvent(TownKit& kit) {
         auto& t = ui::label(w, r, "What", "The Swordsman's winter furs", {300, y}, {330, 70}, 26, kWhite);
         t.align = engine::Align::Left;
         view.finalState = &ui::label(w, r, "State", "", {555, y}, {170, 70}, 24, kFrost);
-        auto& collect = ui::bind(w, r, {"Collect", {555, y}, {170, 80}, kGold, ""}, "WTLFinalRewardCollect", s,
-                                 &SeasonalManager::WTLFinalRewardCollect);
-        ui::label(w, collect.gameObject(), "Label", "Collect", {555, y}, {170, 80}, 32, Color::rgb(40, 24, 10))
+        auto& collect = ui::bind(w, r, {"Collect", {555, y}, {170, 80}, kGold, ""}, "WTLFinalRewardCollect",
+                                 s, &SeasonalManager::WTLFinalRewardCollect);
+        ui::label(w, collect.gameObject(), "Label", "Collect", {555, y}, {170, 80}, 32,
+                  Color::rgb(40, 24, 10))
             .bold = true;
         collect.gameObject().setActive(false);
         s.finalRewardBtn = &collect.gameObject();
@@ -180,8 +183,8 @@ void buildWinterEvent(TownKit& kit) {
         auto& furs = ui::box(w, notice, "Look", {360, 560}, {130, 182}, kWhite, "member1");
         furs.get<engine::Image>()->raycastTarget = false;
         furs.add<engine::SpriteMesh>().frame = 4;
-        ui::label(w, notice, "Text", "The Swordsman's fourth outfit is free: wear it from the armorer.", {360, 720},
-                  {540, 80}, 28, kWhite);
+        ui::label(w, notice, "Text", "The Swordsman's fourth outfit is free: wear it from the armorer.",
+                  {360, 720}, {540, 80}, 28, kWhite);
         ui::bind(w, notice, {"Close", {360, 830}, {200, 80}, kPlay, "Great"}, "OufitUnlockedOff", mob,
                  &Mob::OufitUnlockedOff);
         notice.setActive(false);

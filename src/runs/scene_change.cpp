@@ -408,7 +408,6 @@ void SceneChange::setPartyEnemyFound(bool value) {
         if (m) shared::setBool(m->mobAnim, "enemyFound", value);
 }
 
-
 // ---- the scene record ----
 
 void SceneChange::LoadSceneData() {

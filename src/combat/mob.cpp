@@ -7,7 +7,7 @@
 #include "meta/mix_levels.h"
 #include "runs/difficulty_mode.h"
 #include "runs/run_state.h"
-#include "runs/seasonal_manager.h"
+#include "runs/seasonal_rewards.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/prisoners.h"

@@ -10,7 +10,7 @@ class DamageManager;
 class RescueManager;
 class RoadPrisoner;
 class DifficultyMode;
-class SeasonalManager;
+class SeasonalRewards;
 class Enemy;
 
 class Mob : public PartyMemberOf<Mob, 1, 4> {
@@ -25,7 +25,7 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
     // The prisoners of the stage (prisoner, prisoner2 ...), looked up every frame.
     std::array<engine::Ref<RoadPrisoner>, 4> prisoners{};
     engine::Ref<DifficultyMode> HM;
-    engine::Ref<SeasonalManager> seasonalManager;
+    engine::Ref<SeasonalRewards> seasonalManager;
     // The enemy last met: a regular enemy tells member 1 so when they meet.
     engine::Ref<Enemy> enemy;
     // Fighting (read by the dread timer).

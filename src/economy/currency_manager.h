@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -91,6 +92,37 @@ class CurrencyManager : public engine::Behaviour {
     void RelicToAddCalc();
     void RelicToAdd();
 
+    // ---- event rewards (event_rewards.cpp) ----
+    // The boss gauntlet: its reward panel shows the bosses defeated and what they pay; collecting pays
+    // it (no relics, no pop-up).
+    void BOMRewards();
+    void BOMRewardsCollect();
+    // The winter event's three objectives, paid by their collect buttons.
+    void WTLEnemyReward();
+    void WTLBossReward();
+    void WTLRelicGobReward();
+    // The bonus goblin's and a finished advert's 10 relics; each counts for the winter relic objective.
+    void AdRelics();
+    // The one-time rating and follow rewards.
+    void RatingRelics();
+    void FacebookRelics();
+    void InstagramRelics();
+    // The achievements' rewards: Ach1Relic … Ach7Relic is AchRelic(tier), the fourth family's
+    // Ach4_1Relic … Ach4_3Relic is Ach4Relic(step).
+    void AchRelic(int tier);
+    void Ach4Relic(int step);
+    static std::string achRelicName(int tier);
+    static std::string ach4RelicName(int step);
+    // What the gauntlet pays for each boss defeated, in hunting mode 0 (none) to 5.
+    struct GauntletPay {
+        int32_t gold;
+        int32_t ess;
+    };
+    static GauntletPay gauntletPay(int huntingMode);
+    // The relics of each achievement tier 1 to 7, and of the fourth family's steps 1 to 3.
+    static int32_t achRelics(int tier);
+    static int32_t ach4Relics(int step);
+
     // The reward arithmetic, in single precision, as the rules write it (economy/reward_rules.h).
     using Inputs = rewards::Inputs;
     static float killReward(const Inputs& in) { return rewards::killReward(in); }
@@ -120,6 +152,11 @@ class CurrencyManager : public engine::Behaviour {
     void payGold();
     void payEssence();
     void computeRelics();
+    // A fixed grant of relics with its pop-up, the relic total and its statistics label; the currency
+    // record is written after `extra`.
+    void grantRelics(int32_t relics, const std::function<void()>& extra = {});
+    int32_t gauntletKills() const;
+    void keepCollected();
 };
 
 // "/SaveVX.dat": the balances, the lifetime scores and the one-time reward flags.

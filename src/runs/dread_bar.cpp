@@ -1,11 +1,63 @@
 #include "runs/dread_bar.h"
 
+#include "combat/mob.h"
+#include "combat/mob_attack.h"
+#include "economy/currency_manager.h"
+#include "engine/world.h"
+#include "runs/run_state.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+
+namespace {
+constexpr const char* kGauntletScene = "BridgeofMalevolence";
+}
 
 void DreadBar::reset() {
     timer = 0.0f;
     shared::setFill(dreadBarFill, 0.0f);
+}
+
+void DreadBar::findPeers() {
+    engine::World& w = world();
+    // The party and the strike survive every load; a copy that came with a scene is gone at once.
+    if (!mob) mob = w.findObjectOfType<Mob>();
+    if (!mobAttack) mobAttack = w.findObjectOfType<MobAttack>();
+    if (!SC) SC = w.the<RunState>();
+    if (!CM) CM = w.findObjectOfType<CurrencyManager>();
+}
+
+void DreadBar::onStart() {
+    findPeers();
+    timer = 0.0f;
+    shared::setFill(dreadBarFill, 0.0f);
+    maxValueReached = false;
+}
+
+void DreadBar::onUpdate() {
+    findPeers();
+    const bool engaged = mob && mob->enemyEngaged;
+    if (timer < maxValue && engaged && mobAttack && mobAttack->attackStarted) {
+        timer += smoothDeltaTime();
+        shared::setFill(dreadBarFill, fill());
+        if (timer >= maxValue) full();
+    }
+    if (timer > 0.0f && !engaged) {
+        timer -= smoothDeltaTime() * static_cast<float>(timeSpeed);
+        shared::setFill(dreadBarFill, fill());
+    }
+}
+
+void DreadBar::full() {
+    // The bridge is known by the scene actually loaded, as the gauntlet's bosses know it.
+    if (world().activeSceneName() == kGauntletScene) {
+        if (SC) {
+            shared::trigger(SC->anim[RunState::BOMAnim], "Open");
+            SC->BOMRewardOpened = true;
+        }
+        if (CM) CM->BOMRewards();
+    } else if (SC) {
+        SC->DreadReturntoTown();
+    }
 }
 
 void DreadBar::describe(shared::Fields& f) const {

@@ -132,6 +132,8 @@ class RunState : public engine::Behaviour {
     // Records the active scene's name and writes the scene record; in town, a run interrupted on the
     // road and not yet resumed keeps its stage.
     void SaveSceneData();
+    // The way home a full dread bar forces on the road: the scene flow's (SceneChange).
+    virtual void DreadReturntoTown() {}
     // Developer buttons: neither refreshes a label or saves.
     void DebugWaveScore();
     void DebugBOMScore();

@@ -32,28 +32,6 @@ namespace {
 
 constexpr float kFadeSeconds = 1.5f;
 
-// What the hunting-mode panel shows for mode N: enemy health, gold, essence, and the gauntlet's two
-// information lines.
-struct ModeTexts {
-    const char* enemyHealth;
-    const char* gold;
-    const char* ess;
-    const char* goldInfo;
-    const char* essInfo;
-};
-constexpr std::array<ModeTexts, 5> kModeTexts = {{
-    {"Enemy Health  x200%", "Gold Earned  x150%", "Ess Earned  x150%",
-     "Gold earned is 150X the defeated count.", "Ess earned is 75X the defeated count."},
-    {"Enemy Health  x400%", "Gold Earned  x300%", "Ess Earned  x300%",
-     "Gold earned is 300X the defeated count.", "Ess earned is 150X the defeated count."},
-    {"Enemy Health  x600%", "Gold Earned  x450%", "Ess Earned  x450%",
-     "Gold earned is 450X the defeated count.", "Ess earned is 225X the defeated count."},
-    {"Enemy Health  x800%", "Gold Earned  x600%", "Ess Earned  x600%",
-     "Gold earned is 600X the defeated count.", "Ess earned is 300X the defeated count."},
-    {"Enemy Health  x1000%", "Gold Earned  x750%", "Ess Earned  x750%",
-     "Gold earned is 750X the defeated count.", "Ess earned is 375X the defeated count."},
-}};
-
 // The rows of the transitions table that the road and the seasonal scene share: each panel's trigger
 // on the way out of town and on the way back.
 struct PanelMove {
@@ -110,9 +88,6 @@ void SceneChange::onStart() {
     if (sceneName.empty()) sceneName = "InTown";
     if (sfx) sfx->PlayTownMusic();
 }
-
-// The gauntlet's cooldown runs here; it comes with the gauntlet's own work.
-void SceneChange::onUpdate() {}
 
 void SceneChange::onContactBegin(engine::GameObject& other) {
     if (other.tag == "Mob") startTransition(LoadScene());
@@ -433,13 +408,6 @@ void SceneChange::setPartyEnemyFound(bool value) {
         if (m) shared::setBool(m->mobAnim, "enemyFound", value);
 }
 
-
-// The gauntlet's handlers come with the gauntlet's own work.
-void SceneChange::BOMPlayOpen() {}
-void SceneChange::BOMPlayClose() {}
-void SceneChange::BOMOpen() {}
-void SceneChange::BOMClose() {}
-
 // ---- the scene record ----
 
 void SceneChange::LoadSceneData() {
@@ -449,16 +417,8 @@ void SceneChange::LoadSceneData() {
     findPeers();
     if (HM) {
         if (huntingModeUnlocked) shared::setActive(HM->modeUnlocked, true);
-        for (size_t i = 0; i < 5; ++i) {
-            if (!huntingModeActive[i]) continue;
-            shared::setActive(HM->mode[i], false);
-            shared::setActive(HM->modePressed[i], true);
-            shared::setText(HM->enemyHealth, kModeTexts[i].enemyHealth);
-            shared::setText(HM->gold, kModeTexts[i].gold);
-            shared::setText(HM->ess, kModeTexts[i].ess);
-            shared::setText(HM->huntingModeGoldText, kModeTexts[i].goldInfo);
-            shared::setText(HM->huntingModeEssText, kModeTexts[i].essInfo);
-        }
+        for (int n = 1; n <= 5; ++n)
+            if (huntingModeActive[static_cast<size_t>(n - 1)]) HM->showMode(n);
     }
     if (GSM) {
         shared::setText(GSM->wavesCompScore, std::to_string(waveScore));

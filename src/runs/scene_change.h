@@ -44,7 +44,7 @@ class SceneChange : public RunState {
     void BOMClose();
 
     // Called by other parts of the game.
-    void DreadReturntoTown();
+    void DreadReturntoTown() override;
     // Brings the scene record in and shows it: the hunting-mode panel and the statistics.
     void LoadSceneData();
 
@@ -63,6 +63,9 @@ class SceneChange : public RunState {
     engine::Routine DreadBacktoTown();
     engine::Routine PlayAgain();
     engine::Routine LoadWinterTerrorland();
+    // The gauntlet's way in and out (scene_change_gauntlet.cpp).
+    engine::Routine LoadBridgeofMalevolence();
+    engine::Routine BOMBacktoTown();
     // The second step of both ways back to town; `byMenu` is the return through the menu.
     void backInTown(bool byMenu);
     // The columns of the transitions table.

@@ -1,13 +1,59 @@
 #include "runs/seasonal_manager.h"
 
+#include <string>
+
+#include "combat/mob.h"
+#include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 
-// The counters are announced here by every death and advert reward; counting them is the winter
-// event's own work, still to come.
-void SeasonalManager::WTLEnemyCount() {}
-void SeasonalManager::WTLBossCount() {}
-void SeasonalManager::WTLRelicGobCount() {}
+namespace {
+std::string against(int32_t count, int32_t goal) {
+    return std::to_string(count) + "/" + std::to_string(goal);
+}
+} // namespace
+
+void SeasonalManager::onCreated() {
+    // Member 1 asks the event whether its fourth outfit is free.
+    world().claim(static_cast<SeasonalRewards&>(*this));
+}
+
+void SeasonalManager::writeLabels() {
+    shared::setText(enemyCountText, against(enemyCount, kEnemyGoal));
+    shared::setText(bossCountText, against(bossCount, kBossGoal));
+    shared::setText(relicGobCountText, against(relicGobCount, kRelicGobGoal));
+}
+
+void SeasonalManager::showFinalWhenDue() {
+    if (allGoalsReached() && !finalRewardCollected) {
+        shared::setActive(finalRewardBtn, true);
+        shared::setActive(objComp, true);
+    }
+}
+
+void SeasonalManager::count(int32_t& counter, int32_t goal, const engine::Ref<engine::Text>& label,
+                            const engine::Ref<engine::GameObject>& button,
+                            const engine::Ref<engine::GameObject>& mark, bool collected) {
+    counter += 1;
+    shared::setText(label, against(counter, goal));
+    if (counter >= goal && !collected) {
+        shared::setActive(button, true);
+        shared::setActive(objComp, true);
+        shared::setActive(mark, false);
+    }
+    showFinalWhenDue();
+    savegame::save(*this);
+}
+
+void SeasonalManager::WTLEnemyCount() {
+    count(enemyCount, kEnemyGoal, enemyCountText, enemyRewardBtn, obj1, enemyRewardCollected);
+}
+void SeasonalManager::WTLBossCount() {
+    count(bossCount, kBossGoal, bossCountText, bossRewardBtn, obj2, bossRewardCollected);
+}
+void SeasonalManager::WTLRelicGobCount() {
+    count(relicGobCount, kRelicGobGoal, relicGobCountText, relicGobRewardBtn, obj3, relicGobRewardCollected);
+}
 
 void SeasonalManager::WTLIconOpen() {
     if (WTLPlayWindowOpen) return;
@@ -18,6 +64,103 @@ void SeasonalManager::WTLIconOpen() {
 void SeasonalManager::WTLIconClose() {
     shared::trigger(winterTerrorlandAnim, "Close");
     WTLPlayWindowOpen = false;
+}
+
+void SeasonalManager::WTLObjToggle() {
+    if (objMenuToggle) {
+        shared::trigger(objMenuAnim, "Close");
+        objMenuToggle = false;
+    } else {
+        shared::trigger(objMenuAnim, "Open");
+        objMenuToggle = true;
+    }
+}
+
+void SeasonalManager::WTLFinalRewardCollect() {
+    shared::setActive(finalRewardBtn, false);
+    finalRewardCollected = true;
+    shared::setActive(objMenu, false);
+    if (mob_1) {
+        shared::setActive(mob_1->outfitLock[3], false);
+        shared::setActive(mob_1->outfitUnlocked, true);
+        shared::trigger(mob_1->outfitUnlockedAnim, "Start");
+    }
+    // Kept at once: a game stopped before the next count still knows the outfit is free.
+    SaveSeasonalData();
+}
+
+void SeasonalManager::WTLDebug() {
+    enemyCount += kEnemyGoal;
+    bossCount += kBossGoal;
+    relicGobCount += kRelicGobGoal;
+    shared::setActive(obj1, false);
+    shared::setActive(obj2, false);
+    shared::setActive(obj3, false);
+    shared::setActive(enemyRewardBtn, true);
+    shared::setActive(bossRewardBtn, true);
+    shared::setActive(relicGobRewardBtn, true);
+    if (allGoalsReached()) shared::setActive(finalRewardBtn, true);
+}
+
+void SeasonalManager::SaveSeasonalData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
+
+void SeasonalManager::LoadSeasonalData() {
+    if (!savegame::load(*this)) return;
+    writeLabels();
+    struct Objective {
+        int32_t count, goal;
+        bool collected;
+        const engine::Ref<engine::GameObject>& mark;
+        const engine::Ref<engine::GameObject>& button;
+    };
+    const Objective objectives[] = {
+        {enemyCount, kEnemyGoal, enemyRewardCollected, obj1, enemyRewardBtn},
+        {bossCount, kBossGoal, bossRewardCollected, obj2, bossRewardBtn},
+        {relicGobCount, kRelicGobGoal, relicGobRewardCollected, obj3, relicGobRewardBtn}};
+    for (const Objective& o : objectives) {
+        if (o.count >= o.goal && !o.collected) {
+            shared::setActive(o.mark, false);
+            shared::setActive(objComp, true);
+            shared::setActive(o.button, true);
+        }
+    }
+    showFinalWhenDue();
+    for (const Objective& o : objectives) {
+        if (!o.collected) continue;
+        shared::setActive(o.mark, false);
+        shared::setActive(o.button, false);
+    }
+    if (finalRewardCollected) {
+        shared::setActive(finalRewardBtn, false);
+        // The load sweep runs before member 1 is looked up anywhere: find it now.
+        if (!mob_1) mob_1 = world().findObjectOfType<Mob>();
+        if (mob_1) shared::setActive(mob_1->outfitLock[3], false);
+    }
+    if (allRewardsCollected()) shared::setActive(objMenu, false);
+}
+
+SaveSeasonal savegame::SaveBinding<SeasonalManager>::toRecord(const SeasonalManager& s) {
+    SaveSeasonal r;
+    r.enemyCount = s.enemyCount;
+    r.bossCount = s.bossCount;
+    r.relicGobCount = s.relicGobCount;
+    r.enemyRewardCollected = s.enemyRewardCollected;
+    r.bossRewardCollected = s.bossRewardCollected;
+    r.relicGobRewardCollected = s.relicGobRewardCollected;
+    r.finalRewardCollected = s.finalRewardCollected;
+    return r;
+}
+
+void savegame::SaveBinding<SeasonalManager>::fromRecord(SeasonalManager& s, const SaveSeasonal& r) {
+    s.enemyCount = r.enemyCount;
+    s.bossCount = r.bossCount;
+    s.relicGobCount = r.relicGobCount;
+    s.enemyRewardCollected = r.enemyRewardCollected;
+    s.bossRewardCollected = r.bossRewardCollected;
+    s.relicGobRewardCollected = r.relicGobRewardCollected;
+    s.finalRewardCollected = r.finalRewardCollected;
 }
 
 void SeasonalManager::describe(shared::Fields& f) const {

@@ -213,11 +213,13 @@ const StageSpec& bridgeOfMalevolence() {
 }
 
 const StageSpec& winterTerrorland() {
+    // One endless snowfield: its exit lies out of reach, a boss comes after every twenty enemies as on
+    // the road, and the run ends at home (by the menu or the dread bar), at the best stage reached.
     static const StageSpec s{.name = "WinterTerrorland",
                              .title = "Winter Terrorland",
                              .theme = "winter",
                              .next = "WinterTerrorland",
-                             .exitDistance = exitFor(1.7f),
+                             .exitDistance = 100000,
                              .enemyHealth = 20,
                              .enemySpeed = 1.7f,
                              .bossHealth = 320,

@@ -45,6 +45,8 @@ struct TownTuning {
     // Seconds of fighting that fill the dread bar, and how much faster it drains while walking.
     float dreadSeconds = 90.0f;
     int32_t dreadDrainSpeed = 2;
+    // A first game finds the boss gauntlet open; after each visit it rests for fifteen minutes.
+    float gauntletFirstWait = 0.0f;
     // Gold of a kill and essence of a pick-up at stage 1; the double kill's lower bound (the slaying
     // level is the upper one).
     prefabs::ManagerTuning managers{
@@ -108,6 +110,9 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services
     town::buildArmorerPanel(kit);
     town::buildRescueNotes(kit);
     town::buildBonusGoblinWindow(kit);
+    town::buildHuntingModesPanel(kit);
+    town::buildGauntletPanels(kit);
+    town::buildWinterEvent(kit);
     town::buildSettingsPanel(kit);
     town::buildOverlay(kit);
 }
@@ -139,6 +144,7 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.wsm->portalToggle = kTown.portalStartsOn;
     x.db->maxValue = kTown.dreadSeconds;
     x.db->timeSpeed = kTown.dreadDrainSpeed;
+    x.sc->BOMTimer = kTown.gauntletFirstWait;
     x.sc->DB = x.db;
     x.sc->HM = x.hm;
     x.hm->SC = x.sc;

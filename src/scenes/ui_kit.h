@@ -27,6 +27,10 @@ inline constexpr engine::Color kDim = engine::Color::rgb(20, 20, 28, 0.85f);
 inline constexpr engine::Color kTitle = engine::Color::rgb(255, 236, 200);
 // Under an open panel, over everything else.
 inline constexpr engine::Color kBackdrop = engine::Color::rgb(8, 6, 14, 0.6f);
+// The dread bar: its fill, its frame, and the frame's warning glow once the bar is nearly full.
+inline constexpr engine::Color kDread = engine::Color::rgb(170, 30, 40);
+inline constexpr engine::Color kDreadFrame = engine::Color::rgb(60, 50, 70, 0.9f);
+inline constexpr engine::Color kDreadWarning = engine::Color::rgb(255, 200, 70);
 } // namespace palette
 
 engine::GameObject& canvas(engine::World& w, std::string name, int order, engine::GameObject* parent = nullptr);

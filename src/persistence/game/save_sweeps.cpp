@@ -11,6 +11,7 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "runs/scene_change.h"
+#include "runs/seasonal_manager.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
 #include "town/rescue_manager.h"
@@ -68,8 +69,7 @@ std::vector<SweepStep> makeTable() {
                     15),
         RELIC_STEP("armorer", ArmorerManager, LoadArmorerData, SaveArmorerData, 16, 16),
         RELIC_STEP("LM", LeaderManager, LoadLeaderData, SaveLeaderData, 17, 17),
-        RELIC_LATER("seasonManager", SeasonalManager, SaveSeasonal, LoadSeasonalData, SaveSeasonalData, 18,
-                    18),
+        RELIC_STEP("seasonManager", SeasonalManager, LoadSeasonalData, SaveSeasonalData, 18, 18),
     };
 }
 

@@ -27,7 +27,9 @@ namespace {
 constexpr int kMembers = ArmorerManager::kMembers;
 constexpr int kOutfits = ArmorerManager::kOutfits;
 
-constexpr std::array<const char*, kOutfits> kOutfitNames = {"Leather", "Chainmail", "Champion"};
+// The armorer's three, and member 1's fourth: the winter event's final reward.
+constexpr std::array<const char*, kOutfits + 1> kOutfitNames = {"Leather", "Chainmail", "Champion",
+                                                                "Winter furs"};
 // What leading gives, which every owned outfit of the same member makes stronger.
 constexpr std::array<const char*, kMembers> kLeaderBonus = {"more relics from every run", "more wave skips",
                                                             "more damage", "more essence",
@@ -77,7 +79,7 @@ class ArmorerView : public engine::Behaviour {
             PartyMember* p = party[at(m)].get();
             int worn = 0;
             if (p)
-                for (int k = 1; k <= kOutfits; ++k)
+                for (int k = 1; k <= p->outfitCount(); ++k)
                     if (p->outfitEquipped[at(k)]) worn = k;
             if (v.owned)
                 v.owned->text = std::to_string(armorer->ownedCount(m)) + " / 3 owned, wearing " +
@@ -102,6 +104,37 @@ class ArmorerView : public engine::Behaviour {
         }
     }
 };
+
+// Member 1's fourth outfit, under its three: not for sale, worn once the winter event's final reward
+// is collected (the lock over its wear button goes then).
+void winterOutfitRow(TownKit& kit, engine::GameObject& panel, PartyMember& member) {
+    engine::World& w = kit.w;
+    constexpr int k = 4;
+    const float y = 1022.0f;
+    auto& row = ui::box(w, panel, "Outfit4", {360, y}, {650, 110}, Color::rgb(50, 66, 90));
+    row.get<engine::Image>()->raycastTarget = false;
+    row.get<engine::Image>()->cornerRadius = 12.0f;
+    auto& look = ui::box(w, row, "Look", {80, y}, {66, 92}, kWhite, "member1");
+    look.get<engine::Image>()->raycastTarget = false;
+    look.add<engine::SpriteMesh>().frame = k;
+    auto& name = ui::label(w, row, "Name", kOutfitNames[at(k)], {265, y - 22}, {260, 40}, 30, kWhite);
+    name.align = engine::Align::Left;
+    name.bold = true;
+    auto& from = ui::label(w, row, "State", "From the winter event", {265, y + 22}, {260, 34}, 24,
+                           Color::rgb(150, 200, 240));
+    from.align = engine::Align::Left;
+    auto& worn = ui::label(w, row, "Worn", "Worn", {440, y - 22}, {90, 36}, 26, kPlay);
+    worn.bold = true;
+    worn.gameObject().setActive(false);
+    ui::bind(w, row, {"Wear", {580, y}, {170, 80}, kButton, "Wear"},
+             std::string(shared::memberClassName(1)) + "." + PartyMember::equipOutfitName(k), member,
+             &PartyMember::EquipOutfit, k);
+    auto& lock = ui::box(w, row, "Lock", {580, y}, {174, 84}, Color::rgb(40, 36, 48));
+    lock.get<engine::Image>()->cornerRadius = 12.0f;
+    ui::label(w, lock, "Text", "Locked", {580, y}, {160, 40}, 28, Color::rgb(150, 140, 160));
+    member.outfitLock[at(k)] = &lock;
+    member.eqOutfitBG[at(k)] = &worn.gameObject();
+}
 
 // One member's panel of three outfits, and the outfits' pages above it.
 void memberOutfits(TownKit& kit, ArmorerManager& armorer, ArmorerView& view, int m) {
@@ -171,6 +204,7 @@ void memberOutfits(TownKit& kit, ArmorerManager& armorer, ArmorerView& view, int
         ui::bind(w, page, {"Back", {360, 900}, {220, 80}, kButton, "Back"},
                  ArmorerManager::outfitName(m, k, "Close"), armorer, &ArmorerManager::MobOutfitClose, m, k);
     }
+    if (m == 1 && member) winterOutfitRow(kit, *p.panel, *member);
     ui::bind(w, *p.panel, {"Back", {360, 1130}, {260, 84}, kButton, "Back"},
              ArmorerManager::memberName(m, "Close"), armorer, &ArmorerManager::MobClose, m);
 }

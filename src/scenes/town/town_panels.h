@@ -126,5 +126,13 @@ void buildUpgradePanel(TownKit& kit);
 void buildRelicDevicePanel(TownKit& kit);
 // The armorer: its icon in town ("Armorer", ArmorerOpen), the members' outfit panels and pages.
 void buildArmorerPanel(TownKit& kit);
+// The hunting modes: their entrance once the road has been finished, the modes' panel and its
+// information panel.
+void buildHuntingModesPanel(TownKit& kit);
+// The boss gauntlet: its entrance with the cooldown, its entry window and its reward panel.
+void buildGauntletPanels(TownKit& kit);
+// The winter event: its icon and play window, the objectives menu of the winter road, and the notice
+// that member 1's fourth outfit is free.
+void buildWinterEvent(TownKit& kit);
 
 } // namespace scenes::town

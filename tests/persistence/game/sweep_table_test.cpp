@@ -68,13 +68,13 @@ TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
     EXPECT_EQ(missing, filesOf(savegame::loadSweep()));
     // The owners built so far, in the game's load order: the weapons bought and worn first, the
     // essence upgrades after the currency, the relic device after the kill counts, the vendors
-    // between the stage counts and the scene record, the armorer after it.
+    // between the stage counts and the scene record, the armorer after it, the winter event last.
     EXPECT_EQ(missing, (std::vector<std::string>{
                            "/SaveVXWeapons.dat", "/SaveVXEquippedWeapons.dat", "/SaveVX.dat", "/SaveUpgrades.dat",
                            "/SaveMobDmg.dat", "/SaveMob2Dmg.dat", "/SaveMob3NewDmg.dat", "/SaveMob4Dmg.dat",
                            "/SaveMob5Dmg.dat", "/SaveVXKillCount.dat", "/SaveDeviceLevel.dat",
                            "/SaveVXStageCount.dat", "/SaveVXUnlockedVendors.dat", "/SaveVXScene.dat",
-                           "/SaveVXArmorer.dat", "/SaveVXLeader.dat"}));
+                           "/SaveVXArmorer.dat", "/SaveVXLeader.dat", "/SaveVXSeasonal.dat"}));
 
     writes.clear();
     world.notifyPause(true);

@@ -1,0 +1,106 @@
+// The boss gauntlet in town and on the bridge: its entrance in the town's sky (the cooldown's
+// countdown while it rests, "Open" once it may be entered), its entry window with what a boss pays in
+// the hunting mode chosen, and the reward panel the full dread bar opens on the bridge.
+#include "scenes/town/upgrade_widgets.h"
+
+#include <string>
+
+#include "economy/currency_manager.h"
+#include "economy/kill_count_manager.h"
+#include "runs/scene_change.h"
+
+namespace scenes::town {
+
+using engine::Color;
+using namespace ui::palette;
+
+namespace {
+
+// The countdown shows while the bridge rests; the window says what a boss pays now.
+class GauntletView : public engine::Behaviour {
+  public:
+    engine::Ref<RunState> SC;
+    engine::Ref<engine::GameObject> countdown;
+    engine::Ref<engine::Text> pay;
+    int shownMode = -1;
+
+    void onUpdate() override {
+        if (!SC) return;
+        if (countdown) countdown->setActive(!SC->BOMPlay);
+        if (pay && SC->activeHuntingMode() != shownMode) {
+            shownMode = SC->activeHuntingMode();
+            const CurrencyManager::GauntletPay p = CurrencyManager::gauntletPay(shownMode);
+            pay->text = "Each boss defeated pays " + std::to_string(p.gold) + " gold and " +
+                        std::to_string(p.ess) + " essence.";
+        }
+    }
+};
+
+} // namespace
+
+void buildGauntletPanels(TownKit& kit) {
+    engine::World& w = kit.w;
+    SceneChange& sc = *kit.x.sc;
+    auto& view = w.create("GauntletView", &kit.canvas).add<GauntletView>();
+    view.SC = &sc;
+
+    // The entrance rides with the town's shops, away while the party is on the road.
+    engine::GameObject& shops = sc.anim[SceneChange::shops]->gameObject();
+    auto& entrance = ui::bind(w, shops, {"Gauntlet", {590, 280}, {210, 104}, Color::rgb(70, 40, 90), ""},
+                              "BOMPlayOpen", sc, &SceneChange::BOMPlayOpen);
+    engine::GameObject& e = entrance.gameObject();
+    auto& icon = ui::box(w, e, "Icon", {522, 280}, {64, 64}, kWhite, "boss:6");
+    icon.get<engine::Image>()->raycastTarget = false;
+    ui::label(w, e, "Caption", "Gauntlet", {615, 262}, {150, 40}, 28, kWhite).bold = true;
+    auto& countdown =
+        ui::label(w, e, "BOMTimer", "15:00", {615, 302}, {150, 34}, 26, Color::rgb(210, 200, 220));
+    sc.BOMTimerText = &countdown;
+    view.countdown = &countdown.gameObject();
+    auto& open = ui::box(w, e, "Open", {615, 302}, {110, 34}, kPlay);
+    open.get<engine::Image>()->raycastTarget = false;
+    open.get<engine::Image>()->cornerRadius = 10.0f;
+    ui::label(w, open, "Label", "Open", {615, 302}, {110, 34}, 26, kWhite).bold = true;
+    sc.BOMPlayImg = &open;
+    open.setActive(false);
+
+    // The entry window.
+    auto& window = ui::box(w, kit.canvas, "BOMPlayWindow", {360, 640}, {620, 640}, kPanel);
+    window.get<engine::Image>()->cornerRadius = 18.0f;
+    sc.anim[SceneChange::BOMPlayAnim] = &panelOf(window, "Open", "Close", {0, 1300}, false);
+    kit.stack.add(window);
+    ui::label(w, window, "Title", "Bridge of Malevolence", {360, 380}, {580, 56}, 40, kWhite).bold = true;
+    auto& boss = ui::box(w, window, "Boss", {360, 500}, {150, 150}, kWhite, "boss:6");
+    boss.get<engine::Image>()->raycastTarget = false;
+    ui::label(w, window, "Text",
+              "Bosses come one after another, each stronger than the last, until the dread bar fills.",
+              {360, 620}, {560, 90}, 28, kWhite);
+    view.pay = &ui::label(w, window, "Pay", "", {360, 705}, {560, 70}, 28, kGold);
+    ui::label(w, window, "Rest", "No relics. The bridge then rests 15 minutes.", {360, 785}, {560, 40}, 26,
+              Color::rgb(200, 190, 210));
+    ui::bind(w, window, {"Fight", {250, 880}, {220, 90}, kPlay, "Fight"}, "BOMOpen", sc,
+             &SceneChange::BOMOpen);
+    ui::bind(w, window, {"Close", {470, 880}, {200, 90}, kButton, "Close"}, "BOMPlayClose", sc,
+             &SceneChange::BOMPlayClose);
+
+    // The reward panel, opened on the bridge by the full dread bar.
+    auto& reward = ui::box(w, kit.canvas, "BOMRewards", {360, 640}, {600, 620}, kPanel);
+    reward.get<engine::Image>()->cornerRadius = 18.0f;
+    sc.anim[SceneChange::BOMAnim] = &panelOf(reward, "Open", "Close", {0, 1300}, false);
+    kit.stack.add(reward);
+    ui::label(w, reward, "Title", "The dread takes hold", {360, 390}, {560, 56}, 40, kWhite).bold = true;
+    ui::label(w, reward, "Caption", "Bosses defeated", {360, 470}, {560, 40}, 28, Color::rgb(220, 210, 230));
+    kit.m.KCM->BOMKillCountText = &ui::label(w, reward, "Kills", "0", {360, 535}, {300, 80}, 64, kWhite);
+    kit.m.KCM->BOMKillCountText->bold = true;
+    currencyIcon(w, reward, "loot", {250, 630}, 52);
+    auto& gold = ui::label(w, reward, "Gold", "0", {400, 630}, {220, 50}, 38, kGold);
+    gold.align = engine::Align::Left;
+    kit.m.CM->BOMGoldText = &gold;
+    currencyIcon(w, reward, "essence", {250, 700}, 48);
+    auto& ess = ui::label(w, reward, "Ess", "0", {400, 700}, {220, 50}, 38, kEss);
+    ess.align = engine::Align::Left;
+    kit.m.CM->BOMEssText = &ess;
+    ui::bind(w, reward, {"Collect", {360, 840}, {260, 96}, kPlay, "Collect"}, "BOMClose", sc,
+             &SceneChange::BOMClose);
+}
+
+} // namespace scenes::town

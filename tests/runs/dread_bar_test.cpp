@@ -1,0 +1,93 @@
+// The dread bar on the road: it fills only while the party fights a foe it has begun to strike, drains
+// twice as fast while the party walks, and a fight left alone fills it and sends the party home with
+// the run's relics, no menu return counted; a steady player never fills it on a first run's first
+// three stages. The times are measured here and written to the test's record.
+#include <algorithm>
+#include <cstdio>
+
+#include "combat/mob.h"
+#include "combat/mob_attack.h"
+#include "economy/currency_manager.h"
+#include "economy/kill_count_manager.h"
+#include "economy/stage_manager.h"
+#include "runs/modes_fixture.h"
+#include "town/leader_manager.h"
+
+using modestest::ModesFixture;
+
+TEST_F(ModesFixture, AFightLeftAloneFillsTheBarWithinThreeMinutesAndSendsThePartyHomePaid) {
+    play(3);
+    killEnemies(3);
+    ASSERT_EQ(the<KillCountManager>().killCount, 3);
+    auto& mob = the<Mob>();
+    ASSERT_NE(waitForFight(), nullptr);
+    // Standing at the enemy without a blow struck, the bar does not grow.
+    run->run(10);
+    EXPECT_TRUE(mob.enemyEngaged);
+    EXPECT_LE(db().timer, 0.0f);
+
+    // One blow, and then the fight is left alone.
+    run->tap(roadtest::kRoadTap);
+    ASSERT_TRUE(the<MobAttack>().attackStarted);
+    const double start = w().time();
+    const double relics = cm().currentRelic;
+    const int32_t rtt = sc().RTTScore;
+    float fullAt = 0;
+    ASSERT_TRUE(run->runUntil(
+        [&] {
+            fullAt = std::max(fullAt, db().fill());
+            return w().activeSceneName() == "InTown";
+        },
+        180))
+        << "the bar sends the party home within three minutes";
+    const double seconds = w().time() - start;
+    EXPECT_GE(seconds, db().maxValue);
+    EXPECT_GE(fullAt, 1.0f);
+    RecordProperty("SecondsToFillAlone", std::to_string(seconds));
+    std::printf("a fight left alone filled the dread bar and reached town in %.1f s\n", seconds);
+    EXPECT_DOUBLE_EQ(cm().currentRelic, relics + CurrencyManager::runRelics(3, 0, std::nullopt));
+    EXPECT_EQ(sc().RTTScore, rtt) << "no menu return";
+    EXPECT_EQ(the<KillCountManager>().killCount, 0);
+    EXPECT_EQ(the<StageManager>().stageNum, 0);
+    EXPECT_EQ(db().timer, 0.0f);
+    EXPECT_FALSE(the<LeaderManager>().anyLeader());
+}
+
+TEST_F(ModesFixture, TheBarDrainsTwiceAsFastWhileThePartyWalks) {
+    play(3);
+    db().maxValue = 30;
+    ASSERT_NE(waitForFight(), nullptr);
+    run->tap(roadtest::kRoadTap);
+    run->run(20);
+    EXPECT_NEAR(db().timer, 20.0f, 0.05f);
+    EXPECT_NEAR(db().dreadBarFill->fillAmount, 20.0f / 30.0f, 0.01f);
+    auto& mob = the<Mob>();
+    ASSERT_TRUE(tapUntil([&] { return !mob.enemyEngaged; }, 30));
+    const float walking = db().timer;
+    run->run(1.0);
+    ASSERT_FALSE(mob.enemyEngaged);
+    EXPECT_NEAR(db().timer, walking - 2.0f, 0.05f);
+}
+
+TEST_F(ModesFixture, TappingEveryQuarterSecondThroughAFirstRunsFirstThreeStagesNeverFillsTheBar) {
+    // The first leader makes enemies a tenth tougher: the longest fights of a new party.
+    play(1);
+    auto& sm = the<StageManager>();
+    float peak = 0;
+    double fighting = 0;
+    const double start = w().time();
+    while (sm.stageNum < 4 && w().time() - start < 900) {
+        run->tap(roadtest::kRoadTap);
+        for (int i = 0; i < 15; ++i) {
+            run->frame();
+            peak = std::max(peak, db().timer);
+            if (the<Mob>().enemyEngaged) fighting += run->stepSeconds();
+        }
+        ASSERT_NE(w().activeSceneName(), "InTown") << "the bar filled";
+    }
+    EXPECT_EQ(sm.stageNum, 4) << "three stages done";
+    EXPECT_LT(peak, db().maxValue);
+    RecordProperty("PeakDreadSeconds", std::to_string(peak));
+    std::printf("three stages in %.0f s (%.0f s of fighting); the dread bar peaked at %.1f of %.0f s\n",
+                w().time() - start, fighting, peak, db().maxValue);
+}

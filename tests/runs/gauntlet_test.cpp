@@ -1,0 +1,146 @@
+// The boss gauntlet in the real game: open in a first game, entered through its window, ended by the
+// full dread bar with its reward panel, which pays gold and essence per boss by the hunting mode and
+// no relics; then the bridge rests 900 seconds of play, counted down on its entrance and kept over a
+// restart.
+#include "combat/enemy_health.h"
+#include "economy/currency_manager.h"
+#include "economy/kill_count_manager.h"
+#include "runs/modes_fixture.h"
+
+using modestest::ModesFixture;
+
+namespace {
+size_t opened(const engine::Ref<engine::Animator>& a, const char* trigger = "Open") {
+    return a ? a->triggerCount(trigger) : 0;
+}
+} // namespace
+
+TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenAndItsFullDreadBarEndsItWithTheRewardPanel) {
+    EXPECT_TRUE(sc().BOMPlay);
+    EXPECT_TRUE(sc().BOMPlayImg->activeSelf());
+    const double gold = cm().currentGold, ess = cm().currentEssence, relics = cm().currentRelic;
+    const int32_t rtt = sc().RTTScore;
+    intoGauntlet();
+    auto& kcm = the<KillCountManager>();
+    EXPECT_EQ(kcm.killCount, 0);
+    run->run(0.5);
+    EXPECT_FALSE(w().findButton("OpenRTTMenu")) << "the reward panel is the only way off the bridge";
+    EXPECT_FALSE(w().findButton("WinterTerrorlandPlayOpen")) << "the town's icons stay in town";
+
+    // Steady taps until the bar fills: every boss counts once.
+    ASSERT_TRUE(tapUntil([&] { return sc().BOMRewardOpened; }, 900));
+    const int32_t K = kcm.killCount;
+    EXPECT_GT(K, 0);
+    EXPECT_EQ(sc().BOMScore, K);
+    run->run(0.5);
+    EXPECT_EQ(kcm.BOMKillCountText->text, std::to_string(K));
+    EXPECT_EQ(cm().BOMGoldText->text, std::to_string(K * 100));
+    EXPECT_EQ(cm().BOMEssText->text, std::to_string(K * 50));
+    // While it is open no blow is struck, and it opens once.
+    const float health = enemyHealth(w());
+    run->run(5);
+    EXPECT_EQ(enemyHealth(w()), health);
+    EXPECT_EQ(opened(sc().anim[SceneChange::BOMAnim]), 1u);
+
+    ASSERT_TRUE(run->press("BOMClose"));
+    ASSERT_TRUE(until("InTown"));
+    run->run(0.5);
+    EXPECT_DOUBLE_EQ(cm().currentGold, gold + 100.0 * K);
+    EXPECT_DOUBLE_EQ(cm().currentEssence, ess + 50.0 * K);
+    EXPECT_DOUBLE_EQ(cm().currentRelic, relics) << "the gauntlet pays no relics";
+    EXPECT_EQ(sc().RTTScore, rtt);
+    EXPECT_EQ(kcm.killCount, 0);
+    // Resting: the countdown on the entrance, and its window stays shut.
+    EXPECT_FALSE(sc().BOMPlay);
+    EXPECT_NEAR(sc().BOMTimer, 900.0f - 0.5f, 0.05f);
+    EXPECT_EQ(sc().BOMTimerText->text, "14:59");
+    EXPECT_TRUE(sc().BOMTimerText->gameObject().activeInHierarchy());
+    EXPECT_FALSE(sc().BOMPlayImg->activeSelf());
+    ASSERT_TRUE(press("BOMPlayOpen"));
+    EXPECT_EQ(opened(sc().anim[SceneChange::BOMPlayAnim]), 1u);
+    auto saved = savegame::stored<SceneChange>(w());
+    ASSERT_TRUE(saved);
+    EXPECT_GT(saved->BOMTimer, 899.0f) << "the cooldown is kept at once";
+    EXPECT_EQ(saved->sceneName, "InTown");
+}
+
+TEST_F(ModesFixture, EachBossPaysTheGoldAndEssenceOfTheHuntingMode) {
+    struct Case {
+        int mode;
+        int32_t kills;
+        float firstBoss;
+        double gold, ess;
+    };
+    for (Case c : {Case{0, 12, 200, 100, 50}, Case{0, 0, 200, 0, 0}, Case{1, 12, 400, 150, 75},
+                   Case{2, 12, 800, 300, 150}, Case{3, 12, 1200, 450, 225}, Case{4, 12, 1600, 600, 300},
+                   Case{5, 12, 2000, 750, 375}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.kills << " bosses");
+        newGameWith(finishedRoad(c.mode));
+        intoGauntlet();
+        Enemy* boss = waitForFoe("Boss");
+        ASSERT_NE(boss, nullptr);
+        EXPECT_FLOAT_EQ(boss->maxHealth, c.firstBoss);
+        the<KillCountManager>().killCount = c.kills;
+        db().maxValue = 1; // a short bar: the payment is what is tested here
+        run->tap(roadtest::kRoadTap);
+        ASSERT_TRUE(run->runUntil([&] { return sc().BOMRewardOpened; }, 5));
+        run->run(0.5);
+        EXPECT_EQ(cm().BOMGoldText->text, std::to_string(static_cast<int64_t>(c.gold) * c.kills));
+        const double gold = cm().currentGold, ess = cm().currentEssence;
+        const size_t mark = writes.size();
+        ASSERT_TRUE(run->press("BOMClose"));
+        EXPECT_DOUBLE_EQ(cm().currentGold, gold + c.gold * c.kills);
+        EXPECT_DOUBLE_EQ(cm().currentEssence, ess + c.ess * c.kills);
+        EXPECT_EQ(writesSince(mark), std::vector<std::string>{"/SaveVX.dat"}) << "saved, even for nothing";
+        // A second press during the way home pays nothing more.
+        run->frame();
+        sc().BOMClose();
+        EXPECT_DOUBLE_EQ(cm().currentGold, gold + c.gold * c.kills);
+        ASSERT_TRUE(until("InTown"));
+    }
+}
+
+TEST_F(ModesFixture, TheCooldownCountsDownNineHundredSecondsOfPlayAndOutlivesARestart) {
+    // How the countdown reads, a frame after the clock shows a value.
+    struct Shown {
+        float seconds;
+        const char* text;
+    };
+    for (Shown s : {Shown{900, "15:00"}, Shown{61.5f, "1:01"}, Shown{59.9f, "0:59"}, Shown{0.5f, "0:00"}}) {
+        sc().BOMTimerActive = true;
+        sc().BOMTimer = s.seconds + run->stepSeconds();
+        run->frame();
+        EXPECT_EQ(sc().BOMTimerText->text, s.text) << s.seconds;
+    }
+
+    SaveScene resting;
+    resting.sceneName = "InTown";
+    resting.BOMTimer = 900.5f;
+    startWith(resting);
+    EXPECT_FALSE(sc().BOMPlay);
+    EXPECT_EQ(sc().BOMTimerText->text, "15:00");
+    run->run(300);
+    EXPECT_NEAR(sc().BOMTimer, 600.0f, 0.2f);
+    // Played on the road as well as in town.
+    play(3);
+    run->run(100);
+    returnToTown();
+    const float left = sc().BOMTimer;
+    EXPECT_NEAR(left, 600.0f - 100.0f - 3.5f, 1.0f);
+    restart();
+    EXPECT_NEAR(sc().BOMTimer, left - 0.5f, 0.01f) << "the quit sweep kept it";
+    EXPECT_FALSE(sc().BOMPlay);
+    run->run(left - 1.0f);
+    EXPECT_FALSE(sc().BOMPlay);
+    run->run(1.0f);
+    EXPECT_TRUE(sc().BOMPlay);
+    EXPECT_TRUE(sc().BOMPlayImg->activeSelf());
+    EXPECT_FALSE(sc().BOMTimerText->gameObject().activeSelf());
+    ASSERT_TRUE(press("BOMPlayOpen"));
+    EXPECT_TRUE(w().findButton("BOMOpen"));
+
+    // A clock kept at zero or below opens the bridge on the first frame.
+    resting.BOMTimer = -3;
+    startWith(resting);
+    EXPECT_TRUE(sc().BOMPlay);
+}

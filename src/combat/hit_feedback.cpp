@@ -40,13 +40,17 @@ void ScreenShake::onUpdate() {
         offset = {0.0f, s.strength * left * left * std::sin(t * 110.0f)};
     }
     engine::Camera& cam = w.camera();
-    // Only the shake's own part of the camera's place is changed, whoever else moves it.
-    cam.center = cam.center - applied_ + offset;
+    // Only the shake's own part of the camera's place is changed, whoever else moves it; a camera
+    // framed anew since the last frame (a scene just built) already rests without the shake.
+    const engine::Vec2 rest = cam.center == left_ ? cam.center - applied_ : cam.center;
+    cam.center = rest + offset;
     applied_ = offset;
+    left_ = cam.center;
 }
 
 void ScreenShake::onDisable() {
-    world().camera().center = world().camera().center - applied_;
+    engine::Camera& cam = world().camera();
+    if (cam.center == left_) cam.center = cam.center - applied_;
     applied_ = {};
 }
 

@@ -28,6 +28,8 @@ class ScreenShake : public engine::Behaviour {
 
   private:
     engine::Vec2 applied_{};
+    // Where the shake left the camera; a camera placed anew since (a scene framing it) is the new rest.
+    engine::Vec2 left_{};
 };
 
 // Puts a ripple on its canvas where each tap comes down; each is gone after `seconds`.

@@ -7,6 +7,7 @@
 #include "combat/obstacle.h"
 #include "engine/physics.h"
 #include "engine/presentation.h"
+#include "scenes/screen_layout.h"
 
 namespace scenes {
 
@@ -205,6 +206,9 @@ const SceneryLook& sceneryLook(const std::string& theme) {
 
 Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, float roadSpeed) {
     const SceneryLook& look = sceneryLook(theme);
+    // The camera frames every scene alike: the party low on the portrait screen, the sky over it.
+    w.camera().center = layout::kCameraCenter;
+    w.camera().pixelsPerUnit = layout::kPixelsPerUnit;
     Scenery s;
     auto& root = w.create("Scenery");
     s.root = &root;
@@ -227,9 +231,9 @@ Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, f
         for (int i = 0; i < (scrolls ? kTilesPerLayer : 1); ++i) {
             auto& tile = w.create(std::string(kind) + std::to_string(i + 1), &root);
             tile.localPosition = {static_cast<float>(i) * kTileWidth, y};
+            // Each theme's backdrop carries its own colours: no light over it.
             tile.add<engine::Sprite>("bg:" + std::string(kind) + ":" + look.theme,
-                                     Vec2{kTileWidth + kTileOverlap, height}, tint(Color{}, look.light),
-                                     order);
+                                     Vec2{kTileWidth + kTileOverlap, height}, Color{}, order);
             if (!scrolls) continue;
             tiles.push_back(&wrapping(tile, kTileWidth, roadSpeed * factor));
         }

@@ -20,7 +20,8 @@ constexpr float kRoadY = -2.0f;
 // How a theme looks beyond its art: the light over it, its clouds, its weather and its foreground.
 struct SceneryLook {
     std::string theme;
-    // Tints the far and near layers, the ground and the foreground (white: daylight).
+    // The light over the foreground obstacles, which are the same pictures in every scene (a trunk
+    // by day and by night); white is daylight. The backdrop layers carry each theme's own colours.
     engine::Color light = engine::Color::rgb(255, 255, 255);
     // Indoors there is no sky and no cloud.
     bool indoors = false;

@@ -10,6 +10,7 @@
 #include "runs/wave_start_manager.h"
 #include "scenes/game_scenes.h"
 #include "scenes/panel_stack.h"
+#include "scenes/screen_layout.h"
 #include "scenes/ui_kit.h"
 #include "town/leader_manager.h"
 
@@ -18,7 +19,8 @@ namespace {
 using engine::Vec2;
 
 // Canvas points of the town's buttons.
-constexpr Vec2 kStats{90, 1150}, kPlay{360, 1150}, kPortal{630, 1150};
+constexpr Vec2 kStats = scenes::layout::kStatsButton.pos, kPlay = scenes::layout::kPlayButton.pos,
+               kPortal = scenes::layout::kPortalButton.pos;
 
 struct PanelStackTest : enginetest::WorldFixture {
     engine::HeadlessRunner game{world, 1.0f / 60.0f};

@@ -16,18 +16,23 @@ using towntest::TownGame;
 // 22.4 of the canvas.
 constexpr float kSmallestReadable = 14.0f * 720.0f / 450.0f;
 
-TEST(MemberCards, StandLeftToRightAsThePartyAndSayWhatTheyShow) {
+TEST(MemberCards, StandLeftToRightAsThePartyAndSayByTheirIconsWhatTheyShow) {
     TownGame g(enginetest::freshDir("cards"));
     std::vector<std::pair<float, int>> members, cards;
     for (int n = 1; n <= 5; ++n) {
         PartyMember& m = *partyMember(g.world, n);
         members.push_back({m.gameObject().position().x, n});
         cards.push_back({m.statManager->gameObject().position().x, n});
-        std::vector<std::string> texts;
-        for (engine::GameObject* c : m.statManager->gameObject().children())
-            if (auto* t = c->get<engine::Text>()) texts.push_back(t->text);
-        for (const char* caption : {"DMG", "Gold", "Ess"})
-            EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end()) << n << " " << caption;
+        // Each row says what it shows by its icon: a blade by the damage, a coin by the gold bonus,
+        // a crystal by the essence bonus.
+        auto icon = [&](const char* row) {
+            engine::GameObject* o = m.statManager->gameObject().find(std::string(row) + "Icon");
+            const auto* image = o ? o->get<engine::Image>() : nullptr;
+            return image ? image->art : std::string();
+        };
+        EXPECT_EQ(icon("mobDmg"), "icon:blade") << n;
+        EXPECT_EQ(icon("goldIncrease"), "gold") << n;
+        EXPECT_EQ(icon("essIncrease"), "essence") << n;
     }
     std::sort(members.begin(), members.end());
     std::sort(cards.begin(), cards.end());

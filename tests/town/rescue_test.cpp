@@ -9,6 +9,7 @@
 #include "meta/button_test.h"
 #include "runs/next_scene.h"
 #include "scenes/road_scenes.h"
+#include "scenes/screen_layout.h"
 #include "town/leader_manager.h"
 #include "town/prisoners.h"
 #include "town/rescue_manager.h"
@@ -146,9 +147,10 @@ TEST(Rescue, AClosedStallTakesTheTapAndAnOpenOneOpensItsPanel) {
         engine::Vec2 at;
         engine::Ref<engine::Animator> buttonTest::*panel;
     };
-    const Stall stalls[] = {{1, {130, 470}, &buttonTest::shopBGSlide},
-                            {2, {360, 470}, &buttonTest::upgradeBGSlide},
-                            {3, {590, 470}, &buttonTest::relicBGSlide}};
+    using scenes::layout::Entrance;
+    const Stall stalls[] = {{1, scenes::layout::entrance(Entrance::Blacksmith).pos, &buttonTest::shopBGSlide},
+                            {2, scenes::layout::entrance(Entrance::Alchemist).pos, &buttonTest::upgradeBGSlide},
+                            {3, scenes::layout::entrance(Entrance::Artificer).pos, &buttonTest::relicBGSlide}};
     for (const Stall& s : stalls) {
         SCOPED_TRACE(s.n);
         TownGame g(enginetest::freshDir("stalls"));

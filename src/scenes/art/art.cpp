@@ -2,6 +2,7 @@
 
 #include "scenes/art/pen.h"
 #include "scenes/art/scenery_art.h"
+#include "scenes/art/interface_icons.h"
 
 #include <algorithm>
 #include <charconv>
@@ -703,6 +704,7 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
         }
         return finish(pen);
     }
+    if (interfaceIconRecipe(id, out)) return true;
     // The scenery: backdrop layers, weather, foreground obstacles and clouds.
     if (sceneryRecipe(id, out)) return true;
     if (id == "goblin") drawGoblin(pen);
@@ -763,6 +765,7 @@ std::vector<std::string> listedArtIds() {
         ids.push_back("enemy:" + std::to_string(k));
         ids.push_back("boss:" + std::to_string(k));
     }
+    for (const std::string& s : interfaceIconIds()) ids.push_back(s);
     for (const char* s : {"goblin", "chest", "essence", "loot", "gold", "relic", "crown", "prisoner", "cell", "wizard", "exit",
                           "splash", "splash:dawn", "crest"})
         ids.emplace_back(s);

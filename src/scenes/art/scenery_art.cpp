@@ -124,18 +124,35 @@ void stoneCourses(Pen& p, Color wall, int rows, float from, float to) {
     }
 }
 
+// The sun of a day sky: a warm disc in its glow with short rays round it, a highlight on its upper
+// left; never pale, so it cannot be taken for the moon.
+void sun(Pen& p, float x, float y, float r, Color core, Color glow) {
+    constexpr float kPi = 3.14159265f;
+    auto at = [&](float radius, float angle) {
+        return Vec2{x + radius * std::cos(angle), y + radius * std::sin(angle) * kSkyRound};
+    };
+    disc(p, x, y, r * 2.1f, glow.withAlpha(0.16f));
+    for (int k = 0; k < 12; ++k) {
+        const float a = kPi / 6.0f * static_cast<float>(k), reach = r * (k % 2 ? 1.55f : 1.85f);
+        p.poly({at(r * 1.2f, a - 0.12f), at(reach, a), at(r * 1.2f, a + 0.12f)}, glow.withAlpha(0.75f));
+    }
+    disc(p, x, y, r * 1.22f, glow.withAlpha(0.5f));
+    disc(p, x, y, r, core);
+    disc(p, x - r * 0.28f, y + r * 0.28f * kSkyRound, r * 0.42f, mix(core, kWhite, 0.45f).withAlpha(0.7f));
+}
+
 void drawSky(Pen& p, const Theme& t) {
     p.grad(0, 0, 1, 1, t.skyTop, t.skyBottom);
     switch (t.sky) {
-    case Sky::Sun:
-        disc(p, 0.18f, 0.12f, 0.1f, hex(0xfff6c0, 0.5f));
-        disc(p, 0.18f, 0.12f, 0.065f, hex(0xfff8d8));
+    case Sky::Sun: // low over the hills at the right, clear of the town's services
+        sun(p, 0.22f, -0.08f, 0.06f, hex(0xffd23a), hex(0xffe890));
         break;
     case Sky::Moon:
         stars(p, 40, 0.0f, kWhite);
-        disc(p, -0.25f, 0.17f, 0.11f, hex(0xd8e0ff, 0.14f));
-        disc(p, -0.25f, 0.17f, 0.06f, hex(0xf0f0e0));
-        disc(p, -0.225f, 0.183f, 0.05f, mix(t.skyTop, t.skyBottom, 0.3f));
+        // The moon low over the trees at the left, under the road's panels.
+        disc(p, -0.25f, 0.03f, 0.11f, hex(0xd8e0ff, 0.14f));
+        disc(p, -0.25f, 0.03f, 0.06f, hex(0xf0f0e0));
+        disc(p, -0.225f, 0.043f, 0.05f, mix(t.skyTop, t.skyBottom, 0.45f));
         break;
     case Sky::Hall: // stone courses and tall windows
         for (int k = 0; k < 6; ++k)
@@ -151,8 +168,7 @@ void drawSky(Pen& p, const Theme& t) {
         break;
     case Sky::Afternoon: // a low warm sun and haze over the horizon
         p.rect(0, -0.1f, 1, 0.2f, hex(0xfff0c0, 0.25f));
-        disc(p, -0.28f, 0.12f, 0.16f, hex(0xffe0a0, 0.35f));
-        disc(p, -0.28f, 0.12f, 0.085f, hex(0xfff0c8));
+        sun(p, -0.26f, -0.06f, 0.07f, hex(0xffb83a), hex(0xffd890));
         break;
     case Sky::Overcast: // heavy bands of cloud, no sun
         for (int k = 0; k < 5; ++k) {

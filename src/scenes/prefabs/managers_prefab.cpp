@@ -25,6 +25,7 @@
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
 #include "scenes/prefabs/motions.h"
+#include "scenes/screen_layout.h"
 #include "scenes/ui_kit.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
@@ -38,32 +39,49 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 namespace palette = scenes::ui::palette;
+namespace layout = scenes::layout;
 
-// A balance on the road display: its icon and its amount.
+// The top bar's backing and its pills, the counters' captions, the member cards.
+constexpr Color kTopBarShade = Color::rgb(14, 10, 26, 0.5f);
+constexpr Color kPill = Color::rgb(20, 14, 34, 0.72f);
+constexpr Color kCaption = Color::rgb(215, 205, 230);
+constexpr Color kCard = Color::rgb(44, 36, 58, 0.94f);
+constexpr Color kCardsBar = Color::rgb(22, 16, 32);
+
+// A balance in the top bar: its pill, the icon at the pill's left end and the amount after it.
 engine::Text* amount(engine::World& w, engine::GameObject& hud, const char* name, const char* art,
-                     Color color, float x) {
-    auto& icon = scenes::ui::box(w, hud, std::string(name) + "Icon", {x - 70, 40}, {44, 44}, color, art);
+                     const layout::Slot& pill) {
+    auto& back = scenes::ui::box(w, hud, std::string(name) + "Pill", pill.pos, pill.size, kPill);
+    back.get<engine::Image>()->raycastTarget = false;
+    back.get<engine::Image>()->cornerRadius = pill.size.y / 2;
+    auto& icon = scenes::ui::box(w, hud, std::string(name) + "Icon", pill.at(-pill.size.x / 2 + 32, 0), {44, 44},
+                                 palette::kWhite, art);
     icon.get<engine::Image>()->raycastTarget = false;
-    auto& t = scenes::ui::label(w, hud, name, "0", {x + 20, 40}, {140, 50}, 34);
+    auto& t = scenes::ui::label(w, hud, name, "0", pill.at(24, 0), {pill.size.x - 72, 50}, 34);
     t.align = engine::Align::Left;
+    t.bold = true;
     return &t;
 }
 
 // A counter of the road display in its own box, which slides in on the road and out in town.
 engine::Text* counter(engine::World& w, engine::GameObject& hud, const char* name, const char* caption,
-                      float x, const char* open, const char* close, float closedDx, bool startOpen,
+                      const layout::Slot& at, const char* open, const char* close, float closedDx, bool startOpen,
                       engine::Animator*& panel) {
-    auto& box = scenes::ui::box(w, hud, name, {x, 130}, {200, 56}, palette::kDim);
+    auto& box = scenes::ui::box(w, hud, name, at.pos, at.size, palette::kDim);
     box.get<engine::Image>()->raycastTarget = false;
+    box.get<engine::Image>()->cornerRadius = 14.0f;
     panel = &scenes::ui::animatePanel(box, {open, close, {closedDx, 0}, startOpen});
-    scenes::ui::label(w, box, "Caption", caption, {x - 40, 130}, {90, 40}, 22);
-    return &scenes::ui::label(w, box, "Value", "0", {x + 40, 130}, {100, 44}, 30);
+    scenes::ui::label(w, box, "Caption", caption, at.at(-42, 0), {88, 40}, 24, kCaption);
+    auto& value = scenes::ui::label(w, box, "Value", "0", at.at(44, 0), {92, 44}, 32);
+    value.bold = true;
+    return &value;
 }
 
 // The two faces of the automatic-strike switch: each button calls the operation that turns it over.
 engine::GameObject& face(engine::World& w, engine::GameObject& parent, const char* name, const char* handler,
                          AutoAttack& aa, void (AutoAttack::*op)(), Color color, const char* caption) {
-    auto& b = scenes::ui::bind(w, parent, {name, {80, 340}, {120, 70}, color, caption}, handler, aa, op);
+    auto& b = scenes::ui::bind(w, parent, {name, layout::kAutoStrike.pos, layout::kAutoStrike.size, color, caption},
+                               handler, aa, op);
     b.gameObject().setActive(false);
     return b.gameObject();
 }
@@ -121,15 +139,22 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     engine::GameObject& hud = scenes::ui::canvas(w, "HUD", 5, &root);
     m.hud.canvas = &hud;
     Hud& h = m.hud;
-    h.gold = amount(w, hud, "Gold", "loot", palette::kGold, 100);
-    h.essence = amount(w, hud, "Essence", "essence", palette::kEss, 330);
-    h.relic = amount(w, hud, "Relics", "chest", palette::kRelic, 560);
-    h.goldGain = &scenes::ui::label(w, hud, "GoldGain", "", {120, 84}, {160, 30}, 24, palette::kGold);
-    h.essGain = &scenes::ui::label(w, hud, "EssGain", "", {350, 84}, {160, 30}, 24, palette::kEss);
-    h.relicGain = &scenes::ui::label(w, hud, "RelicGain", "", {580, 84}, {160, 30}, 24, palette::kRelic);
-    h.killCount = counter(w, hud, "KillCount", "Kills", 120, "KillCountOpen", "KillCountClose", -260,
+    auto& bar = scenes::ui::box(w, hud, "TopBar", layout::kTopBar.pos, layout::kTopBar.size, kTopBarShade);
+    bar.get<engine::Image>()->raycastTarget = false;
+    h.gold = amount(w, hud, "Gold", "gold", layout::kBalances[0]);
+    h.essence = amount(w, hud, "Essence", "essence", layout::kBalances[1]);
+    h.relic = amount(w, hud, "Relics", "chest", layout::kBalances[2]);
+    auto gain = [&](const char* name, size_t i, Color color) {
+        auto& label = scenes::ui::label(w, hud, name, "", {layout::kBalances[i].pos.x, layout::kGainY}, {160, 30}, 24, color);
+        label.bold = true;
+        return &label;
+    };
+    h.goldGain = gain("GoldGain", 0, palette::kGold);
+    h.essGain = gain("EssGain", 1, palette::kEss);
+    h.relicGain = gain("RelicGain", 2, palette::kRelic);
+    h.killCount = counter(w, hud, "KillCount", "Kills", layout::kKills, "KillCountOpen", "KillCountClose", -260,
                           t.roadDisplaysOpen, h.killCountPanel);
-    h.stage = counter(w, hud, "Stage", "Stage", 600, "WaveOpen", "WaveClose", 260, t.roadDisplaysOpen,
+    h.stage = counter(w, hud, "Stage", "Stage", layout::kStage, "WaveOpen", "WaveClose", 260, t.roadDisplaysOpen,
                       h.stagePanel);
     // The run's relics; a scene with a return-to-town menu shows them there.
     h.relicToAdd = &scenes::ui::label(w, hud, "RelicToAdd", "", {360, 130}, {200, 40}, 24, palette::kRelic);
@@ -149,7 +174,7 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     AutoAttack& aa = w.create("AutoAttack", &root).add<AutoAttack>();
     m.autoAttack = &aa;
     engine::GameObject& autoBox = w.create("AutoAttackSwitch", &hud);
-    h.autoAttackPanel = &scenes::ui::animatePanel(autoBox, {"open", "close", {-200, 0}, t.roadDisplaysOpen});
+    h.autoAttackPanel = &scenes::ui::animatePanel(autoBox, {"open", "close", {200, 0}, t.roadDisplaysOpen});
     h.autoAttackOn = &face(w, autoBox, "On", "AttackOff", aa, &AutoAttack::AttackOff, palette::kPlay, "Auto");
     h.autoAttackOff = &face(w, autoBox, "Off", "AttackOn", aa, &AutoAttack::AttackOn, palette::kButton, "Manual");
     aa.attackOn = h.autoAttackOn;
@@ -167,29 +192,38 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     gsm.ACM = peers.achievements;
     gsm.RU = peers.relicUpgrades;
 
+    // The cards stand on a bar of their own along the foot of the screen.
+    const float barH = engine::kCanvasHeight - layout::kCardsBarTop;
+    auto& cardsBar = scenes::ui::box(w, hud, "CardsBar", {360, layout::kCardsBarTop + barH / 2}, {720, barH}, kCardsBar);
+    cardsBar.get<engine::Image>()->raycastTarget = false;
     MemberStats* cards[] = {
         &w.create("Card1", &hud).add<StatsManager>(), &w.create("Card2", &hud).add<StatsManager2>(),
         &w.create("Card3", &hud).add<StatsManager3>(), &w.create("Card4", &hud).add<StatsManager4>(),
         &w.create("Card5", &hud).add<StatsManager5>()};
-    // Each card names what it shows: the member's damage, and its weapon's gold and essence bonuses.
+    // Each card shows the member's damage and its weapon's gold and essence bonuses, a row each: the
+    // icon that says what it is at the left (a blade, a coin, a crystal, as over the shop and the top
+    // bar), the value at the right, with room for large text.
     for (size_t i = 0; i < 5; ++i) {
         MemberStats& card = *cards[i];
-        const float x = cardX(static_cast<int>(i) + 1);
-        card.gameObject().localPosition = Vec2{x, 1236.0f} - hud.localPosition;
-        auto& back = scenes::ui::box(w, card.gameObject(), "Card", {x, 1236}, {136, 88}, Color::rgb(44, 36, 58, 0.92f));
+        const float x = layout::cardX(static_cast<int>(i) + 1);
+        const Vec2 size = layout::kCardSize;
+        card.gameObject().localPosition = Vec2{x, layout::kCardY} - hud.localPosition;
+        auto& back = scenes::ui::box(w, card.gameObject(), "Card", {x, layout::kCardY}, size, kCard);
         back.get<engine::Image>()->raycastTarget = false;
-        back.get<engine::Image>()->cornerRadius = 8.0f;
-        auto row = [&](const char* name, const char* caption, const char* value, float y, Color color) {
-            auto& c = scenes::ui::label(w, card.gameObject(), std::string(name) + "Label", caption, {x - 36, y},
-                                        {52, 28}, 23, color);
-            c.align = engine::Align::Left;
-            auto& v = scenes::ui::label(w, card.gameObject(), name, value, {x + 22, y}, {80, 28}, 23, color);
+        back.get<engine::Image>()->cornerRadius = 10.0f;
+        auto row = [&](const char* name, const char* art, const char* value, float dy, Color color) {
+            const float y = layout::kCardY + dy;
+            auto& icon = scenes::ui::box(w, card.gameObject(), std::string(name) + "Icon", {x - size.x / 2 + 20, y},
+                                         {26, 26}, palette::kWhite, art);
+            icon.get<engine::Image>()->raycastTarget = false;
+            auto& v = scenes::ui::label(w, card.gameObject(), name, value, {x + 18, y}, {size.x - 52, 30}, 25, color);
             v.align = engine::Align::Right;
+            v.bold = true;
             return &v;
         };
-        card.mobDmg = row("mobDmg", "DMG", "0", 1208, palette::kWhite);
-        card.goldIncrease = row("goldIncrease", "Gold", "0%", 1236, palette::kGold);
-        card.essIncrease = row("essIncrease", "Ess", "0%", 1264, palette::kEss);
+        card.mobDmg = row("mobDmg", "icon:blade", "0", -layout::kCardRowPitch, palette::kWhite);
+        card.goldIncrease = row("goldIncrease", "gold", "0%", 0, palette::kGold);
+        card.essIncrease = row("essIncrease", "essence", "0%", layout::kCardRowPitch, palette::kEss);
         m.stats[i] = &card;
     }
 

@@ -59,29 +59,41 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 o.add<engine::BoxCollider>(t.size * t.boxScale);
                 o.add<engine::Animator>(motions::enemy(t.animWaitTime));
 
-                // The health display stands over the head, in the world: a bar on a dark track, wider
-                // for a boss. Its box, tagged "Healthbar", fades the obstacles it passes behind.
-                const engine::Vec2 barSize = boss ? engine::Vec2{1.5f, 0.16f} : engine::Vec2{0.8f, 0.1f};
+                // The health display stands over the head, in the world: a bar on a dark track in a
+                // light frame that reads over any scenery, wider and gilded for a boss. Its box,
+                // tagged "Healthbar", fades the obstacles it passes behind.
+                const engine::Vec2 barSize = boss ? engine::Vec2{1.6f, 0.18f} : engine::Vec2{0.9f, 0.12f};
+                const engine::Vec2 trackSize = barSize + engine::Vec2{0.05f, 0.05f};
+                const engine::Vec2 frameSize = trackSize + engine::Vec2{0.05f, 0.05f};
                 engine::GameObject& canvas = child(w, o, "HealthCanvas", {0.0f, t.size.y / 2.0f + 0.25f});
                 canvas.tag = "Healthbar";
-                canvas.add<engine::BoxCollider>(engine::Vec2{barSize.x, 0.4f});
+                canvas.add<engine::BoxCollider>(engine::Vec2{frameSize.x, 0.4f});
                 auto& group = canvas.add<engine::CanvasGroup>();
                 group.alpha = 0.0f;
+                engine::GameObject& frame = child(w, canvas, "Frame");
+                frame.size = frameSize;
+                auto& frameImage = frame.add<engine::Image>(boss ? engine::Color::rgb(232, 188, 72)
+                                                                 : engine::Color::rgb(236, 226, 204));
+                frameImage.raycastTarget = false;
+                frameImage.cornerRadius = 5.0f;
                 engine::GameObject& track = child(w, canvas, "Track");
-                track.size = barSize + engine::Vec2{0.06f, 0.06f};
-                auto& trackImage = track.add<engine::Image>(engine::Color::rgb(25, 18, 24, 0.85f));
+                track.size = trackSize;
+                auto& trackImage = track.add<engine::Image>(engine::Color::rgb(25, 18, 24));
                 trackImage.raycastTarget = false;
+                trackImage.cornerRadius = 3.5f;
                 engine::GameObject& bar = child(w, canvas, "Bar");
                 bar.size = barSize;
                 auto& image = bar.add<engine::Image>(boss ? engine::Color::rgb(220, 50, 60) : engine::Color::rgb(200, 40, 40));
                 image.fill = engine::Fill::Horizontal;
                 image.raycastTarget = false;
+                image.cornerRadius = 2.5f;
                 auto& health = bar.add<StateColouring>(); // the palette the player chose
                 health.state = StateColour::Health;
                 health.image = &image;
-                engine::GameObject& label = child(w, canvas, "HealthText", {0.0f, barSize.y / 2.0f + 0.13f});
-                auto& text = label.add<engine::Text>("0/0", boss ? 20.0f : 16.0f);
-                text.bold = boss;
+                engine::GameObject& label = child(w, canvas, "HealthText", {0.0f, frameSize.y / 2.0f + 0.14f});
+                auto& text = label.add<engine::Text>("0/0", boss ? 24.0f : 20.0f);
+                text.bold = true;
+                text.outline = 3.0f;
                 engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, t.size.y / 2.0f + 0.5f});
                 engine::GameObject& burstObject = child(w, o, "Burst");
                 auto& burst = burstObject.add<engine::ParticleEffect>();

@@ -25,8 +25,8 @@
 //   - the road holds the spawner with its enemy pools and the boss pool, the essence and loot pools,
 //     the drop points, the "Chest" point behind the party where a passing chest closes, and the
 //     "Destroyer" at the left edge, where dead bodies go back to their pool;
-//   - an enemy's health bar (on a dark track) carries a trigger box tagged "Healthbar", which fades
-//     the foreground obstacles it passes behind.
+//   - an enemy's health bar (on a dark track in a light frame) carries a trigger box tagged
+//     "Healthbar", which fades the foreground obstacles it passes behind.
 // Art ids: "member1".."member5" (":tierK" with a bought weapon), "enemy:N", "boss:N", "essence", "chest".
 #pragma once
 
@@ -40,6 +40,7 @@
 #include "engine/math.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "scenes/screen_layout.h"
 
 class CurrencyManager;
 class DamageManager;
@@ -184,7 +185,7 @@ struct Hud {
 
 // Where member N's card stands along the foot of the screen (its centre's x): under the party as it
 // stands, left to right, so member 1, in front, is on the right.
-inline float cardX(int member) { return 72.0f + 144.0f * static_cast<float>(5 - member); }
+inline float cardX(int member) { return scenes::layout::cardX(member); }
 
 struct Managers {
     // The top object; it survives scene loads with everything below it.

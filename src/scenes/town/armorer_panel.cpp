@@ -11,6 +11,7 @@
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
 #include "runs/scene_change.h"
+#include "scenes/town/entrance_tile.h"
 #include "scenes/town/service_tuning.h"
 #include "shared/arithmetic.h"
 #include "shared/party.h"
@@ -227,11 +228,16 @@ void buildArmorerPanel(TownKit& kit) {
     armorer.SC = kit.x.sc;
 
     // The armorer's icon in town: it slides away while the party is on the road.
-    auto& icon = ui::box(w, kit.canvas, "Armorer", {490, 1035}, {180, 84}, Color{0, 0, 0, 0});
+    const layout::Slot place = layout::entrance(layout::Entrance::Armorer);
+    auto& icon = ui::box(w, kit.canvas, "Armorer", place.pos, place.size, Color{0, 0, 0, 0});
     icon.get<engine::Image>()->raycastTarget = false;
     armorer.armorerIcon = &panelOf(icon, "Open", "Close", {0, 300}, true);
-    ui::bind(w, icon, {"Button", {490, 1035}, {180, 84}, Color::rgb(110, 90, 60), "Armorer"}, "ArmorerOpen",
-             armorer, &ArmorerManager::ArmorerOpen);
+    auto& button = ui::bind(w, icon, {"Button", place.pos, place.size, Color::rgb(110, 90, 60), ""}, "ArmorerOpen",
+                            armorer, &ArmorerManager::ArmorerOpen);
+    // The swordsman in the armorer's gilded plate.
+    EntranceFace face = entranceFace(w, button.gameObject(), place, "member1", "Armorer", "Outfits", Color::rgb(240, 225, 200));
+    face.icon->size = {42, 60};
+    face.icon->add<engine::SpriteMesh>().frame = 3;
 
     ServicePanel p = servicePanel(kit, kit.canvas, "ArmorerPanel", "The armorer", "Open", "Close", kRelic);
     armorer.armorer = p.motion;

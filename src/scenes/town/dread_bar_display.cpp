@@ -38,23 +38,27 @@ class DreadBarWarning : public engine::Behaviour {
 } // namespace
 
 void buildDreadBar(TownKit& kit) {
-    auto& dread = ui::box(kit.w, kit.canvas, "DreadBar", {360, 190}, {440, 40}, kDreadFrame);
+    const layout::Slot& at = layout::kDread;
+    const engine::Vec2 inner = at.size - engine::Vec2{12, 12};
+    auto& dread = ui::box(kit.w, kit.canvas, "DreadBar", at.pos, at.size, kDreadFrame);
     dread.get<engine::Image>()->cornerRadius = 10.0f;
     kit.x.db->DBAnim = &panelOf(dread, "Open", "Close", {0, -120}, false);
-    auto& track = ui::box(kit.w, dread, "Track", {360, 190}, {428, 28}, kDim);
+    auto& track = ui::box(kit.w, dread, "Track", at.pos, inner, kDim);
     track.get<engine::Image>()->raycastTarget = false;
     track.get<engine::Image>()->cornerRadius = 6.0f;
-    auto& fill = ui::box(kit.w, dread, "Fill", {360, 190}, {428, 28}, kDread);
+    auto& fill = ui::box(kit.w, dread, "Fill", at.pos, inner, kDread);
     fill.get<engine::Image>()->fill = engine::Fill::Horizontal;
     fill.get<engine::Image>()->fillAmount = 0;
+    fill.get<engine::Image>()->cornerRadius = 6.0f;
     kit.x.db->dreadBarFill = fill.get<engine::Image>();
     auto& dreadColour = fill.add<StateColouring>(); // the palette the player chose
     dreadColour.state = StateColour::Dread;
     dreadColour.image = fill.get<engine::Image>();
-    auto& mark =
-        ui::box(kit.w, dread, "WarnMark", {146 + 428 * kWarnAt, 190}, {3, 28}, kWhite.withAlpha(0.5f));
+    const float innerLeft = at.pos.x - inner.x / 2;
+    auto& mark = ui::box(kit.w, dread, "WarnMark", {innerLeft + inner.x * kWarnAt, at.pos.y}, {3, inner.y},
+                         kWhite.withAlpha(0.5f));
     mark.get<engine::Image>()->raycastTarget = false;
-    auto& caption = ui::label(kit.w, dread, "Caption", "Dread", {212, 190}, {120, 30}, 24, kWhite);
+    auto& caption = ui::label(kit.w, dread, "Caption", "Dread", {innerLeft + 8 + 50, at.pos.y}, {100, 28}, 22, kWhite);
     caption.align = engine::Align::Left;
     caption.bold = true;
     auto& warning = dread.add<DreadBarWarning>();

@@ -8,6 +8,7 @@
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "runs/scene_change.h"
+#include "scenes/town/entrance_tile.h"
 
 namespace scenes::town {
 
@@ -46,20 +47,18 @@ void buildGauntletPanels(TownKit& kit) {
 
     // The entrance rides with the town's shops, away while the party is on the road.
     engine::GameObject& shops = sc.anim[SceneChange::shops]->gameObject();
-    auto& entrance = ui::bind(w, shops, {"Gauntlet", {590, 280}, {210, 104}, Color::rgb(70, 40, 90), ""},
-                              "BOMPlayOpen", sc, &SceneChange::BOMPlayOpen);
+    const layout::Slot at = layout::entrance(layout::Entrance::Gauntlet);
+    auto& entrance = ui::bind(w, shops, {"Gauntlet", at.pos, at.size, Color::rgb(70, 40, 90), ""}, "BOMPlayOpen", sc,
+                              &SceneChange::BOMPlayOpen);
     engine::GameObject& e = entrance.gameObject();
-    auto& icon = ui::box(w, e, "Icon", {522, 280}, {64, 64}, kWhite, "boss:6");
-    icon.get<engine::Image>()->raycastTarget = false;
-    ui::label(w, e, "Caption", "Gauntlet", {615, 262}, {150, 40}, 28, kWhite).bold = true;
-    auto& countdown =
-        ui::label(w, e, "BOMTimer", "15:00", {615, 302}, {150, 34}, 26, Color::rgb(210, 200, 220));
-    sc.BOMTimerText = &countdown;
-    view.countdown = &countdown.gameObject();
-    auto& open = ui::box(w, e, "Open", {615, 302}, {110, 34}, kPlay);
+    EntranceFace face = entranceFace(w, e, at, "boss:6", "Gauntlet", "15:00", Color::rgb(210, 200, 220));
+    face.line->gameObject().name = "BOMTimer";
+    sc.BOMTimerText = face.line;
+    view.countdown = &face.line->gameObject();
+    auto& open = ui::box(w, e, "Open", face.lineSlot.pos, {100, 32}, kPlay);
     open.get<engine::Image>()->raycastTarget = false;
     open.get<engine::Image>()->cornerRadius = 10.0f;
-    ui::label(w, open, "Label", "Open", {615, 302}, {110, 34}, 26, kWhite).bold = true;
+    ui::label(w, open, "Label", "Open", face.lineSlot.pos, {100, 32}, 23, kWhite).bold = true;
     sc.BOMPlayImg = &open;
     open.setActive(false);
 

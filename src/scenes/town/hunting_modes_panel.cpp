@@ -8,6 +8,7 @@
 
 #include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
+#include "scenes/town/entrance_tile.h"
 
 namespace scenes::town {
 
@@ -51,11 +52,13 @@ void buildHuntingModesPanel(TownKit& kit) {
 
     // The entrance rides with the town's shops, away while the party is on the road.
     engine::GameObject& shops = sc.anim[SceneChange::shops]->gameObject();
-    auto& entrance = ui::bind(w, shops, {"HuntingModes", {360, 280}, {200, 104}, Color::rgb(150, 40, 50), ""},
-                              "OpenMenu", hm, &DifficultyMode::OpenMenu);
-    ui::label(w, entrance.gameObject(), "Caption", "Hunting", {360, 262}, {190, 40}, 30, kWhite).bold = true;
-    view.entranceState = &ui::label(w, entrance.gameObject(), "State", "Off", {360, 302}, {190, 34}, 24,
-                                    Color::rgb(255, 220, 200));
+    const layout::Slot place = layout::entrance(layout::Entrance::Hunting);
+    auto& entrance = ui::bind(w, shops, {"HuntingModes", place.pos, place.size, Color::rgb(150, 40, 50), ""}, "OpenMenu",
+                              hm, &DifficultyMode::OpenMenu);
+    // The wolf of the woods stands for the hunt.
+    view.entranceState =
+        entranceFace(w, entrance.gameObject(), place, "enemy:5", "Hunting", "Off", Color::rgb(255, 220, 200)).line;
+    view.entranceState->gameObject().name = "State";
     hm.modeUnlocked = &entrance.gameObject();
     entrance.gameObject().setActive(false);
 

@@ -47,9 +47,10 @@ void buildLeaderPanel(TownKit& kit) {
                  shared::numberedName("Mob", n, "InfoOpen"), lm, &LeaderManager::MobInfoOpen, n);
         auto& crown = ui::box(w, leaders, "Crown" + id, {200, y - 52}, {44, 36}, kWhite, "crown");
         crown.get<engine::Image>()->raycastTarget = false;
-        // The leader's crown sits over that member's card at the foot of the screen.
-        auto& equipped = ui::box(w, crowns, "LeaderCrown" + id, {prefabs::cardX(n), 1178}, {34, 28}, kWhite,
-                                 "crown");
+        // The leader's crown sits on the top right corner of that member's card at the foot of the screen.
+        const layout::Slot seat{{layout::cardX(n), layout::kCardY}, layout::kCardSize};
+        auto& equipped =
+            ui::box(w, crowns, "LeaderCrown" + id, seat.at(seat.size.x / 2 - 18, -seat.size.y / 2), {32, 26}, kWhite, "crown");
         equipped.get<engine::Image>()->raycastTarget = false;
         equipped.setActive(false);
         // The member's info page opens over the whole panel.

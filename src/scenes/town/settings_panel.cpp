@@ -50,9 +50,12 @@ void buildSettingsPanel(TownKit& kit) {
     engine::World& w = kit.w;
     MixLevels& sfx = *kit.m.sfx;
     // The entrance, with the town's own buttons (hidden on the road).
-    if (engine::GameObject* shops = kit.canvas.find("Shops"))
-        ui::bind(w, *shops, {"Settings", {628, 160}, {160, 70}, Color::rgb(70, 80, 110), "Settings"}, "OpenSettings", sfx,
-                 &MixLevels::OpenSettings);
+    if (engine::GameObject* shops = kit.canvas.find("Shops")) {
+        const layout::Slot& at = layout::kSettingsButton;
+        auto& open = ui::bind(w, *shops, {"Settings", at.pos, at.size, Color::rgb(70, 80, 110), ""}, "OpenSettings",
+                              sfx, &MixLevels::OpenSettings);
+        iconButton(open.gameObject(), at, "icon:gear");
+    }
     auto& panel = ui::panel(w, kit.canvas, "Settings", {360, 640}, {600, 560}, "Settings");
     sfx.settings = &panelOf(panel, "open", "close", {0, 1000}, false);
     // The settings menu's sections stack down the panel; accessibility is the first.

@@ -3,6 +3,7 @@
 #include "economy/game_stats_manager.h"
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
+#include "scenes/screen_layout.h"
 #include "town/rescue_manager.h"
 
 namespace scenes::town {
@@ -10,30 +11,49 @@ namespace scenes::town {
 using engine::Color;
 using namespace ui::palette;
 
-// The row stands just over the member cards.
-constexpr float kRowY = 1110;
+// A button of the top bar that says what it opens by its icon alone.
+engine::GameObject& iconButton(engine::GameObject& button, const layout::Slot& at, const char* icon) {
+    auto& picture = ui::box(button.world(), button, "Icon", at.pos, {44, 44}, kWhite, icon);
+    picture.get<engine::Image>()->raycastTarget = false;
+    return picture;
+}
 
 void buildTownButtons(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
+    // Everything of the town's own interface rides on "Shops", which slides away when a run starts.
     auto& shops = w.create("Shops", &kit.canvas);
     sc.anim[SceneChange::shops] = &panelOf(shops, "Open", "Closed", {0, 300}, true);
-    auto& play = ui::box(w, kit.canvas, "PlayButton", {360, kRowY}, {300, 100}, Color{0, 0, 0, 0});
+    // The main action, at the foot of the scene over the member cards.
+    const layout::Slot& p = layout::kPlayButton;
+    auto& play = ui::box(w, kit.canvas, "PlayButton", p.pos, p.size, Color{0, 0, 0, 0});
     sc.anim[SceneChange::playButton2] = &panelOf(play, "PlayOn2", "PlayOff2", {0, 300}, true);
-    ui::bind(w, play, {"Play", {360, kRowY}, {300, 100}, kPlay, "Play"}, "OpenLeaderSelection", sc,
-             &SceneChange::OpenLeaderSelection);
-    ui::bind(w, shops, {"Statistics", {90, kRowY}, {130, 90}, kButton, "Stats"}, "BGOpen", *kit.m.GSM,
-             &GameStatsManager::BGOpen);
+    auto& playButton = ui::bind(w, play, {"Play", p.pos, p.size, kPlay, ""}, "OpenLeaderSelection", sc,
+                                &SceneChange::OpenLeaderSelection);
+    auto& caption = ui::label(w, playButton.gameObject(), "Label", "Play", p.pos, p.size, 46);
+    caption.bold = true;
+    // The lifetime statistics, at the right end of the top bar beside the settings.
+    const layout::Slot& s = layout::kStatsButton;
+    auto& stats = ui::bind(w, shops, {"Statistics", s.pos, s.size, Color::rgb(70, 80, 110), ""}, "BGOpen",
+                           *kit.m.GSM, &GameStatsManager::BGOpen);
+    iconButton(stats.gameObject(), s, "icon:stats");
     // The wizard stands by the town's gate once he is freed, and offers his portal.
-    auto& wizard = ui::box(w, kit.canvas, "Wizard", {630, kRowY - 40}, {140, 200}, Color{0, 0, 0, 0});
+    const layout::Slot& wiz = layout::kWizard;
+    const layout::Slot& portal = layout::kPortalButton;
+    auto& wizard = ui::box(w, kit.canvas, "Wizard", portal.pos, portal.size, Color{0, 0, 0, 0});
     wizard.get<engine::Image>()->raycastTarget = false;
     sc.anim[SceneChange::wizard] = &panelOf(wizard, "Open", "Close", {0, 0}, true);
     kit.x.rm->wizardClosed = &wizard;
     wizard.setActive(false);
-    auto& figure = ui::box(w, wizard, "Figure", {640, kRowY - 112}, {80, 112}, kWhite, "wizard");
+    auto& figure = ui::box(w, wizard, "Figure", wiz.pos, wiz.size, kWhite, "wizard");
     figure.get<engine::Image>()->raycastTarget = false;
-    ui::bind(w, wizard, {"Portal", {630, kRowY}, {130, 90}, Color::rgb(80, 60, 150), "Portal"},
-             "OpenPortalMenu", *kit.x.wsm, &WaveStartManager::OpenPortalMenu);
+    auto& portalButton = ui::bind(w, wizard, {"Portal", portal.pos, portal.size, Color::rgb(80, 60, 150), ""},
+                                  "OpenPortalMenu", *kit.x.wsm, &WaveStartManager::OpenPortalMenu);
+    auto& swirl = ui::box(w, portalButton.gameObject(), "Icon", portal.at(-portal.size.x / 2 + 30, 0), {40, 40},
+                          kWhite, "icon:portal");
+    swirl.get<engine::Image>()->raycastTarget = false;
+    auto& word = ui::label(w, portalButton.gameObject(), "Label", "Portal", portal.at(22, 0), {96, 40}, 28);
+    word.bold = true;
 }
 
 } // namespace scenes::town

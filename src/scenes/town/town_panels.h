@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "scenes/panel_stack.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "scenes/screen_layout.h"
 #include "scenes/ui_kit.h"
 
 class SceneChange;
@@ -88,8 +89,11 @@ inline engine::Animator& panelOf(engine::GameObject& o, std::string open, std::s
 
 // The dread bar along the top while on the road.
 void buildDreadBar(TownKit& kit);
-// The town's row at the foot: Stats, Play, and the wizard with the portal once he is freed.
+// The town's own buttons: Play at the foot, Stats in the top bar, and the wizard with the portal
+// once he is freed. Where each entrance of the town stands: scenes/screen_layout.h.
 void buildTownButtons(TownKit& kit);
+// An icon over a button of the top bar (the statistics' tally, the settings' gear); lets taps through.
+engine::GameObject& iconButton(engine::GameObject& button, const layout::Slot& at, const char* icon);
 // The vendors' stalls over the town: the blacksmith's weapons, the alchemist's essence upgrades, the
 // artificer's relic device, each under its closed cover until its prisoner is freed.
 void buildVendors(TownKit& kit);

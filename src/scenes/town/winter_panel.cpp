@@ -15,6 +15,7 @@
 #include "engine/presentation.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
+#include "scenes/town/entrance_tile.h"
 
 namespace scenes::town {
 
@@ -61,14 +62,14 @@ void buildWinterEvent(TownKit& kit) {
     view.seasonal = &s;
 
     // The icon in the town's sky; it leaves with the town.
-    auto& icon = ui::box(w, kit.canvas, "WinterTerrorland", {130, 280}, {210, 104}, Color{0, 0, 0, 0});
+    const layout::Slot at = layout::entrance(layout::Entrance::Winter);
+    auto& icon = ui::box(w, kit.canvas, "WinterTerrorland", at.pos, at.size, Color{0, 0, 0, 0});
     icon.get<engine::Image>()->raycastTarget = false;
     s.winterTerrorlandAnim = &panelOf(icon, "Open", "Close", {0, 300}, true);
     s.WTLPlayWindowOpen = true;
-    auto& iconButton = ui::bind(w, icon, {"Button", {130, 280}, {210, 104}, Color::rgb(40, 90, 140), ""},
+    auto& iconButton = ui::bind(w, icon, {"Button", at.pos, at.size, Color::rgb(40, 90, 140), ""},
                                 "WinterTerrorlandPlayOpen", sc, &SceneChange::WinterTerrorlandPlayOpen);
-    ui::label(w, iconButton.gameObject(), "Caption", "Winter", {130, 262}, {190, 40}, 30, kWhite).bold = true;
-    ui::label(w, iconButton.gameObject(), "Line", "event", {130, 302}, {190, 34}, 24, kFrost);
+    entranceFace(w, iconButton.gameObject(), at, "icon:snowflake", "Winter", "event", kFrost);
 
     // The play window.
     auto& window = ui::box(w, kit.canvas, "WinterTerrorlandPlay", {360, 640}, {620, 720}, kPanel);

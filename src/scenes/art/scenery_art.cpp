@@ -144,8 +144,8 @@ void sun(Pen& p, float x, float y, float r, Color core, Color glow) {
 void drawSky(Pen& p, const Theme& t) {
     p.grad(0, 0, 1, 1, t.skyTop, t.skyBottom);
     switch (t.sky) {
-    case Sky::Sun: // low over the hills at the right, clear of the town's services
-        sun(p, 0.22f, -0.08f, 0.06f, hex(0xffd23a), hex(0xffe890));
+    case Sky::Sun: // low over the hills at the left, behind the party rather than the fight's numbers
+        sun(p, -0.25f, -0.1f, 0.06f, hex(0xffd23a), hex(0xffe890));
         break;
     case Sky::Moon:
         stars(p, 40, 0.0f, kWhite);
@@ -168,7 +168,7 @@ void drawSky(Pen& p, const Theme& t) {
         break;
     case Sky::Afternoon: // a low warm sun and haze over the horizon
         p.rect(0, -0.1f, 1, 0.2f, hex(0xfff0c0, 0.25f));
-        sun(p, -0.26f, -0.06f, 0.07f, hex(0xffb83a), hex(0xffd890));
+        sun(p, -0.26f, -0.1f, 0.07f, hex(0xffb83a), hex(0xffd890));
         break;
     case Sky::Overcast: // heavy bands of cloud, no sun
         for (int k = 0; k < 5; ++k) {

@@ -100,7 +100,7 @@ class ArmorerView : public engine::Behaviour {
                     affordable = AM && AM->collected(ArmorerManager::outfit3Achievement(m), 7);
                 }
                 if (v.state[at(k)]) v.state[at(k)]->text = state;
-                if (v.buy[at(k)]) v.buy[at(k)]->color = buyColor(affordable);
+                showAffordable(v.buy[at(k)].get(), affordable);
             }
         }
     }
@@ -172,6 +172,7 @@ void memberOutfits(TownKit& kit, ArmorerManager& armorer, ArmorerView& view, int
                              ArmorerManager::buyName(m, k), armorer, &ArmorerManager::BuyMobOutfit, m, k);
         armorer.mobOutfitPur[at(m)][at(k)] = &buy.gameObject();
         view.members[at(m)].buy[at(k)] = buy.gameObject().get<engine::Image>();
+        buyColouring(buy.gameObject());
         if (member) {
             ui::bind(w, card, {"Wear", {540, y + 60}, {190, 80}, kButton, "Wear"},
                      std::string(shared::memberClassName(m)) + "." + PartyMember::equipOutfitName(k), *member,

@@ -13,7 +13,7 @@ EntranceFace entranceFace(engine::World& w, engine::GameObject& button, const la
     f.icon = &picture;
     // The words take the rest of the tile, right of the icon.
     const float textX = (left + 66 + slot.right() - 6) / 2, textW = slot.right() - 6 - (left + 66);
-    f.caption = &ui::label(w, button, "Caption", caption, {textX, slot.pos.y - 17}, {textW, 36}, 27);
+    f.caption = &ui::label(w, button, "Caption", caption, {textX, slot.pos.y - 17}, {textW, 36}, 25);
     f.caption->bold = true;
     f.lineSlot = {{textX, slot.pos.y + 21}, {textW, 30}};
     f.line = &ui::label(w, button, "Line", line, f.lineSlot.pos, f.lineSlot.size, 22, lineColour);

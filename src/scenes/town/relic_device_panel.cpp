@@ -83,7 +83,7 @@ class RelicDeviceView : public engine::Behaviour {
             std::string line = kDescriptions[i].effect + effectAt(u, level);
             if (level < RU->cap(u)) line += "  >  " + effectAt(u, level + 1);
             if (effect[i]) effect[i]->text = line;
-            if (buy[i]) buy[i]->color = buyColor(static_cast<double>(RU->price(u)) <= relics);
+            showAffordable(buy[i].get(), static_cast<double>(RU->price(u)) <= relics);
         }
     }
 };
@@ -142,6 +142,7 @@ void buildRelicDevicePanel(TownKit& kit) {
         auto& buy = ui::bind(w, row, {"Buy", {570, y}, {190, 100}, kPlay, ""}, RelicUpgrades::handlerName(u),
                              ru, &RelicUpgrades::buy, u);
         view.buy[i] = buy.gameObject().get<engine::Image>();
+        buyColouring(buy.gameObject());
         ru.button[i] = &buy.gameObject();
         currencyIcon(w, buy.gameObject(), "chest", {505, y}, 40);
         auto& price = ui::label(w, buy.gameObject(), "Price", "", {590, y}, {140, 44}, 30, kWhite);

@@ -63,7 +63,7 @@ class UpgradePanelView : public engine::Behaviour {
             if (row.info)
                 row.info->text = "Level " + std::to_string(level) + "   next +" +
                                  engine::dotnet::formatCustom(gain, "#0.00") + " DMG";
-            if (row.buy) row.buy->color = buyColor(MUB->mobupgradeValue[i] <= essence);
+            showAffordable(row.buy.get(), MUB->mobupgradeValue[i] <= essence);
             if (row.portrait) row.portrait->frame = m->torso ? m->torso->frame : 0;
         }
     }
@@ -129,6 +129,7 @@ void buildUpgradePanel(TownKit& kit) {
         auto& buy = ui::bind(w, row, {"Buy", {570, y}, {190, 104}, kPlay, ""},
                              MobUpgradeButton::upgradeName(n), mub, &MobUpgradeButton::Upgrade, n);
         view.rows[i].buy = buy.gameObject().get<engine::Image>();
+        buyColouring(buy.gameObject());
         currencyIcon(w, buy.gameObject(), "essence", {505, y}, 40);
         auto& price = ui::label(w, buy.gameObject(), "Price", "", {590, y}, {140, 44}, 30, kWhite);
         price.bold = true;

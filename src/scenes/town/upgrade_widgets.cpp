@@ -32,23 +32,16 @@ bool isOpen(const engine::Animator& panel) {
     return panel.state() == ui::kOpenedState;
 }
 
-Color buyColor(bool affordable) {
-    return affordable ? kPlay : Color::rgb(88, 84, 96);
-}
-
 ServicePanel servicePanel(TownKit& kit, engine::GameObject& parent, const std::string& name,
                           const std::string& title, const std::string& open, const std::string& close,
                           Color accent) {
     engine::World& w = kit.w;
     ServicePanel p;
-    auto& panel = ui::box(w, parent, name, {360, 640}, {690, 1160}, kPanel);
-    panel.get<engine::Image>()->cornerRadius = 18.0f;
+    auto& panel = ui::panel(w, parent, name, {360, 640}, {690, 1160}, title);
     p.panel = &panel;
     p.motion = &panelOf(panel, open, close, {0, 1300}, false);
     kit.stack.add(panel);
-    auto& t = ui::label(w, panel, "Title", title, {360, 110}, {640, 64}, 44, kWhite);
-    t.bold = true;
-    p.balance = &ui::label(w, panel, "Balance", "", {360, 170}, {640, 40}, 28, accent);
+    p.balance = &ui::label(w, panel, "Balance", "", {360, 60 + ui::kTitleBand + 16}, {640, 40}, 28, accent);
     return p;
 }
 

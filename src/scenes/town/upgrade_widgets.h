@@ -1,12 +1,13 @@
 // What the three upgrade services' panels share: the members' titles, a panel's frame with its title
-// and the balance it spends, the buy buttons' two looks (affordable or not), and the gate that turns
-// their entrance buttons into the run's start once a leader is chosen.
+// and the balance it spends, the buy buttons' colouring (scenes/town/buy_colouring.h), and the gate
+// that turns their entrance buttons into the run's start once a leader is chosen.
 #pragma once
 
 #include <string>
 
 #include "engine/animator.h"
 #include "engine/ui.h"
+#include "scenes/town/buy_colouring.h"
 #include "scenes/town/town_panels.h"
 
 namespace scenes::town {
@@ -20,8 +21,6 @@ void installRunGate(engine::World& w);
 // True while a panel made with panelOf is open.
 bool isOpen(const engine::Animator& panel);
 
-// A buy button's colour: the play green when the balance covers the price, a dim grey otherwise.
-engine::Color buyColor(bool affordable);
 
 // A panel of the stack: a box with a title along its top and a line under it that shows the balance
 // the panel spends ("You have 1,234 relics"); it slides in from below on `open`.

@@ -6,6 +6,7 @@
 #include "economy/currency_manager.h"
 #include "meta/button_test.h"
 #include "scenes/town/weapon_card.h"
+#include "scenes/town/buy_colouring.h"
 #include "scenes/town/weapon_shop_view.h"
 #include "town/buy_weapon_button.h"
 #include "town/shop_button_manager.h"
@@ -54,6 +55,7 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
         auto& buy = ui::bind(w, *c.card, {"Buy", action, kActionSize, kPlay, ""},
                              BuyWeaponButton::handlerName(f, k), bwb, &BuyWeaponButton::BuyWeapon, f, k);
         cell(bwb.weaponBtn, f, k) = &buy.gameObject();
+        buyColouring(buy.gameObject());
         cell(bwb.purText, f, k) = &actionCaption(w, buy.gameObject(), "", action, kWhite);
         // Once owned: the equip button, and over it the marker of the weapon worn.
         auto& owned = ui::box(w, *c.card, "Owned", action, kActionSize, Color{0, 0, 0, 0});

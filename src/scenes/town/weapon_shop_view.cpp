@@ -1,6 +1,7 @@
 #include "scenes/town/weapon_shop_view.h"
 
 #include "economy/currency_manager.h"
+#include "scenes/town/buy_colouring.h"
 #include "scenes/ui_kit.h"
 #include "shared/arithmetic.h"
 #include "town/buy_weapon_button.h"
@@ -10,8 +11,6 @@
 namespace scenes::town {
 
 namespace {
-constexpr engine::Color kCannotAfford = engine::Color::rgb(88, 84, 96);
-
 bool shownNow(const engine::Ref<engine::GameObject>& o) {
     return o && o->activeInHierarchy() && o->displayAlpha() > 0.001f;
 }
@@ -38,9 +37,7 @@ void WeaponShopView::refresh() {
             const bool owned = WPM->owns(f, k);
             const bool equipped = owned && worn == k;
             if (engine::GameObject* buy = cell(BWB->weaponBtn, f, k).get())
-                if (auto* image = buy->get<engine::Image>())
-                    image->color =
-                        BWB->Cost[static_cast<size_t>(k - 1)] <= balance ? ui::palette::kPlay : kCannotAfford;
+                showAffordable(buy->get<engine::Image>(), BWB->Cost[static_cast<size_t>(k - 1)] <= balance);
             shared::setActive(cell(shopEquip, f, k), !equipped);
             shared::setActive(cell(equip, f, k), owned && !equipped);
             shared::setActive(cell(equippedMark, f, k), equipped);

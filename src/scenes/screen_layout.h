@@ -67,6 +67,8 @@ inline constexpr Slot kDread{{360, 142}, {300, 40}};
 inline constexpr Slot kTownButton{{632, 44}, {152, 60}};
 inline constexpr Slot kEquip{{86, 222}, {140, 70}};
 inline constexpr Slot kAutoStrike{{634, 222}, {140, 70}};
+// On the winter road, its goals' tab between them.
+inline constexpr Slot kWinterGoals{{360, 222}, {150, 70}};
 // The interface ends here on the road; below it the taps strike (down to the member cards).
 inline constexpr float kRoadInterfaceBottom = 260;
 

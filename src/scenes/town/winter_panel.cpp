@@ -93,12 +93,14 @@ void buildWinterEvent(TownKit& kit) {
     // The objectives menu, shown on the winter road: its tab, and the list the tab opens.
     auto& menu = w.create("WinterObjectives", &kit.canvas);
     s.objMenu = &menu;
-    ui::bind(w, menu, {"Goals", {640, 340}, {130, 70}, Color::rgb(40, 90, 140), "Goals"}, "WTLObjToggle", s,
+    const layout::Slot& tab = layout::kWinterGoals;
+    ui::bind(w, menu, {"Goals", tab.pos, tab.size, Color::rgb(40, 90, 140), "Goals"}, "WTLObjToggle", s,
              &SeasonalManager::WTLObjToggle);
-    auto& comp = ui::box(w, menu, "Complete", {700, 312}, {34, 34}, kGold);
+    const engine::Vec2 corner = tab.at(tab.size.x / 2 - 8, -tab.size.y / 2 + 6);
+    auto& comp = ui::box(w, menu, "Complete", corner, {34, 34}, kGold);
     comp.get<engine::Image>()->raycastTarget = false;
     comp.get<engine::Image>()->cornerRadius = 17.0f;
-    ui::label(w, comp, "Mark", "!", {700, 312}, {34, 34}, 26, Color::rgb(40, 24, 10)).bold = true;
+    ui::label(w, comp, "Mark", "!", corner, {34, 34}, 26, Color::rgb(40, 24, 10)).bold = true;
     comp.setActive(false);
     s.objComp = &comp;
 

@@ -25,7 +25,7 @@ class LeaderManager;
 class RelicLevels;
 class GameStatsManager;
 class RunState;
-class RatingManager;
+class RatingButtons;
 class SeasonalManager;
 class Mob;
 class Mob2;
@@ -47,7 +47,7 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<RelicLevels> relicUpgrades;
     engine::Ref<GameStatsManager> GSM;
     engine::Ref<RunState> SC;
-    engine::Ref<RatingManager> RM;
+    engine::Ref<RatingButtons> RM;
     engine::Ref<SeasonalManager> seasonManager;
     int32_t goldPerKill = 10;
     float goldToAdd = 0;
@@ -90,6 +90,19 @@ class CurrencyManager : public engine::Behaviour {
     void SkipGoldToAdd();
     void RelicToAddCalc();
     void RelicToAdd();
+
+    // ---- the fixed relic grants the adverts, the rating and follow rewards and the achievements
+    // pay (economy/meta_grants.cpp). The event rewards bring the same operations with the others; keep
+    // one copy of this block and of its file.
+    void AdRelics();
+    void RatingRelics();
+    void FacebookRelics();
+    void InstagramRelics();
+    // The achievements' rewards: Ach1Relic … Ach7Relic is AchRelic(tier), the fourth family's
+    // Ach4_1Relic … Ach4_3Relic is Ach4Relic(step).
+    void AchRelic(int tier);
+    void Ach4Relic(int step);
+    // ---- end of the fixed relic grants ----
 
     // The reward arithmetic, in single precision, as the rules write it (economy/reward_rules.h).
     using Inputs = rewards::Inputs;

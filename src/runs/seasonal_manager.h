@@ -8,6 +8,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "persistence/game/save_binding.h"
 
 namespace shared {
 class Fields;
@@ -38,6 +39,21 @@ class SeasonalManager : public engine::Behaviour {
     void WTLIconOpen();
     void WTLIconClose();
 
+    // ---- the winter record's steps in the sweeps (runs/seasonal_save.cpp): the counters and the
+    // rewards collected come back and go out with the others. The winter event's own work brings the
+    // same steps with the rest of its load; keep one copy of this block and of its file.
+    void SaveSeasonalData();
+    void LoadSeasonalData();
+    // ---- end of the winter record's steps ----
+
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
+};
+
+// ---- the winter record's binding (runs/seasonal_save.cpp); keep one copy, as above ----
+// "/SaveVXSeasonal.dat": the three counters and the four rewards collected.
+template <> struct savegame::SaveBinding<SeasonalManager> {
+    using Record = SaveSeasonal;
+    static SaveSeasonal toRecord(const SeasonalManager& seasonManager);
+    static void fromRecord(SeasonalManager& seasonManager, const SaveSeasonal& r);
 };

@@ -13,7 +13,8 @@ void LocalAds::initialize(const std::string& gameId, bool testMode) {
     testMode_ = testMode;
     if (initialized_) return;
     initialized_ = true;
-    for (const std::string& p : placements_) due_.push_back({Note::Kind::Ready, p});
+    for (const std::string& p : placements_)
+        due_.push_back({Note::Kind::Ready, p});
 }
 
 bool LocalAds::isReady(const std::string& placementId) const {
@@ -48,7 +49,8 @@ void LocalAds::poll(float seconds) {
     // A receiver may show the next advert from its notification: that one waits for the next poll.
     std::vector<Note> due = std::move(due_);
     due_.clear();
-    for (const Note& n : due) deliver(n);
+    for (const Note& n : due)
+        deliver(n);
 }
 
 void LocalAds::deliver(const Note& n) {
@@ -57,10 +59,18 @@ void LocalAds::deliver(const Note& n) {
     for (const Receiver& r : receivers) {
         if (r.alive.expired()) continue;
         switch (n.kind) {
-        case Note::Kind::Ready: r.listener->OnAdsReady(n.text); break;
-        case Note::Kind::Error: r.listener->OnAdsDidError(n.text); break;
-        case Note::Kind::Start: r.listener->OnAdsDidStart(n.text); break;
-        case Note::Kind::Finish: r.listener->OnAdsDidFinish(n.text, n.result); break;
+        case Note::Kind::Ready:
+            r.listener->OnAdsReady(n.text);
+            break;
+        case Note::Kind::Error:
+            r.listener->OnAdsDidError(n.text);
+            break;
+        case Note::Kind::Start:
+            r.listener->OnAdsDidStart(n.text);
+            break;
+        case Note::Kind::Finish:
+            r.listener->OnAdsDidFinish(n.text, n.result);
+            break;
         }
     }
 }

@@ -32,7 +32,11 @@ constexpr std::array<Ladder, AcheivementManager::kAchievements> kLadders = {{
      "Kill ",
      "</color> enemies",
      "</color> enemies"},
-    {{1, 10, 20, 50, 100, 200, 400}, {1, 10, 20, 50, 100, 200, 400}, "Defeat ", "</color> boss", "</color> bosses"},
+    {{1, 10, 20, 50, 100, 200, 400},
+     {1, 10, 20, 50, 100, 200, 400},
+     "Defeat ",
+     "</color> boss",
+     "</color> bosses"},
     // The third step shows 20 but is earned at 25.
     {{5, 10, 20, 50, 75, 100, 125},
      {5, 10, 25, 50, 75, 100, 125},
@@ -50,8 +54,16 @@ constexpr std::array<Ladder, AcheivementManager::kAchievements> kLadders = {{
      "Tap ",
      "</color> times",
      "</color> times"},
-    {{5, 25, 75, 100, 200, 500, 800}, {5, 25, 75, 100, 200, 500, 800}, "Complete ", "</color> waves", "</color> waves"},
-    {{1, 5, 10, 20, 30, 40, 50}, {1, 5, 10, 20, 30, 40, 50}, "Purchase ", "</color> weapon", "</color> weapons"},
+    {{5, 25, 75, 100, 200, 500, 800},
+     {5, 25, 75, 100, 200, 500, 800},
+     "Complete ",
+     "</color> waves",
+     "</color> waves"},
+    {{1, 5, 10, 20, 30, 40, 50},
+     {1, 5, 10, 20, 30, 40, 50},
+     "Purchase ",
+     "</color> weapon",
+     "</color> weapons"},
     {{10, 20, 30, 40, 50, 75, 100},
      {10, 20, 30, 40, 50, 75, 100},
      "Defeat ",
@@ -67,9 +79,13 @@ constexpr std::array<const char*, 3> kAch4RewardTexts = {"+50", "+100", "+200"};
 // that number, the sixth from 75 on, the seventh at exactly 100.
 constexpr int kGauntletAchievement = 9;
 
-bool namesStep(int achievement, int step) { return step >= 1 && step <= AcheivementManager::steps(achievement); }
+bool namesStep(int achievement, int step) {
+    return step >= 1 && step <= AcheivementManager::steps(achievement);
+}
 
-size_t at(int n) { return static_cast<size_t>(n - 1); }
+size_t at(int n) {
+    return static_cast<size_t>(n - 1);
+}
 
 } // namespace
 
@@ -81,7 +97,8 @@ int32_t AcheivementManager::target(int achievement, int step) {
 std::string AcheivementManager::taskText(int achievement, int step) {
     if (achievement < 1 || achievement > kAchievements || !namesStep(achievement, step)) return {};
     const Ladder& l = kLadders[at(achievement)];
-    return std::string(l.before) + kRed + std::to_string(l.shown[at(step)]) + (step == 1 ? l.afterOne : l.afterMany);
+    return std::string(l.before) + kRed + std::to_string(l.shown[at(step)]) +
+           (step == 1 ? l.afterOne : l.afterMany);
 }
 
 std::string AcheivementManager::rewardText(int achievement, int step) {
@@ -100,16 +117,26 @@ bool AcheivementManager::earned(int achievement, int step) const {
 
 int32_t AcheivementManager::counter(int achievement) const {
     switch (achievement) {
-    case 1: return KCM ? KCM->killCountScore : 0;
-    case 2: return bossKillCount;
-    case 3: return MUB ? MUB->upgradeScore : 0;
-    case 4: return RU ? RU->relicUpgradeScore : 0;
-    case 5: return CM ? CM->relicGoblinScore : 0;
-    case 6: return KCM ? KCM->tapScore : 0;
-    case 7: return SC ? SC->waveScore : 0;
-    case 8: return WPM ? WPM->weaponScore : 0;
-    case 9: return SC ? SC->BOMScore : 0;
-    default: return 0;
+    case 1:
+        return KCM ? KCM->killCountScore : 0;
+    case 2:
+        return bossKillCount;
+    case 3:
+        return MUB ? MUB->upgradeScore : 0;
+    case 4:
+        return RU ? RU->relicUpgradeScore : 0;
+    case 5:
+        return CM ? CM->relicGoblinScore : 0;
+    case 6:
+        return KCM ? KCM->tapScore : 0;
+    case 7:
+        return SC ? SC->waveScore : 0;
+    case 8:
+        return WPM ? WPM->weaponScore : 0;
+    case 9:
+        return SC ? SC->BOMScore : 0;
+    default:
+        return 0;
     }
 }
 
@@ -230,23 +257,28 @@ SaveAcheivements savegame::SaveBinding<AcheivementManager>::toRecord(const Achei
     SaveAcheivements r;
     r.bossKillCount = AM.bossKillCount;
     for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
-        for (size_t k = 0; k < AcheivementManager::kMaxSteps; ++k) r.achCollected[n][k] = AM.achCollected[n][k];
+        for (size_t k = 0; k < AcheivementManager::kMaxSteps; ++k)
+            r.achCollected[n][k] = AM.achCollected[n][k];
         r.achLevel[n] = AM.achLevel[n];
     }
     return r;
 }
 
-void savegame::SaveBinding<AcheivementManager>::fromRecord(AcheivementManager& AM, const SaveAcheivements& r) {
+void savegame::SaveBinding<AcheivementManager>::fromRecord(AcheivementManager& AM,
+                                                           const SaveAcheivements& r) {
     for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
         // The fourth achievement's file has three steps; the others of its row stay as they are.
         const int steps = AcheivementManager::steps(static_cast<int>(n) + 1);
-        for (size_t k = 0; k < static_cast<size_t>(steps); ++k) AM.achCollected[n][k] = r.achCollected[n][k];
+        for (size_t k = 0; k < static_cast<size_t>(steps); ++k)
+            AM.achCollected[n][k] = r.achCollected[n][k];
         AM.achLevel[n] = r.achLevel[n];
     }
     AM.bossKillCount = r.bossKillCount;
 }
 
-void AcheivementManager::SaveAcheivementData() { savegame::save(*this, savegame::Durability::Durable); }
+void AcheivementManager::SaveAcheivementData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
 void AcheivementManager::LoadAcheivementData() {
     if (!savegame::load(*this)) return;

@@ -23,7 +23,9 @@ void AdManager::PlayRewardedVideoAd() {
 void AdManager::OnAdsReady(const std::string&) {}
 void AdManager::OnAdsDidError(const std::string&) {}
 
-void AdManager::OnAdsDidStart(const std::string&) { world().audio().listenerVolume = 0.0f; }
+void AdManager::OnAdsDidStart(const std::string&) {
+    world().audio().listenerVolume = 0.0f;
+}
 
 void AdManager::OnAdsDidFinish(const std::string& placementId, engine::AdResult showResult) {
     if (showResult == engine::AdResult::Finished) {

@@ -55,7 +55,8 @@ void RatingManager::CloseInstagramMenu() {
 }
 
 void RatingManager::Rating(int stars) {
-    for (int k = 1; k <= kStars; ++k) shared::setActive(rating[static_cast<size_t>(k - 1)], k <= stars);
+    for (int k = 1; k <= kStars; ++k)
+        shared::setActive(rating[static_cast<size_t>(k - 1)], k <= stars);
     shared::setActive(ratingBtn, true);
     if (sfx) sfx->LeaderSelectSound();
 }

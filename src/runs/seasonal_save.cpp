@@ -27,7 +27,9 @@ void savegame::SaveBinding<SeasonalManager>::fromRecord(SeasonalManager& s, cons
     s.finalRewardCollected = r.finalRewardCollected;
 }
 
-void SeasonalManager::SaveSeasonalData() { savegame::save(*this, savegame::Durability::Durable); }
+void SeasonalManager::SaveSeasonalData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
 
 void SeasonalManager::LoadSeasonalData() {
     if (!savegame::load(*this)) return;

@@ -21,9 +21,11 @@ void drawStar(Pen& p, Color fill, Color edge) {
         const Color c = grow > 0 ? edge : fill;
         const float outer = 0.48f + grow, inner = 0.2f + grow * 0.6f;
         std::vector<Vec2> core;
-        for (int k = 0; k < 5; ++k) core.push_back(at(inner, k, kPi / 5));
+        for (int k = 0; k < 5; ++k)
+            core.push_back(at(inner, k, kPi / 5));
         p.polyv(core, c);
-        for (int k = 0; k < 5; ++k) p.poly({at(outer, k, 0), at(inner, k, kPi / 5 - 2 * kPi / 5), at(inner, k, kPi / 5)}, c);
+        for (int k = 0; k < 5; ++k)
+            p.poly({at(outer, k, 0), at(inner, k, kPi / 5 - 2 * kPi / 5), at(inner, k, kPi / 5)}, c);
     }
 }
 
@@ -68,17 +70,26 @@ void drawNotice(Pen& p) {
 
 bool iconRecipe(std::string_view id, std::vector<ArtShape>& out) {
     Pen p(1.0f);
-    if (id == "star") drawStar(p, hex(0xf6c935), hex(0x9a6a10));
-    else if (id == "star:dim") drawStar(p, hex(0x5a5266), hex(0x2e2836));
-    else if (id == "trophy") drawTrophy(p);
-    else if (id == "heart") drawHeart(p);
-    else if (id == "camera") drawCamera(p);
-    else if (id == "notice") drawNotice(p);
-    else return false;
+    if (id == "star")
+        drawStar(p, hex(0xf6c935), hex(0x9a6a10));
+    else if (id == "star:dim")
+        drawStar(p, hex(0x5a5266), hex(0x2e2836));
+    else if (id == "trophy")
+        drawTrophy(p);
+    else if (id == "heart")
+        drawHeart(p);
+    else if (id == "camera")
+        drawCamera(p);
+    else if (id == "notice")
+        drawNotice(p);
+    else
+        return false;
     out = p.take();
     return true;
 }
 
-std::vector<std::string> iconIds() { return {"star", "star:dim", "trophy", "heart", "camera", "notice"}; }
+std::vector<std::string> iconIds() {
+    return {"star", "star:dim", "trophy", "heart", "camera", "notice"};
+}
 
 } // namespace scenes::art

@@ -54,7 +54,10 @@ class AchievementProgress : public engine::Behaviour {
             const int32_t level = AM->achLevel[i];
             if (level < 1 || level > AcheivementManager::steps(n)) continue;
             const int32_t target = AcheivementManager::target(n, level), now = AM->counter(n);
-            shared::setFill(bar[i], target > 0 ? std::clamp(static_cast<float>(now) / static_cast<float>(target), 0.0f, 1.0f) : 0.0f);
+            shared::setFill(bar[i],
+                            target > 0
+                                ? std::clamp(static_cast<float>(now) / static_cast<float>(target), 0.0f, 1.0f)
+                                : 0.0f);
             std::string text = amount(now) + "/" + amount(target);
             if (count[i] && count[i]->text != text) count[i]->text = std::move(text);
         }
@@ -67,7 +70,8 @@ class AchievementProgress : public engine::Behaviour {
     }
 };
 
-void buildRow(TownKit& kit, engine::GameObject& panel, AcheivementManager& am, AchievementProgress& progress, int n) {
+void buildRow(TownKit& kit, engine::GameObject& panel, AcheivementManager& am, AchievementProgress& progress,
+              int n) {
     engine::World& w = kit.w;
     const size_t i = static_cast<size_t>(n - 1);
     const float y = kFirstRow + kRowStep * static_cast<float>(n - 1);
@@ -88,7 +92,8 @@ void buildRow(TownKit& kit, engine::GameObject& panel, AcheivementManager& am, A
     // The task block: the step's task, its progress and its reward.
     auto& active = w.create("TextActive", &card);
     am.achTextActive[i] = &active;
-    auto& task = ui::label(w, active, "Task", AcheivementManager::taskText(n, 1), {335, y - 18}, {450, 62}, 25, kInk);
+    auto& task =
+        ui::label(w, active, "Task", AcheivementManager::taskText(n, 1), {335, y - 18}, {450, 62}, 25, kInk);
     task.align = engine::Align::Left;
     am.achText[i] = &task;
     auto& track = ui::box(w, active, "Track", {245, y + 32}, {270, 12}, kTrack);
@@ -104,7 +109,8 @@ void buildRow(TownKit& kit, engine::GameObject& panel, AcheivementManager& am, A
     progress.count[i] = &count;
     auto& relic = ui::box(w, active, "RewardIcon", {518, y + 32}, {28, 28}, kWhite, "relic");
     relic.get<engine::Image>()->raycastTarget = false;
-    auto& reward = ui::label(w, active, "Reward", AcheivementManager::rewardText(n, 1), {566, y + 32}, {64, 34}, 25, kRewardInk);
+    auto& reward = ui::label(w, active, "Reward", AcheivementManager::rewardText(n, 1), {566, y + 32},
+                             {64, 34}, 25, kRewardInk);
     reward.align = engine::Align::Left;
     reward.bold = true;
     am.achRelicText[i] = &reward;
@@ -114,8 +120,9 @@ void buildRow(TownKit& kit, engine::GameObject& panel, AcheivementManager& am, A
     auto& head = ui::label(w, complete, "Done", "Completed", {335, y - 16}, {450, 40}, 30, kDone);
     head.align = engine::Align::Left;
     head.bold = true;
-    ui::label(w, complete, "Steps", "All " + std::to_string(AcheivementManager::steps(n)) + " steps collected",
-              {335, y + 24}, {450, 34}, 24, kInk)
+    ui::label(w, complete, "Steps",
+              "All " + std::to_string(AcheivementManager::steps(n)) + " steps collected", {335, y + 24},
+              {450, 34}, 24, kInk)
         .align = engine::Align::Left;
     complete.setActive(false);
     am.achTextComplete[i] = &complete;
@@ -153,8 +160,9 @@ void buildAchievementsPanel(TownKit& kit) {
 
     // The entrance, with the town's own buttons; a mark on it while a step waits to be collected.
     if (engine::GameObject* shops = kit.canvas.find("Shops")) {
-        auto& entrance = ui::bind(w, *shops, {"Achievements", {350, 160}, {230, 70}, Color::rgb(150, 110, 40), "Achievements"},
-                                  "MenuOpen", am, &AcheivementManager::MenuOpen);
+        auto& entrance = ui::bind(
+            w, *shops, {"Achievements", {350, 160}, {230, 70}, Color::rgb(150, 110, 40), "Achievements"},
+            "MenuOpen", am, &AcheivementManager::MenuOpen);
         auto& badge = ui::box(w, entrance.gameObject(), "Waiting", {460, 128}, {34, 34}, kWhite, "notice");
         badge.get<engine::Image>()->raycastTarget = false;
         engine::Ref<AcheivementManager> ref(&am);
@@ -171,7 +179,8 @@ void buildAchievementsPanel(TownKit& kit) {
     am.menuAnim = &panelOf(panel, "open", "close", {0, 1300}, false);
     auto& progress = panel.add<AchievementProgress>();
     progress.AM = &am;
-    for (int n = 1; n <= AcheivementManager::kAchievements; ++n) buildRow(kit, panel, am, progress, n);
+    for (int n = 1; n <= AcheivementManager::kAchievements; ++n)
+        buildRow(kit, panel, am, progress, n);
     ui::bind(w, panel, {"Close", {360, 1192}, {220, 80}, kButton, "Close"}, "MenuClose", am,
              &AcheivementManager::MenuClose);
     kit.stack.add(panel);

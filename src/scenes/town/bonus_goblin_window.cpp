@@ -12,7 +12,8 @@ using namespace ui::palette;
 
 void buildBonusGoblinWindow(TownKit& kit) {
     engine::World& w = kit.w;
-    auto& window = ui::panel(w, kit.canvas, "BonusGoblinWindow", {360, 640}, {600, 600}, "The goblin's sack!");
+    auto& window =
+        ui::panel(w, kit.canvas, "BonusGoblinWindow", {360, 640}, {600, 600}, "The goblin's sack!");
     BonusGobManager& bgm = window.add<BonusGobManager>();
     bgm.bonusGobWindow = &panelOf(window, "open", "close", {0, 1000}, false);
     bgm.sfx = kit.m.sfx;
@@ -28,12 +29,13 @@ void buildBonusGoblinWindow(TownKit& kit) {
     ads.playStoreId = meta::kPlayStoreId;
     ads.appStoreId = meta::kAppStoreId;
     ads.isTestAd = meta::kTestAds;
-    auto& watch = ui::bind(w, window, {"Watch", {250, 810}, {200, 84}, kGold, "Watch"}, "PlayRewardedVideoAd", ads,
-                           &AdManager::PlayRewardedVideoAd);
+    auto& watch = ui::bind(w, window, {"Watch", {250, 810}, {200, 84}, kGold, "Watch"}, "PlayRewardedVideoAd",
+                           ads, &AdManager::PlayRewardedVideoAd);
     auto& colouring = watch.gameObject().add<StateColouring>();
     colouring.state = StateColour::Collectable;
     colouring.image = watch.gameObject().get<engine::Image>();
-    ui::bind(w, window, {"Close", {470, 810}, {200, 84}, kButton, "No thanks"}, "Close", bgm, &BonusGobManager::Close);
+    ui::bind(w, window, {"Close", {470, 810}, {200, 84}, kButton, "No thanks"}, "Close", bgm,
+             &BonusGobManager::Close);
     kit.stack.add(window);
 }
 

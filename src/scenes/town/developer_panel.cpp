@@ -31,8 +31,8 @@ struct Action {
     std::function<void(engine::GameObject& panel, const ui::Place& place)> bind;
 };
 
-template <class T, class C> Action action(engine::World& w, const char* caption, const char* handler, T* target,
-                                          void (C::*op)()) {
+template <class T, class C>
+Action action(engine::World& w, const char* caption, const char* handler, T* target, void (C::*op)()) {
     return {caption, [&w, handler, target, op](engine::GameObject& panel, const ui::Place& place) {
                 if (target) ui::bind(w, panel, place, handler, *target, op);
             }};
@@ -47,12 +47,16 @@ void buildDeveloperPanel(TownKit& kit) {
     Mob2* mob2 = kit.party ? kit.party->mob2 : nullptr;
     // The developer's actions change values without saving; the next save writes what they left.
     const std::vector<Action> actions = {
-        action(w, "Achievements reset", "DeleteAchLevelDebug", x.am, &AcheivementManager::DeleteAchLevelDebug),
+        action(w, "Achievements reset", "DeleteAchLevelDebug", x.am,
+               &AcheivementManager::DeleteAchLevelDebug),
         action(w, "+10 bosses", "BossKillCountDebug", x.am, &AcheivementManager::BossKillCountDebug),
         action(w, "Last steps collected", "DebugAch", x.am, &AcheivementManager::DebugAch),
-        action(w, "Lock weapons", "DebugWeaponPurchaseLocked", x.bwb, &BuyWeaponButton::DebugWeaponPurchaseLocked),
-        action(w, "Unlock weapons", "DebugWeaponPurchaseUnlocked", x.bwb, &BuyWeaponButton::DebugWeaponPurchaseUnlocked),
-        action(w, "+50 weapons bought", "DebugAddWeaponScore", x.wpm, &WeaponPurchaseManager::DebugAddWeaponScore),
+        action(w, "Lock weapons", "DebugWeaponPurchaseLocked", x.bwb,
+               &BuyWeaponButton::DebugWeaponPurchaseLocked),
+        action(w, "Unlock weapons", "DebugWeaponPurchaseUnlocked", x.bwb,
+               &BuyWeaponButton::DebugWeaponPurchaseUnlocked),
+        action(w, "+50 weapons bought", "DebugAddWeaponScore", x.wpm,
+               &WeaponPurchaseManager::DebugAddWeaponScore),
         action(w, "Reset upgrades", "DebugResetEssUpgrades", x.mub, &MobUpgradeButton::DebugResetEssUpgrades),
         action(w, "+20 upgrades", "DebugUpgradeScore", x.mub, &MobUpgradeButton::DebugUpgradeScore),
         action(w, "+1 device upgrade", "DebugAddRelicScore", x.ru, &RelicUpgrades::DebugAddRelicScore),
@@ -62,7 +66,8 @@ void buildDeveloperPanel(TownKit& kit) {
         action(w, "+10 gauntlet bosses", "DebugBOMScore", x.sc, &RunState::DebugBOMScore),
         action(w, "+ gold, essence, relics", "DebugGold", m.CM, &CurrencyManager::DebugGold),
         action(w, "+100 kills", "DebugKillCount", m.CM, &CurrencyManager::DebugKillCount),
-        action(w, "+10 relic goblins", "DebugRelicGoblinScore", m.CM, &CurrencyManager::DebugRelicGoblinScore),
+        action(w, "+10 relic goblins", "DebugRelicGoblinScore", m.CM,
+               &CurrencyManager::DebugRelicGoblinScore),
         action(w, "Critical chance 25", "DebugCritChance", m.DM, &DamageManager::DebugCritChance),
         action(w, "Open hunting modes", "DebugHuntingMode", x.hm, &DifficultyMode::DebugHuntingMode),
         action(w, "+100 taps", "DebugAddTaps", m.KCM, &KillCountManager::DebugAddTaps),

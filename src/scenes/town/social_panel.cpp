@@ -34,21 +34,23 @@ engine::GameObject& picture(engine::World& w, engine::GameObject& parent, const 
 }
 
 // One of the social menu's three entries: its sign, what it asks, and its reward.
-engine::GameObject& entry(TownKit& kit, engine::GameObject& menu, const char* name, const char* art, const char* caption,
-                          float y, const char* handler, RatingManager& rm, void (RatingManager::*op)()) {
+engine::GameObject& entry(TownKit& kit, engine::GameObject& menu, const char* name, const char* art,
+                          const char* caption, float y, const char* handler, RatingManager& rm,
+                          void (RatingManager::*op)()) {
     engine::World& w = kit.w;
     auto& b = ui::bind(w, menu, {name, {360, y}, {520, 96}, Color::rgb(70, 80, 120), ""}, handler, rm, op);
     picture(w, b.gameObject(), "Sign", art, {150, y}, {60, 60});
-    ui::label(w, b.gameObject(), "Label", caption, {340, y}, {280, 50}, 30, kWhite).align = engine::Align::Left;
+    ui::label(w, b.gameObject(), "Label", caption, {340, y}, {280, 50}, 30, kWhite).align =
+        engine::Align::Left;
     ui::label(w, b.gameObject(), "Reward", "+25", {535, y}, {70, 40}, 28, kTitle).bold = true;
     picture(w, b.gameObject(), "Relic", "relic", {585, y}, {34, 34});
     return b.gameObject();
 }
 
 // A follow window: the page's sign, what following brings, Follow and Close.
-engine::Animator& followWindow(TownKit& kit, const char* name, const char* title, const char* art, const char* text,
-                               const char* follow, void (RatingManager::*onFollow)(), const char* close,
-                               void (RatingManager::*onClose)()) {
+engine::Animator& followWindow(TownKit& kit, const char* name, const char* title, const char* art,
+                               const char* text, const char* follow, void (RatingManager::*onFollow)(),
+                               const char* close, void (RatingManager::*onClose)()) {
     engine::World& w = kit.w;
     RatingManager& rm = *kit.x.rating;
     auto& window = ui::panel(w, kit.canvas, name, {360, 640}, {620, 540}, title);
@@ -84,10 +86,10 @@ void buildSocialMenu(TownKit& kit) {
     ui::label(w, menu, "Text", "Each gives 25 relics, once.", {360, 420}, {540, 50}, 28, kWhite);
     rm.ratingMenuBtn = &entry(kit, menu, "Rate", "star", "Rate the game", 520, "OpenRatingMenu", rm,
                               &RatingManager::OpenRatingMenu);
-    rm.facebookMenuBtn = &entry(kit, menu, "Facebook", "heart", "Follow on Facebook", 640, "OpenFacebookMenu", rm,
-                                &RatingManager::OpenFacebookMenu);
-    rm.instagramMenuBtn = &entry(kit, menu, "Instagram", "camera", "Follow on Instagram", 760, "OpenInstagramMenu", rm,
-                                 &RatingManager::OpenInstagramMenu);
+    rm.facebookMenuBtn = &entry(kit, menu, "Facebook", "heart", "Follow on Facebook", 640, "OpenFacebookMenu",
+                                rm, &RatingManager::OpenFacebookMenu);
+    rm.instagramMenuBtn = &entry(kit, menu, "Instagram", "camera", "Follow on Instagram", 760,
+                                 "OpenInstagramMenu", rm, &RatingManager::OpenInstagramMenu);
     ui::bind(w, menu, {"Close", {360, 900}, {200, 76}, kButton, "Close"}, "CloseSocialMenu", rm,
              &RatingManager::CloseSocialMenu);
     kit.stack.add(menu);
@@ -105,20 +107,21 @@ void buildSocialMenu(TownKit& kit) {
         lit.setActive(false);
         rm.rating[static_cast<size_t>(k - 1)] = &lit;
     }
-    auto& send = rewardButton(kit, rating, {"Send", {360, 692}, {300, 84}, kGold, "Rate  +25"}, "RatingBtnOpen", rm,
-                              &RatingManager::RatingBtnOpen);
+    auto& send = rewardButton(kit, rating, {"Send", {360, 692}, {300, 84}, kGold, "Rate  +25"},
+                              "RatingBtnOpen", rm, &RatingManager::RatingBtnOpen);
     send.gameObject().setActive(false);
     rm.ratingBtn = &send.gameObject();
     ui::bind(w, rating, {"Close", {360, 810}, {200, 72}, kButton, "Close"}, "CloseRatingMenu", rm,
              &RatingManager::CloseRatingMenu);
     kit.stack.add(rating);
 
-    rm.facebookMenu = &followWindow(kit, "FacebookMenu", "Follow on Facebook", "heart",
-                                    "Follow Relic Road on Facebook for news of its events.", "FacebookFollow",
-                                    &RatingManager::FacebookFollow, "CloseFacebookMenu", &RatingManager::CloseFacebookMenu);
+    rm.facebookMenu =
+        &followWindow(kit, "FacebookMenu", "Follow on Facebook", "heart",
+                      "Follow Relic Road on Facebook for news of its events.", "FacebookFollow",
+                      &RatingManager::FacebookFollow, "CloseFacebookMenu", &RatingManager::CloseFacebookMenu);
     rm.instagramMenu = &followWindow(kit, "InstagramMenu", "Follow on Instagram", "camera",
-                                     "Follow Relic Road on Instagram for pictures from the road.", "InstagramFollow",
-                                     &RatingManager::InstagramFollow, "CloseInstagramMenu",
+                                     "Follow Relic Road on Instagram for pictures from the road.",
+                                     "InstagramFollow", &RatingManager::InstagramFollow, "CloseInstagramMenu",
                                      &RatingManager::CloseInstagramMenu);
 }
 

@@ -12,7 +12,6 @@
 #include "meta/mix_levels.h"
 #include "runs/scene_change.h"
 #include "scenes/shown_while.h"
-#include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
@@ -64,9 +63,12 @@ class AchievementProgress : public engine::Behaviour {
     }
 
   private:
+    // Short enough for the card: 2500, 250K, 1M.
     static std::string amount(int32_t v) {
-        auto a = shared::abbreviatedAmount(static_cast<double>(v));
-        return a ? *a : std::to_string(v);
+        if (v < 10000) return std::to_string(v);
+        if (v < 1000000) return std::to_string(v / 1000) + "K";
+        const int32_t tenths = v / 100000;
+        return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") + "M";
     }
 };
 
@@ -96,20 +98,20 @@ void buildRow(TownKit& kit, engine::GameObject& panel, AcheivementManager& am, A
         ui::label(w, active, "Task", AcheivementManager::taskText(n, 1), {335, y - 18}, {450, 62}, 25, kInk);
     task.align = engine::Align::Left;
     am.achText[i] = &task;
-    auto& track = ui::box(w, active, "Track", {245, y + 32}, {270, 12}, kTrack);
+    auto& track = ui::box(w, active, "Track", {220, y + 32}, {220, 12}, kTrack);
     track.get<engine::Image>()->raycastTarget = false;
     track.get<engine::Image>()->cornerRadius = 6;
-    auto& fill = ui::box(w, active, "Fill", {245, y + 32}, {270, 12}, kFill);
+    auto& fill = ui::box(w, active, "Fill", {220, y + 32}, {220, 12}, kFill);
     fill.get<engine::Image>()->raycastTarget = false;
     fill.get<engine::Image>()->fillAmount = 0;
     fill.get<engine::Image>()->fill = engine::Fill::Horizontal;
     progress.bar[i] = fill.get<engine::Image>();
-    auto& count = ui::label(w, active, "Count", "0/0", {445, y + 32}, {110, 30}, 23, kInk);
+    auto& count = ui::label(w, active, "Count", "0/0", {406, y + 32}, {128, 30}, 23, kInk);
     count.align = engine::Align::Left;
     progress.count[i] = &count;
-    auto& relic = ui::box(w, active, "RewardIcon", {518, y + 32}, {28, 28}, kWhite, "relic");
+    auto& relic = ui::box(w, active, "RewardIcon", {488, y + 32}, {28, 28}, kWhite, "relic");
     relic.get<engine::Image>()->raycastTarget = false;
-    auto& reward = ui::label(w, active, "Reward", AcheivementManager::rewardText(n, 1), {566, y + 32},
+    auto& reward = ui::label(w, active, "Reward", AcheivementManager::rewardText(n, 1), {540, y + 32},
                              {64, 34}, 25, kRewardInk);
     reward.align = engine::Align::Left;
     reward.bold = true;

@@ -95,11 +95,11 @@ void buildSocialMenu(TownKit& kit) {
     kit.stack.add(menu);
 
     // The rating window: five stars to choose from, then the send button.
-    auto& rating = ui::panel(w, kit.canvas, "RatingMenu", {360, 640}, {620, 600}, "Rate the game");
+    auto& rating = ui::panel(w, kit.canvas, "RatingMenu", {360, 640}, {620, 520}, "Rate the game");
     rm.ratingsMenu = &panelOf(rating, "open", "close", {0, 1300}, false);
-    ui::label(w, rating, "Text", "How do you like Relic Road?", {360, 470}, {540, 50}, 30, kWhite);
+    ui::label(w, rating, "Text", "How do you like Relic Road?", {360, 510}, {540, 50}, 30, kWhite);
     for (int k = 1; k <= RatingManager::kStars; ++k) {
-        const Vec2 at{360.0f + 104.0f * static_cast<float>(k - 3), 570};
+        const Vec2 at{360.0f + 104.0f * static_cast<float>(k - 3), 600};
         auto& star = ui::bind(w, rating, {"Star" + std::to_string(k), at, {100, 100}, kWhite, ""},
                               "Rating" + std::to_string(k), rm, &RatingManager::Rating, k);
         star.gameObject().get<engine::Image>()->art = "star:dim";
@@ -107,11 +107,11 @@ void buildSocialMenu(TownKit& kit) {
         lit.setActive(false);
         rm.rating[static_cast<size_t>(k - 1)] = &lit;
     }
-    auto& send = rewardButton(kit, rating, {"Send", {360, 692}, {300, 84}, kGold, "Rate  +25"},
+    auto& send = rewardButton(kit, rating, {"Send", {360, 712}, {300, 84}, kGold, "Rate  +25"},
                               "RatingBtnOpen", rm, &RatingManager::RatingBtnOpen);
     send.gameObject().setActive(false);
     rm.ratingBtn = &send.gameObject();
-    ui::bind(w, rating, {"Close", {360, 810}, {200, 72}, kButton, "Close"}, "CloseRatingMenu", rm,
+    ui::bind(w, rating, {"Close", {360, 818}, {200, 72}, kButton, "Close"}, "CloseRatingMenu", rm,
              &RatingManager::CloseRatingMenu);
     kit.stack.add(rating);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/game_stats_manager.h"
+#include "meta/accessibility_settings.h"
 #include "meta/acheivement_manager.h"
 #include "runs/scene_change.h"
 #include "town/mob_upgrade_button.h"
@@ -97,6 +98,12 @@ TEST_F(Achievements, SixHundredKillsShowThreeStepsAndThePlayerCollectsThemInOrde
     EXPECT_EQ(am().achText[0]->text, "Kill <color=#951717>50</color> enemies");
     EXPECT_EQ(am().achRelicText[0]->text, "+1");
     EXPECT_EQ(am().achValue[0], 50);
+    // The buttons take the collectable colour of the player's palette.
+    auto colour = [&] { return am().achBtn[0][0]->get<engine::Image>()->color; };
+    EXPECT_EQ(colour(), stateColour(StateColour::Collectable, false));
+    the<AccessibilitySettings>().SafePaletteOnOff();
+    run->frames(1);
+    EXPECT_EQ(colour(), stateColour(StateColour::Collectable, true));
 
     // The three buttons lie on one another; a tap there collects the lowest step first.
     const engine::Vec2 at = am().achBtn[0][0]->position();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
@@ -39,30 +42,44 @@ constexpr float kFirstRow = 170;
 constexpr float kRowStep = 110;
 constexpr Vec2 kCollectSize{116, 64};
 
-// Each achievement's progress on its card: the counter against the current step's target.
+// Each achievement's progress on its card, the counter against the current step's target, and the
+// colour of the steps' buttons (one behaviour for all 59 of them).
 class AchievementProgress : public engine::Behaviour {
   public:
     engine::Ref<AcheivementManager> AM;
     AcheivementManager::PerAchievement<engine::Ref<engine::Image>> bar{};
     AcheivementManager::PerAchievement<engine::Ref<engine::Text>> count{};
 
+    // The steps' Collect buttons, in the collectable colour of the player's palette.
+    std::vector<engine::Ref<engine::Image>> collect;
+
     void onUpdate() override {
+        const bool safe = AccessibilitySettings::look(world()).safePalette;
+        if (safe_ != safe) {
+            safe_ = safe;
+            const engine::Color c = stateColour(StateColour::Collectable, safe);
+            for (const auto& image : collect)
+                if (image) image->color = c;
+        }
         if (!AM) return;
         for (int n = 1; n <= AcheivementManager::kAchievements; ++n) {
             const size_t i = static_cast<size_t>(n - 1);
             const int32_t level = AM->achLevel[i];
             if (level < 1 || level > AcheivementManager::steps(n)) continue;
             const int32_t target = AcheivementManager::target(n, level), now = AM->counter(n);
-            shared::setFill(bar[i],
-                            target > 0
-                                ? std::clamp(static_cast<float>(now) / static_cast<float>(target), 0.0f, 1.0f)
-                                : 0.0f);
-            std::string text = amount(now) + "/" + amount(target);
-            if (count[i] && count[i]->text != text) count[i]->text = std::move(text);
+            // Only a counter or a target that moved is written again.
+            if (shown_[i] == std::pair{now, target}) continue;
+            shown_[i] = {now, target};
+            shared::setFill(bar[i], target > 0 ? std::clamp(static_cast<float>(now) / static_cast<float>(target),
+                                                             0.0f, 1.0f)
+                                               : 0.0f);
+            shared::setText(count[i], amount(now) + "/" + amount(target));
         }
     }
 
   private:
+    std::optional<bool> safe_;
+    AcheivementManager::PerAchievement<std::pair<int32_t, int32_t>> shown_{};
     // Short enough for the card: 2500, 250K, 1M.
     static std::string amount(int32_t v) {
         if (v < 10000) return std::to_string(v);
@@ -134,9 +151,7 @@ void buildRow(TownKit& kit, engine::GameObject& panel, AcheivementManager& am, A
         const size_t s = static_cast<size_t>(k - 1);
         auto& b = ui::bind(w, card, {"Collect" + std::to_string(k), {632, y}, kCollectSize, kGold, "Collect"},
                            AcheivementManager::collectName(n, k), am, &AcheivementManager::CollectAch, n, k);
-        auto& colouring = b.gameObject().add<StateColouring>();
-        colouring.state = StateColour::Collectable;
-        colouring.image = b.gameObject().get<engine::Image>();
+        progress.collect.push_back(b.gameObject().get<engine::Image>());
         b.gameObject().setActive(false);
         am.achBtn[i][s] = &b.gameObject();
         auto& mark = icon("Notification", "notice", {686, y - 36}, {32, 32});

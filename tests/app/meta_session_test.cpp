@@ -65,6 +65,10 @@ TEST(MetaSession, TheAdvertTheAchievementTheSocialRewardAndTheMusicSwitchOutlive
         {"CurrencyManager", "ratingRewardCollected", "false"},
         {"MixLevels", "musicVol", "-80"},
         {"MixLevels", "sfxVol", "0"},
+        // The meta managers are all in the dump.
+        {"AdManager", "rewardedVideoAd", "\"rewardedVideo\""},
+        {"RatingManager", "socialMenuOpened", "false"},
+        {"ScreenCapture", "fileName", "\"filename\""},
     };
     for (const Field& f : fields) EXPECT_EQ(dumped(dump, f.manager, f.field), f.value) << f.manager << "." << f.field;
     // Ten for the advert, one for the step, 25 for the follow, and the run's own relics.

@@ -11,14 +11,11 @@ void LocalAds::addListener(AdsListener& listener, std::weak_ptr<const char> aliv
 void LocalAds::initialize(const std::string& gameId, bool testMode) {
     gameId_ = gameId;
     testMode_ = testMode;
-    if (initialized_) return;
     initialized_ = true;
-    for (const std::string& p : placements_)
-        due_.push_back({Note::Kind::Ready, p});
 }
 
 bool LocalAds::isReady(const std::string& placementId) const {
-    return initialized_ && !showing_ && placements_.count(placementId) != 0;
+    return initialized_ && !showing_ && !placementId.empty();
 }
 
 void LocalAds::show(const std::string& placementId) {
@@ -38,6 +35,8 @@ void LocalAds::close() {
 
 void LocalAds::finish(AdResult result) {
     due_.push_back({Note::Kind::Finish, showing_->placement, result});
+    // The next advert of the placement is ready at once.
+    due_.push_back({Note::Kind::Ready, showing_->placement});
     showing_.reset();
 }
 

@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,8 +54,9 @@ class LocalAds : public Ads {
     // How long one advert plays, in seconds.
     static constexpr float kDefaultLength = 5.0f;
 
-    explicit LocalAds(std::set<std::string> placements = {"rewardedVideo"}, float length = kDefaultLength)
-        : placements_(std::move(placements)), length_(length) {}
+    // Every placement has its advert ready once the service is initialised and nothing plays; when
+    // one ends, the next of its placement is ready at once.
+    explicit LocalAds(float length = kDefaultLength) : length_(length) {}
 
     void addListener(AdsListener& listener, std::weak_ptr<const char> alive) override;
     void initialize(const std::string& gameId, bool testMode) override;
@@ -85,7 +85,6 @@ class LocalAds : public Ads {
     void finish(AdResult result);
     void deliver(const Note& n);
 
-    std::set<std::string> placements_;
     float length_;
     bool initialized_ = false;
     bool testMode_ = false;

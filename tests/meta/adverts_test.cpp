@@ -67,7 +67,8 @@ TEST_F(Adverts, WatchedToTheEndPaysOnceClosedEarlyPaysNothingAndTheSoundIsMutedW
 }
 
 // The game's own advertising service, alone: nothing is ready before it starts, an advert plays for
-// its length and finishes, one closed early is skipped, and one asked for while another plays fails.
+// its length and finishes, one closed early is skipped, one asked for while another plays fails, and
+// after each the next is ready.
 struct Heard : engine::AdsListener {
     std::vector<std::string> notes;
     void OnAdsReady(const std::string& p) override { notes.push_back("ready " + p); }
@@ -82,14 +83,13 @@ struct Heard : engine::AdsListener {
 };
 
 TEST(LocalAds, PlaysForItsLengthAndTellsItsReceivers) {
-    engine::LocalAds ads({"rewardedVideo"}, 5.0f);
+    engine::LocalAds ads(5.0f);
     Heard heard;
     auto alive = std::make_shared<const char>('\0');
     ads.addListener(heard, alive);
     EXPECT_FALSE(ads.isReady("rewardedVideo"));
     ads.initialize("4817305", false);
     EXPECT_TRUE(ads.isInitialized());
-    EXPECT_FALSE(ads.isReady("other"));
     ads.show("rewardedVideo");
     ads.show("rewardedVideo"); // while it plays
     ads.poll(0.0f);
@@ -103,14 +103,15 @@ TEST(LocalAds, PlaysForItsLengthAndTellsItsReceivers) {
     ads.close();
     ads.poll(0.0f);
     EXPECT_EQ(heard.notes,
-              (std::vector<std::string>{"ready rewardedVideo", "start rewardedVideo", "error",
-                                        "finish rewardedVideo failed", "finish rewardedVideo finished",
-                                        "start rewardedVideo", "finish rewardedVideo skipped"}));
+              (std::vector<std::string>{"start rewardedVideo", "error", "finish rewardedVideo failed",
+                                        "finish rewardedVideo finished", "ready rewardedVideo",
+                                        "start rewardedVideo", "finish rewardedVideo skipped",
+                                        "ready rewardedVideo"}));
     // A receiver that is gone hears nothing more.
     alive.reset();
     ads.show("rewardedVideo");
     ads.poll(6.0f);
-    EXPECT_EQ(heard.notes.size(), 7u);
+    EXPECT_EQ(heard.notes.size(), 8u);
 }
 
 TEST(AdManagerAlone, AnOfferAcceptedBeforeTheServiceStartsShowsNothing) {

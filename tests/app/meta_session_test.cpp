@@ -49,18 +49,18 @@ TEST(MetaSession, TheAdvertTheAchievementTheSocialRewardAndTheMusicSwitchOutlive
         fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "goblin_advert_achievement_social_music.txt";
     ASSERT_EQ(game("--data-dir '" + dir.string() + "' --script '" + script.string() + "'"), 0);
     // Started again: through the splash screens into the town, then the state.
-    ASSERT_EQ(game("--data-dir '" + dir.string() + "' --seconds 17 --dump-state '" + (dir / "dump.json").string() +
-                   "'"),
+    ASSERT_EQ(game("--data-dir '" + dir.string() + "' --seconds 17 --dump-state '" +
+                   (dir / "dump.json").string() + "'"),
               0);
     const std::string dump = slurp(dir / "dump.json");
     struct Field {
         const char *manager, *field, *value;
     };
     const Field fields[] = {
-        {"CurrencyManager", "relicGoblinScore", "1"},    // the advert watched counts as a relic goblin
-        {"AcheivementManager", "ach5level", "2"},        // its achievement's first step collected
+        {"CurrencyManager", "relicGoblinScore", "1"}, // the advert watched counts as a relic goblin
+        {"AcheivementManager", "ach5level", "2"},     // its achievement's first step collected
         {"AcheivementManager", "ach5_1Collected", "true"},
-        {"AcheivementManager", "ach5_1Earned", "true"},  // earned again from the counter
+        {"AcheivementManager", "ach5_1Earned", "true"}, // earned again from the counter
         {"CurrencyManager", "facebookRewardCollected", "true"},
         {"CurrencyManager", "ratingRewardCollected", "false"},
         {"MixLevels", "musicVol", "-80"},
@@ -70,7 +70,8 @@ TEST(MetaSession, TheAdvertTheAchievementTheSocialRewardAndTheMusicSwitchOutlive
         {"RatingManager", "socialMenuOpened", "false"},
         {"ScreenCapture", "fileName", "\"filename\""},
     };
-    for (const Field& f : fields) EXPECT_EQ(dumped(dump, f.manager, f.field), f.value) << f.manager << "." << f.field;
+    for (const Field& f : fields)
+        EXPECT_EQ(dumped(dump, f.manager, f.field), f.value) << f.manager << "." << f.field;
     // Ten for the advert, one for the step, 25 for the follow, and the run's own relics.
     const int relics = std::stoi(dumped(dump, "CurrencyManager", "currentRelic"));
     EXPECT_GE(relics, 36);

@@ -34,7 +34,8 @@ std::pair<int, std::string> game(const std::string& args) {
     std::string out;
     char buf[4096];
     size_t n = 0;
-    while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0) out.append(buf, n);
+    while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0)
+        out.append(buf, n);
     int status = p ? pclose(p.release()) : -1;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
@@ -44,8 +45,10 @@ std::string peerText(const persistence::FieldValue& v) {
     using persistence::FieldType;
     char buf[32];
     switch (persistence::fieldTypeOf(v)) {
-    case FieldType::Bool: return std::get<bool>(v) ? "1" : "0";
-    case FieldType::Int32: return std::to_string(std::get<int32_t>(v));
+    case FieldType::Bool:
+        return std::get<bool>(v) ? "1" : "0";
+    case FieldType::Int32:
+        return std::to_string(std::get<int32_t>(v));
     case FieldType::Single:
         std::snprintf(buf, sizeof buf, "%08x", std::bit_cast<uint32_t>(std::get<float>(v)));
         return buf;
@@ -74,7 +77,8 @@ TEST(AllSaves, AFirstRunWithThePrisonersFreedLeavesAllTwentyTwoFilesAndMonoReads
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path script = fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "first_run_to_the_end.txt";
-    ASSERT_EQ(game("--headless --seed 5 --data-dir '" + dir.string() + "' --script '" + script.string() + "'").first,
+    ASSERT_EQ(game("--headless --seed 5 --data-dir '" + dir.string() + "' --script '" + script.string() + "'")
+                  .first,
               0);
 
     auto [code, report] = game("save check '" + dir.string() + "'");
@@ -88,7 +92,8 @@ TEST(AllSaves, AFirstRunWithThePrisonersFreedLeavesAllTwentyTwoFilesAndMonoReads
     auto peer = interop::compileCs("RelicRoad.cs");
     ASSERT_TRUE(peer);
     std::string input;
-    for (const persistence::SaveFileInfo& f : files) input += dir.string() + std::string(f.fileName) + "\n";
+    for (const persistence::SaveFileInfo& f : files)
+        input += dir.string() + std::string(f.fileName) + "\n";
     interop::RunResult r = interop::runMono(*peer, {"read"}, input);
     ASSERT_EQ(r.exitCode, 0);
     std::istringstream lines(r.out);
@@ -111,7 +116,8 @@ TEST(AllSaves, AFirstRunWithThePrisonersFreedLeavesAllTwentyTwoFilesAndMonoReads
         const auto& members = f.layout.members();
         ASSERT_EQ(ours.size(), members.size());
         ASSERT_EQ(mono.size(), members.size());
-        for (size_t i = 0; i < members.size(); ++i) EXPECT_EQ(mono[members[i].name], peerText(ours[i])) << members[i].name;
+        for (size_t i = 0; i < members.size(); ++i)
+            EXPECT_EQ(mono[members[i].name], peerText(ours[i])) << members[i].name;
     }
     fs::remove_all(dir);
 }

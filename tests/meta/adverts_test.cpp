@@ -102,11 +102,10 @@ TEST(LocalAds, PlaysForItsLengthAndTellsItsReceivers) {
     ads.poll(1.0f);
     ads.close();
     ads.poll(0.0f);
-    EXPECT_EQ(heard.notes,
-              (std::vector<std::string>{"start rewardedVideo", "error", "finish rewardedVideo failed",
-                                        "finish rewardedVideo finished", "ready rewardedVideo",
-                                        "start rewardedVideo", "finish rewardedVideo skipped",
-                                        "ready rewardedVideo"}));
+    EXPECT_EQ(heard.notes, (std::vector<std::string>{
+                               "start rewardedVideo", "error", "finish rewardedVideo failed",
+                               "finish rewardedVideo finished", "ready rewardedVideo", "start rewardedVideo",
+                               "finish rewardedVideo skipped", "ready rewardedVideo"}));
     // A receiver that is gone hears nothing more.
     alive.reset();
     ads.show("rewardedVideo");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -70,9 +70,10 @@ class AchievementProgress : public engine::Behaviour {
             // Only a counter or a target that moved is written again.
             if (shown_[i] == std::pair{now, target}) continue;
             shown_[i] = {now, target};
-            shared::setFill(bar[i], target > 0 ? std::clamp(static_cast<float>(now) / static_cast<float>(target),
-                                                             0.0f, 1.0f)
-                                               : 0.0f);
+            shared::setFill(bar[i],
+                            target > 0
+                                ? std::clamp(static_cast<float>(now) / static_cast<float>(target), 0.0f, 1.0f)
+                                : 0.0f);
             shared::setText(count[i], amount(now) + "/" + amount(target));
         }
     }

@@ -31,6 +31,8 @@
 //   splash                      the first splash screen's night over the hills; fills the 720x1280 canvas.
 //   splash:dawn                 the second splash screen's dawn over the road; the same size.
 //   crest                       the game's crest: a shield, a sword and a spear, a gem. Square.
+//   star, star:dim, trophy, heart, camera, notice
+//                               interface icons (scenes/art/icon_art.h). Square.
 //   bg:sky:<theme>              the sky, a full-screen backdrop (e.g. 7.2 x 12.8).
 //   bg:far:<theme>              distant hills, towers or halls; a tile that repeats sideways.
 //   bg:near:<theme>             trees, houses, pillars close by; a tile that repeats sideways.

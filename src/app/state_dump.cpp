@@ -20,7 +20,10 @@
 #include "engine/ui.h"
 #include "meta/accessibility_settings.h"
 #include "meta/acheivement_manager.h"
+#include "meta/ad_manager.h"
 #include "meta/mix_levels.h"
+#include "meta/rating_manager.h"
+#include "meta/screen_capture.h"
 #include "runs/difficulty_mode.h"
 #include "runs/dread_bar.h"
 #include "runs/next_scene.h"
@@ -78,6 +81,7 @@ std::vector<Dumped> dumped() {
         RELIC_DUMPED(MobUpgradeButton),
         RELIC_DUMPED(SpawnBonusGoblin),
         RELIC_DUMPED(AccessibilitySettings),
+        RELIC_DUMPED(AdManager),          RELIC_DUMPED(RatingManager),    RELIC_DUMPED(ScreenCapture),
     };
     std::sort(all.begin(), all.end(), [](const Dumped& a, const Dumped& b) { return a.name < b.name; });
     return all;

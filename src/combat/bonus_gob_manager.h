@@ -1,5 +1,5 @@
-// The window the bonus goblin opens when it is tapped: it offers relics for watching a short advert.
-// Until the adverts come, it says what it will offer and has only its Close.
+// The window the bonus goblin opens when it is tapped: it offers relics for watching a short advert
+// (its Watch button belongs to the adverts, AdManager) or to go on without.
 #pragma once
 
 #include "engine/animator.h"

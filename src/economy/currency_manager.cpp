@@ -12,7 +12,7 @@
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
-#include "meta/rating_manager.h"
+#include "meta/rating_buttons.h"
 #include "runs/run_state.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"

@@ -26,7 +26,7 @@ class LeaderManager;
 class RelicLevels;
 class GameStatsManager;
 class RunState;
-class RatingManager;
+class RatingButtons;
 class SeasonalManager;
 class Mob;
 class Mob2;
@@ -48,7 +48,7 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<RelicLevels> relicUpgrades;
     engine::Ref<GameStatsManager> GSM;
     engine::Ref<RunState> SC;
-    engine::Ref<RatingManager> RM;
+    engine::Ref<RatingButtons> RM;
     engine::Ref<SeasonalManager> seasonManager;
     int32_t goldPerKill = 10;
     float goldToAdd = 0;

@@ -187,20 +187,6 @@ void Random::forceInts(std::initializer_list<int32_t> values) {
     for (int32_t v : values) forced_.push_back(v);
 }
 
-// ---- Ads ----------------------------------------------------------------------------------------
-void HeadlessAds::initialize(const std::string& id, bool) { gameId = id; }
-bool HeadlessAds::isReady(const std::string&) const { return ready; }
-void HeadlessAds::show(const std::string& placement, std::function<void(AdResult)> done) {
-    shown.push_back(placement);
-    pending_.push_back(std::move(done));
-}
-void HeadlessAds::poll() {
-    auto pending = std::move(pending_);
-    pending_.clear();
-    for (auto& f : pending)
-        if (f) f(nextResult);
-}
-
 // ---- URLs ---------------------------------------------------------------------------------------
 bool isOpenableUrl(const std::string& url) {
     std::string_view v(url);
@@ -224,7 +210,7 @@ Platform Platform::headless(const std::filesystem::path& dataDir, uint64_t seed)
     p.files = std::make_unique<DiskFiles>(dataDir);
     p.settings = std::make_unique<FileSettings>(*p.files, *p.log);
     p.input = std::make_unique<QueuedInput>();
-    p.ads = std::make_unique<HeadlessAds>();
+    p.ads = std::make_unique<LocalAds>();
     p.urls = std::make_unique<RecordingUrlOpener>();
     p.capture = std::make_unique<RecordingScreenCapture>();
     p.seed = seed;
@@ -251,7 +237,7 @@ std::optional<Platform> Platform::claimHeadless(const std::filesystem::path& dat
     p.files = std::move(files);
     p.settings = std::make_unique<FileSettings>(*p.files, *p.log);
     p.input = std::make_unique<QueuedInput>();
-    p.ads = std::make_unique<HeadlessAds>();
+    p.ads = std::make_unique<LocalAds>();
     p.urls = std::make_unique<RecordingUrlOpener>();
     p.capture = std::make_unique<RecordingScreenCapture>();
     p.seed = seed;

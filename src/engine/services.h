@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads.h"
 #include "engine/disk_files.h"
 #include "engine/files.h"
 #include "engine/math.h"
@@ -155,35 +156,7 @@ class Random {
     std::deque<int32_t> forced_;
 };
 
-// ---- Advertising --------------------------------------------------------------------------------
-enum class AdResult { Finished, Skipped, Failed };
-
-class Ads {
-  public:
-    virtual ~Ads() = default;
-    virtual void initialize(const std::string& gameId, bool testMode) = 0;
-    virtual bool isReady(const std::string& placement) const = 0;
-    // Shows a rewarded advert; `done` is called later on the main thread with the result.
-    virtual void show(const std::string& placement, std::function<void(AdResult)> done) = 0;
-    // Delivers results that have arrived; the world calls it once a frame, on the main thread.
-    virtual void poll() {}
-};
-
-// No real adverts: every placement is ready and an advert "finishes" on the next poll.
-class HeadlessAds : public Ads {
-  public:
-    void initialize(const std::string& gameId, bool testMode) override;
-    bool isReady(const std::string& placement) const override;
-    void show(const std::string& placement, std::function<void(AdResult)> done) override;
-    void poll() override;
-    bool ready = true;
-    AdResult nextResult = AdResult::Finished;
-    std::vector<std::string> shown;
-    std::string gameId;
-
-  private:
-    std::vector<std::function<void(AdResult)>> pending_;
-};
+// ---- Advertising: engine/ads.h ------------------------------------------------------------------
 
 // ---- Outside addresses --------------------------------------------------------------------------
 class UrlOpener {
@@ -229,7 +202,7 @@ struct Platform {
     uint64_t seed = 1;
 
     // Headless services over a data directory: disk files, file-backed settings, queued input,
-    // headless ads, recording URL opener and capture.
+    // the game's own adverts, recording URL opener and capture.
     static Platform headless(const std::filesystem::path& dataDir, uint64_t seed = 1);
     // The same for a game that owns the directory: the lock is taken before anything is read, and
     // the log echoes from the start. Nothing (and the reason in `error`) when another game has it.

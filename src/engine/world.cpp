@@ -29,7 +29,7 @@ World::World(Platform platform) : platform_(std::move(platform)), random_(platfo
     if (!platform_.files) platform_.files = std::make_unique<DiskFiles>(defaultDataDir());
     if (!platform_.settings) platform_.settings = std::make_unique<MemorySettings>();
     if (!platform_.input) platform_.input = std::make_unique<QueuedInput>();
-    if (!platform_.ads) platform_.ads = std::make_unique<HeadlessAds>();
+    if (!platform_.ads) platform_.ads = std::make_unique<LocalAds>();
     if (!platform_.urls) platform_.urls = std::make_unique<RecordingUrlOpener>();
     if (!platform_.capture) platform_.capture = std::make_unique<RecordingScreenCapture>();
 }
@@ -312,7 +312,7 @@ void World::forEachBehaviour(const std::function<void(Behaviour&)>& fn) {
 void World::readInput() {
     frameHit_ = {};
     input().beginFrame();
-    ads().poll();
+    ads().poll(dt_);
     if (!input().pointerDown()) return;
     Vec2 p = input().pointerPosition();
     // The tap is judged against the interface as it stands now, once: whatever its handler opens or

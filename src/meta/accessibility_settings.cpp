@@ -16,6 +16,8 @@ engine::Color stateColour(StateColour state, bool safePalette) {
     case StateColour::Dread: return safePalette ? Color::rgb(120, 40, 150) : Color::rgb(170, 30, 40);
     case StateColour::Affordable: return safePalette ? Color::rgb(40, 150, 230) : Color::rgb(60, 150, 70);
     case StateColour::Locked: return safePalette ? Color::rgb(66, 66, 70) : Color::rgb(110, 110, 110);
+    // A reward waiting: gold, or a deep pink that no colour vision takes for the others.
+    case StateColour::Collectable: return safePalette ? Color::rgb(210, 60, 140) : Color::rgb(200, 120, 20);
     }
     return {};
 }

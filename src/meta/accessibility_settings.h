@@ -1,7 +1,7 @@
 // The accessibility section of the settings: reduced motion (no shake, flash or scatter; damage
 // numbers fade in place), large text (no label below 28.8 canvas pixels, 18 pixels on a 450x800
 // screen) and a palette a colour-blind player can tell apart for the states the game colours: health,
-// dread, affordable and locked. Each switch is kept in the stored settings ("reducedMotion",
+// dread, affordable, locked and collectable (a reward waiting to be taken). Each switch is kept in the stored settings ("reducedMotion",
 // "largeText", "safePalette", 1 on, 0 off) and takes effect at once; the front end and the effects
 // read them through look(), which also answers before the town's settings exist (the splash screens).
 #pragma once
@@ -20,7 +20,7 @@ class Fields;
 }
 
 // The states the interface colours, each with its colour in the usual and in the safe palette.
-enum class StateColour { Health, Dread, Affordable, Locked };
+enum class StateColour { Health, Dread, Affordable, Locked, Collectable };
 engine::Color stateColour(StateColour state, bool safePalette);
 
 class AccessibilitySettings : public engine::Behaviour {

@@ -113,6 +113,38 @@ void MixLevels::GoblinActiveSound() { play(goblinActive); }
 void MixLevels::GoblinCollectedSound() { play(goblinCollected); }
 void MixLevels::WTLBells() { play(terrorBells); }
 
+std::span<const MixLevels::SoundMethod> MixLevels::soundMethods() {
+    static constexpr SoundMethod kMethods[] = {
+        {"PlayTownMusic", &MixLevels::PlayTownMusic, &MixLevels::music, false},
+        {"StopTownMusic", &MixLevels::StopTownMusic, &MixLevels::music, true},
+        {"PlayGameMusic", &MixLevels::PlayGameMusic, &MixLevels::game, false},
+        {"StopGameMusic", &MixLevels::StopGameMusic, &MixLevels::game, true},
+        {"EnemyHitSound", &MixLevels::EnemyHitSound, &MixLevels::enemyHit, false},
+        {"EssSFXSound", &MixLevels::EssSFXSound, &MixLevels::essSFX, false},
+        {"AttackSound", &MixLevels::AttackSound, &MixLevels::weaponSlash, false},
+        {"ButtonClickSound", &MixLevels::ButtonClickSound, &MixLevels::buttonClick, false},
+        {"Button2ClickSound", &MixLevels::Button2ClickSound, &MixLevels::button2Click, false},
+        {"PageButtonClickSound", &MixLevels::PageButtonClickSound, &MixLevels::pageButtonClick, false},
+        {"ButtonPlayClickSound", &MixLevels::ButtonPlayClickSound, &MixLevels::buttonPlayClick, false},
+        {"EnemySmokeSound", &MixLevels::EnemySmokeSound, &MixLevels::smoke, false},
+        {"AchievementSound", &MixLevels::AchievementSound, &MixLevels::achievement, false},
+        {"LeaderSelectSound", &MixLevels::LeaderSelectSound, &MixLevels::leaderSelect, false},
+        {"WeaponEqMenuSound", &MixLevels::WeaponEqMenuSound, &MixLevels::weaponEqMenu, false},
+        {"SwordEqSound", &MixLevels::SwordEqSound, &MixLevels::swordEq, false},
+        {"BossHornSound", &MixLevels::BossHornSound, &MixLevels::bossHorn, false},
+        {"WeaponPurchaseSound", &MixLevels::WeaponPurchaseSound, &MixLevels::weaponPur, false},
+        {"BlacksmithSound", &MixLevels::BlacksmithSound, &MixLevels::blacksmith, false},
+        {"ArtificerSound", &MixLevels::ArtificerSound, &MixLevels::artificer, false},
+        {"WizardSound", &MixLevels::WizardSound, &MixLevels::wizard, false},
+        {"PortalSound", &MixLevels::PortalSound, &MixLevels::portal, false},
+        {"ChestSound", &MixLevels::ChestSound, &MixLevels::chest, false},
+        {"GoblinActiveSound", &MixLevels::GoblinActiveSound, &MixLevels::goblinActive, false},
+        {"GoblinCollectedSound", &MixLevels::GoblinCollectedSound, &MixLevels::goblinCollected, false},
+        {"WTLBells", &MixLevels::WTLBells, &MixLevels::terrorBells, false},
+    };
+    return kMethods;
+}
+
 void MixLevels::describe(shared::Fields& f) const {
     f.add("musicToggle", musicToggle);
     f.add("sfxToggle", sfxToggle);

@@ -3,6 +3,7 @@
 // stored settings and apply them to the mixer.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/animator.h"
@@ -74,6 +75,16 @@ class MixLevels : public engine::Behaviour {
     void GoblinActiveSound();
     void GoblinCollectedSound();
     void WTLBells();
+
+    // Every sound method of the game in the sound player's order: its name, the method, the source and
+    // clip it uses, and whether it stops the source instead of playing (the two tunes' Stop…).
+    struct SoundMethod {
+        const char* name;
+        void (MixLevels::*method)();
+        Sound MixLevels::*sound;
+        bool stops;
+    };
+    static std::span<const SoundMethod> soundMethods();
 
     void onStart() override;
     void onUpdate() override;

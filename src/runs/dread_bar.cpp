@@ -2,7 +2,6 @@
 
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
-#include "economy/currency_manager.h"
 #include "engine/world.h"
 #include "runs/run_state.h"
 #include "shared/fields.h"
@@ -23,7 +22,6 @@ void DreadBar::findPeers() {
     if (!mob) mob = w.findObjectOfType<Mob>();
     if (!mobAttack) mobAttack = w.findObjectOfType<MobAttack>();
     if (!SC) SC = w.the<RunState>();
-    if (!CM) CM = w.findObjectOfType<CurrencyManager>();
 }
 
 void DreadBar::onStart() {
@@ -49,15 +47,11 @@ void DreadBar::onUpdate() {
 
 void DreadBar::full() {
     // The bridge is known by the scene actually loaded, as the gauntlet's bosses know it.
-    if (world().activeSceneName() == kGauntletScene) {
-        if (SC) {
-            shared::trigger(SC->anim[RunState::BOMAnim], "Open");
-            SC->BOMRewardOpened = true;
-        }
-        if (CM) CM->BOMRewards();
-    } else if (SC) {
+    if (!SC) return;
+    if (world().activeSceneName() == kGauntletScene)
+        SC->DreadOpenBOMRewards();
+    else
         SC->DreadReturntoTown();
-    }
 }
 
 void DreadBar::describe(shared::Fields& f) const {

@@ -18,7 +18,6 @@ class Fields;
 class Mob;
 class MobAttack;
 class RunState;
-class CurrencyManager;
 
 class DreadBar : public engine::Behaviour {
   public:
@@ -36,7 +35,6 @@ class DreadBar : public engine::Behaviour {
     engine::Ref<Mob> mob;
     engine::Ref<MobAttack> mobAttack;
     engine::Ref<RunState> SC;
-    engine::Ref<CurrencyManager> CM;
 
     // How full the bar is, 0 to 1 (what its fill shows).
     float fill() const { return maxValue > 0.0f ? timer / maxValue : 0.0f; }

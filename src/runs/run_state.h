@@ -134,6 +134,9 @@ class RunState : public engine::Behaviour {
     void SaveSceneData();
     // The way home a full dread bar forces on the road: the scene flow's (SceneChange).
     virtual void DreadReturntoTown() {}
+    // The end a full dread bar puts to the boss gauntlet: its reward panel opens with what the bosses
+    // defeated pay. The scene flow's, with the gauntlet's other steps (SceneChange).
+    virtual void DreadOpenBOMRewards() {}
     // Developer buttons: neither refreshes a label or saves.
     void DebugWaveScore();
     void DebugBOMScore();

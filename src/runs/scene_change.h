@@ -45,6 +45,7 @@ class SceneChange : public RunState {
 
     // Called by other parts of the game.
     void DreadReturntoTown() override;
+    void DreadOpenBOMRewards() override;
     // Brings the scene record in and shows it: the hunting-mode panel and the statistics.
     void LoadSceneData();
 

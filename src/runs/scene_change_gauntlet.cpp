@@ -100,6 +100,12 @@ engine::Routine SceneChange::LoadBridgeofMalevolence() {
     SaveSceneData();
 }
 
+void SceneChange::DreadOpenBOMRewards() {
+    shared::trigger(anim[BOMAnim], "Open");
+    BOMRewardOpened = true;
+    if (CM) CM->BOMRewards();
+}
+
 void SceneChange::BOMClose() {
     // One way back: a second press during the fade would pay the bosses twice.
     if (transitioning_) return;

@@ -8,15 +8,15 @@
 //   187 │ Equip                  Auto  │  then the road's buttons
 //       │ [Weapons][Essence][Relics]   │  in town: the services, three to a row
 //       │ [Armorer][Gauntlet][Winter]  │
-//       │ [ free  ][ free  ][Hunting]  │
+//       │ [Trophy ][Social ][Hunting]  │
 //   470 │     the scene: sky and hills │
 //   880 │     the party on the road    │  the fight: open to taps from here down to the cards
 //  1050 │          [ Play ]  [Portal]  │  in town; the goblin's lane on the road
 //  1166 │ card  card  card  card  card │  the members, as they stand
 //  1280 └──────────────────────────────┘
 //
-// A new town entrance takes one of the free slots of the services' grid (`Entrance::Free1`,
-// `Entrance::Free2`): its builder asks `entrance(Entrance::Free1)` for its place.
+// A town entrance asks `entrance(Entrance::Trophies)` for its place in the services' grid; a new one
+// takes a new name in `Entrance` and a slot of a new row.
 #pragma once
 
 #include <array>
@@ -74,9 +74,9 @@ inline constexpr float kRoadInterfaceBottom = 260;
 
 // ---- in town ------------------------------------------------------------------------------------------
 // The services, three to a row under the top bar: the vendors' stalls (tall, with their signs), then
-// the armorer and the ways out of town, then the free slots and the hunting modes (shown once the
-// road has been finished).
-enum class Entrance { Blacksmith, Alchemist, Artificer, Armorer, Gauntlet, Winter, Free1, Free2, Hunting };
+// the armorer and the ways out of town, then the achievements, the social rewards (gone once all
+// three are taken) and the hunting modes (shown once the road has been finished).
+enum class Entrance { Blacksmith, Alchemist, Artificer, Armorer, Gauntlet, Winter, Trophies, Social, Hunting };
 inline constexpr std::array<float, 3> kServiceColumns{132, 360, 588};
 inline constexpr float kServiceWidth = 216;
 inline constexpr Slot kStallRow{{360, 196}, {720, 176}};

@@ -7,8 +7,11 @@
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
 #include "meta/acheivement_manager.h"
+#include "meta/ad_manager.h"
 #include "meta/button_test.h"
 #include "meta/mix_levels.h"
+#include "meta/rating_manager.h"
+#include "meta/screen_capture.h"
 #include "runs/difficulty_mode.h"
 #include "runs/dread_bar.h"
 #include "runs/scene_change.h"
@@ -113,8 +116,12 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services
     town::buildHuntingModesPanel(kit);
     town::buildGauntletPanels(kit);
     town::buildWinterEvent(kit);
+    town::buildAchievementsPanel(kit);
+    town::buildSocialMenu(kit);
     town::buildSettingsPanel(kit);
+    town::buildDeveloperPanel(kit);
     town::buildOverlay(kit);
+    town::buildAdvertCard(kit);
 }
 
 // The town's services, built under the managers' top object right after the save manager.
@@ -138,6 +145,9 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.weaponButtons = &o.add<WeaponButtonManager>();
     x.mub = &o.add<MobUpgradeButton>();
     x.menus = &o.add<buttonTest>();
+    x.ads = &o.add<AdManager>();
+    x.rating = &o.add<RatingManager>();
+    x.capture = &o.add<ScreenCapture>();
 
     x.sc->nextLevel = kTown.firstStage;
     x.sc->roadStages = roadStageNames();
@@ -170,6 +180,7 @@ void buildHierarchy(engine::World& w) {
                                      .armorer = x.armorer,
                                      .relicUpgrades = x.ru,
                                      .achievements = x.am,
+                                     .rating = x.rating,
                                      .seasonal = x.seasonal,
                                      .RM = x.rm,
                                      .HM = x.hm};

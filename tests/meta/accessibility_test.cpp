@@ -49,7 +49,8 @@ double difference(const Linear& a, const Linear& b) {
 }
 
 constexpr Vision kVisions[] = {Vision::Usual, Vision::Protan, Vision::Deutan, Vision::Tritan};
-constexpr StateColour kStates[] = {StateColour::Health, StateColour::Dread, StateColour::Affordable, StateColour::Locked};
+constexpr StateColour kStates[] = {StateColour::Health, StateColour::Dread, StateColour::Affordable, StateColour::Locked,
+                                   StateColour::Collectable};
 
 TEST(SafePalette, ItsStatesDifferInBrightnessAndStayApartForEveryColourVision) {
     // The states shown side by side (the health bar under the dread bar, a buy button beside a

@@ -10,6 +10,7 @@
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
+#include "meta/acheivement_manager.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
 #include "town/armorer_manager.h"
@@ -38,14 +39,8 @@ SweepStep step(std::string_view ref, std::string_view owner, std::string_view lo
         ref, owner, record, loadStep, saveStep, loadOrder, saveOrder, &run<Owner, Load>, &run<Owner, Save>};
 }
 
-SweepStep later(std::string_view ref, std::string_view owner, std::string_view record,
-                std::string_view loadStep, std::string_view saveStep, int loadOrder, int saveOrder) {
-    return {ref, owner, record, loadStep, saveStep, loadOrder, saveOrder};
-}
-
 #define RELIC_STEP(REF, OWNER, LOAD, SAVE, L, S)                                                             \
     step<OWNER, &OWNER::LOAD, &OWNER::SAVE>(REF, #OWNER, #LOAD, #SAVE, L, S)
-#define RELIC_LATER(REF, OWNER, RECORD, LOAD, SAVE, L, S) later(REF, #OWNER, #RECORD, #LOAD, #SAVE, L, S)
 
 std::vector<SweepStep> makeTable() {
     // The save sweep takes the load sweep's order, except that it writes the equipped weapons before
@@ -65,8 +60,7 @@ std::vector<SweepStep> makeTable() {
         RELIC_STEP("SM", StageManager, LoadStageCountData, SaveStageCountData, 12, 12),
         RELIC_STEP("RM", RescueManager, LoadUnlockedVendorsData, SaveUnlockedVendorsData, 13, 13),
         RELIC_STEP("SC", SceneChange, LoadSceneData, SaveSceneData, 14, 14),
-        RELIC_LATER("AM", AcheivementManager, SaveAcheivements, LoadAcheivementData, SaveAcheivementData, 15,
-                    15),
+        RELIC_STEP("AM", AcheivementManager, LoadAcheivementData, SaveAcheivementData, 15, 15),
         RELIC_STEP("armorer", ArmorerManager, LoadArmorerData, SaveArmorerData, 16, 16),
         RELIC_STEP("LM", LeaderManager, LoadLeaderData, SaveLeaderData, 17, 17),
         RELIC_STEP("seasonManager", SeasonalManager, LoadSeasonalData, SaveSeasonalData, 18, 18),
@@ -74,7 +68,6 @@ std::vector<SweepStep> makeTable() {
 }
 
 #undef RELIC_STEP
-#undef RELIC_LATER
 
 std::vector<const SweepStep*> ordered(int SweepStep::*order) {
     std::vector<const SweepStep*> out;

@@ -2,8 +2,7 @@
 // load and save step and its place in both sweeps, in the order the game runs them. The four road
 // prisoners keep files too but stay outside both sweeps: each reads its own when it starts.
 //
-// An owner still to come holds its place in the table with its names alone and runs nothing. When it
-// arrives, it declares its binding beside itself (save_binding.h) and its row here names its class
+// A saved owner declares its binding beside itself (save_binding.h); its row here names its class
 // and steps.
 #pragma once
 

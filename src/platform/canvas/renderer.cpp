@@ -488,21 +488,30 @@ void Renderer::drawText(const engine::Text& t, const GameObject& o, FRect r, flo
         float y = top + static_cast<float>(i) * static_cast<float>(block->lineSkip);
         const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
         if (outline > 0) out_->blitMask(line.outline, ix - outline, iy - outline, edge);
-        if (shadow > 0)
-            out_->blitMask(line.mask, static_cast<int>(std::lround(x + shadow)), static_cast<int>(std::lround(y + shadow)),
-                           premultiplied({0, 0, 0, 1}, 0.45f * static_cast<float>(colour >> 24) / 255.0f));
+        if (shadow > 0) {
+            const int sx = static_cast<int>(std::lround(x + shadow)), sy = static_cast<int>(std::lround(y + shadow));
+            const uint32_t dark = premultiplied({0, 0, 0, 1}, 0.45f * static_cast<float>(colour >> 24) / 255.0f);
+            out_->blitMask(line.mask, sx, sy, dark);
+            for (const TextCache::Line::Tint& tint : line.tints) out_->blitMask(tint.mask, sx + tint.x, sy, dark);
+        }
         out_->blitMask(line.mask, ix, iy, colour);
+        // Letters the colour markup paints in a colour of their own, at the label's opacity.
+        for (const TextCache::Line::Tint& tint : line.tints)
+            out_->blitMask(tint.mask, ix + tint.x, iy, premultiplied(tint.colour.withAlpha(t.color.a), alpha));
         if (recordText_) {
-            // The letters' own box: the rows and columns of the mask that show something.
-            const Mask& m = line.mask;
-            for (int my = 0; my < m.h; ++my)
-                for (int mx = 0; mx < m.w; ++mx)
-                    if (m.a[static_cast<size_t>(my) * static_cast<size_t>(m.w) + static_cast<size_t>(mx)] > 64) {
-                        ink.x = std::min(ink.x, static_cast<float>(ix + mx));
-                        ink.y = std::min(ink.y, static_cast<float>(iy + my));
-                        ink.w = std::max(ink.w, static_cast<float>(ix + mx + 1));
-                        ink.h = std::max(ink.h, static_cast<float>(iy + my + 1));
-                    }
+            // The letters' own box: the rows and columns of the masks that show something.
+            auto inkOf = [&](const Mask& m, int ox) {
+                for (int my = 0; my < m.h; ++my)
+                    for (int mx = 0; mx < m.w; ++mx)
+                        if (m.a[static_cast<size_t>(my) * static_cast<size_t>(m.w) + static_cast<size_t>(mx)] > 64) {
+                            ink.x = std::min(ink.x, static_cast<float>(ox + mx));
+                            ink.y = std::min(ink.y, static_cast<float>(iy + my));
+                            ink.w = std::max(ink.w, static_cast<float>(ox + mx + 1));
+                            ink.h = std::max(ink.h, static_cast<float>(iy + my + 1));
+                        }
+            };
+            inkOf(line.mask, ix);
+            for (const TextCache::Line::Tint& tint : line.tints) inkOf(tint.mask, ix + tint.x);
         }
     }
     if (recordText_ && ink.w > ink.x) drawn_.push_back({t.text, px, {ink.x, ink.y, ink.w - ink.x, ink.h - ink.y}, &o});

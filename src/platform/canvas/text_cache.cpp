@@ -84,6 +84,42 @@ Mask grown(const Mask& m, int radius) {
     return out;
 }
 
+namespace {
+
+// Cuts the columns of a line's letters in another colour out of its mask, into tints of their own.
+void tint(TextCache::Line& l, const std::string& line, const MarkedText& marked, size_t& cursor,
+          const MeasureText& measure) {
+    const size_t at = marked.plain.find(line, cursor);
+    if (at == std::string::npos) return;
+    cursor = at + line.size();
+    size_t i = 0;
+    while (i < line.size()) {
+        const int colour = marked.colourAt[at + i];
+        size_t end = i;
+        while (end < line.size() && marked.colourAt[at + end] == colour) ++end;
+        if (colour >= 0) {
+            const int x0 = std::clamp(static_cast<int>(std::lround(measure(std::string_view(line).substr(0, i)))), 0, l.mask.w);
+            const int x1 = std::clamp(static_cast<int>(std::lround(measure(std::string_view(line).substr(0, end)))), x0, l.mask.w);
+            TextCache::Line::Tint t;
+            t.x = x0;
+            t.colour = marked.colours[static_cast<size_t>(colour)];
+            t.mask.w = x1 - x0;
+            t.mask.h = l.mask.h;
+            t.mask.a.assign(static_cast<size_t>(t.mask.w) * static_cast<size_t>(t.mask.h), 0);
+            for (int y = 0; y < l.mask.h; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    uint8_t& from = l.mask.a[static_cast<size_t>(y) * static_cast<size_t>(l.mask.w) + static_cast<size_t>(x)];
+                    t.mask.a[static_cast<size_t>(y) * static_cast<size_t>(t.mask.w) + static_cast<size_t>(x - x0)] = from;
+                    from = 0;
+                }
+            if (t.mask.w > 0) l.tints.push_back(std::move(t));
+        }
+        i = end;
+    }
+}
+
+} // namespace
+
 const TextCache::Block* TextCache::layout(const std::string& text, int pixels, bool bold, int wrapWidth, int outline) {
     if (!regular_ || pixels <= 0) return nullptr;
     std::string key = std::to_string(pixels) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "o" +
@@ -98,13 +134,18 @@ const TextCache::Block* TextCache::layout(const std::string& text, int pixels, b
     b.lastUsed = frame_;
     b.lineSkip = font.lineSkip(pixels);
     auto measure = [&](std::string_view s) { return font.measure(s, pixels); };
-    for (const std::string& line : wrapText(text, static_cast<float>(wrapWidth), measure)) {
+    // The colour markup is read, never drawn: the plain text is laid out, and each line finds its
+    // place in it to learn which of its letters take another colour.
+    const MarkedText marked = readColourMarkup(text);
+    size_t cursor = 0;
+    for (const std::string& line : wrapText(marked.plain, static_cast<float>(wrapWidth), measure)) {
         Line l;
         l.height = b.lineSkip;
         if (!line.empty()) {
             l.mask = font.render(line, pixels);
             l.width = l.mask.w;
             if (outline > 0) l.outline = grown(l.mask, outline);
+            if (marked.marked()) tint(l, line, marked, cursor, measure);
         }
         b.width = std::max(b.width, l.width);
         b.lines.push_back(std::move(l));

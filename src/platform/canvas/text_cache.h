@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math.h"
 #include "platform/canvas/surface.h"
 
 namespace engine {
@@ -45,6 +46,14 @@ class TextCache {
         // `outline` pixels up and left of the line's); empty without an outline.
         Mask outline;
         int width = 0, height = 0;
+        // Letters in a colour of their own (the label's colour markup): their columns, cut out of
+        // `mask`, `x` pixels from the line's left edge.
+        struct Tint {
+            Mask mask;
+            int x = 0;
+            engine::Color colour;
+        };
+        std::vector<Tint> tints;
     };
     struct Block {
         std::vector<Line> lines;

@@ -43,6 +43,42 @@ std::vector<std::string> wrapText(std::string_view text, float maxWidth, const M
     return out;
 }
 
+MarkedText readColourMarkup(std::string_view text) {
+    MarkedText out;
+    std::vector<int> open; // the colours in force, innermost last
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    constexpr std::string_view kOpen = "<color=#", kClose = "</color>";
+    size_t i = 0;
+    while (i < text.size()) {
+        std::string_view rest = text.substr(i);
+        if (rest.starts_with(kOpen) && rest.size() >= kOpen.size() + 7 && rest[kOpen.size() + 6] == '>') {
+            int v[6];
+            bool ok = true;
+            for (int k = 0; k < 6; ++k) ok = ok && (v[k] = hex(rest[kOpen.size() + static_cast<size_t>(k)])) >= 0;
+            if (ok) {
+                out.colours.push_back(engine::Color::rgb(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]));
+                open.push_back(static_cast<int>(out.colours.size()) - 1);
+                i += kOpen.size() + 7;
+                continue;
+            }
+        }
+        if (rest.starts_with(kClose) && !open.empty()) {
+            open.pop_back();
+            i += kClose.size();
+            continue;
+        }
+        out.plain += text[i];
+        out.colourAt.push_back(open.empty() ? -1 : open.back());
+        ++i;
+    }
+    return out;
+}
+
 float alignLine(engine::Align align, float left, float width, float lineWidth) {
     switch (align) {
     case engine::Align::Left: return left;

@@ -54,7 +54,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     auto input = std::make_unique<engine::QueuedInput>();
     app->input_ = input.get();
     p.input = std::move(input);
-    p.ads = std::make_unique<engine::HeadlessAds>();
+    p.ads = std::make_unique<engine::LocalAds>();
     auto urls = std::make_unique<BrowserUrlOpener>(log);
     app->urls_ = urls.get();
     p.urls = std::move(urls);
@@ -222,10 +222,12 @@ void DesktopApp::handle(const SDL_Event& e) {
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             break;
         }
-        // The developer keys: letters and digits by their names ("T", "7").
+        // The developer keys: letters and digits by their names ("T", "7"), the space key as "Space".
         if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) {
             std::string name(1, static_cast<char>(std::toupper(static_cast<unsigned char>(k))));
             input_->key(name);
+        } else if (k == SDLK_SPACE) {
+            input_->key("Space");
         }
         break;
     }

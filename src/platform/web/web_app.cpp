@@ -45,7 +45,7 @@ WebApp::WebApp(const WebConfig& config) {
     auto input = std::make_unique<engine::QueuedInput>();
     input_ = input.get();
     p.input = std::move(input);
-    p.ads = std::make_unique<engine::HeadlessAds>();
+    p.ads = std::make_unique<engine::LocalAds>();
     p.urls = std::make_unique<WebUrlOpener>(log);
     p.capture = std::make_unique<engine::RecordingScreenCapture>();
     p.seed = config.seed;

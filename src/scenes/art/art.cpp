@@ -1,6 +1,7 @@
 #include "scenes/art/art.h"
 
 #include "scenes/art/pen.h"
+#include "scenes/art/icon_art.h"
 #include "scenes/art/scenery_art.h"
 #include "scenes/art/interface_icons.h"
 
@@ -707,6 +708,7 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
     if (interfaceIconRecipe(id, out)) return true;
     // The scenery: backdrop layers, weather, foreground obstacles and clouds.
     if (sceneryRecipe(id, out)) return true;
+    if (iconRecipe(id, out)) return true;
     if (id == "goblin") drawGoblin(pen);
     else if (id == "gold") drawCoin(pen);
     else if (id == "relic") drawRelic(pen);
@@ -770,6 +772,7 @@ std::vector<std::string> listedArtIds() {
                           "splash", "splash:dawn", "crest"})
         ids.emplace_back(s);
     for (const std::string& s : sceneryIds()) ids.push_back(s);
+    for (const std::string& s : iconIds()) ids.push_back(s);
     return ids;
 }
 

@@ -33,6 +33,8 @@
 //   crest                       the game's crest: a shield, a sword and a spear, a gem. Square.
 //   icon:gear, icon:stats, icon:blade, icon:snowflake, icon:portal
 //                               the interface's icons (scenes/art/interface_icons.h). Square.
+//   star, star:dim, trophy, heart, camera, notice
+//                               interface icons (scenes/art/icon_art.h). Square.
 //   bg:sky:<theme>              the sky, a full-screen backdrop (e.g. 7.2 x 12.8).
 //   bg:far:<theme>              distant hills, towers or halls; a tile that repeats sideways.
 //   bg:near:<theme>             trees, houses, pillars close by; a tile that repeats sideways.

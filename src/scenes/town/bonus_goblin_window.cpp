@@ -1,6 +1,10 @@
-#include "combat/bonus_gob_manager.h"
-#include "meta/mix_levels.h"
 #include "scenes/town/town_panels.h"
+
+#include "combat/bonus_gob_manager.h"
+#include "meta/accessibility_settings.h"
+#include "meta/ad_manager.h"
+#include "meta/mix_levels.h"
+#include "scenes/town/meta_tuning.h"
 
 namespace scenes::town {
 
@@ -8,18 +12,29 @@ using namespace ui::palette;
 
 void buildBonusGoblinWindow(TownKit& kit) {
     engine::World& w = kit.w;
-    auto& window = ui::box(w, kit.canvas, "BonusGoblinWindow", {360, 640}, {600, 520}, kPanel);
+    auto& window =
+        ui::panel(w, kit.canvas, "BonusGoblinWindow", {360, 640}, {600, 600}, "The goblin's sack!");
     BonusGobManager& bgm = window.add<BonusGobManager>();
     bgm.bonusGobWindow = &panelOf(window, "open", "close", {0, 1000}, false);
     bgm.sfx = kit.m.sfx;
-    ui::label(w, window, "Title", "The goblin's sack!", {360, 430}, {560, 60}, 40, kGold).bold = true;
-    auto& picture = ui::box(w, window, "Goblin", {360, 540}, {130, 130}, kWhite, "goblin");
+    auto& picture = ui::box(w, window, "Goblin", {360, 500}, {130, 130}, kWhite, "goblin");
     picture.get<engine::Image>()->raycastTarget = false;
-    // The offer the adverts will bring, said plainly until they do.
-    ui::label(w, window, "Offer", "Watch a short video to win 10 relics.", {360, 650}, {560, 50}, 28, kWhite);
-    ui::label(w, window, "Soon", "Videos are not here yet: this offer comes soon.", {360, 700}, {560, 40}, 22,
-              engine::Color::rgb(200, 190, 210));
-    ui::bind(w, window, {"Close", {360, 810}, {220, 90}, kButton, "Close"}, "Close", bgm,
+    ui::label(w, window, "Offer", "Watch a short video to win 10 relics.", {360, 620}, {540, 50}, 30, kWhite);
+    auto& relic = ui::box(w, window, "Relic", {360, 686}, {48, 48}, kWhite, "relic");
+    relic.get<engine::Image>()->raycastTarget = false;
+    ui::label(w, window, "Reward", "+10", {420, 686}, {70, 44}, 32, kTitle).bold = true;
+
+    // The advert itself: the game's own, over everything while it plays.
+    AdManager& ads = *kit.x.ads;
+    ads.playStoreId = meta::kPlayStoreId;
+    ads.appStoreId = meta::kAppStoreId;
+    ads.isTestAd = meta::kTestAds;
+    auto& watch = ui::bind(w, window, {"Watch", {250, 810}, {200, 84}, kGold, "Watch"}, "PlayRewardedVideoAd",
+                           ads, &AdManager::PlayRewardedVideoAd);
+    auto& colouring = watch.gameObject().add<StateColouring>();
+    colouring.state = StateColour::Collectable;
+    colouring.image = watch.gameObject().get<engine::Image>();
+    ui::bind(w, window, {"Close", {470, 810}, {200, 84}, kButton, "No thanks"}, "Close", bgm,
              &BonusGobManager::Close);
     kit.stack.add(window);
 }

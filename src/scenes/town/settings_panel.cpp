@@ -1,6 +1,7 @@
 #include "scenes/town/town_panels.h"
 
 #include "meta/accessibility_settings.h"
+#include "meta/button_test.h"
 #include "meta/mix_levels.h"
 
 namespace scenes::town {
@@ -46,6 +47,46 @@ float buildAccessibilitySection(TownKit& kit, engine::GameObject& panel, float t
     return y;
 }
 
+namespace {
+
+// A switch of the sound section: a button that reads "Off", and over it the "On" mark while the
+// sound is on (the sound player shows and hides the mark from the stored level every frame).
+void soundSwitch(TownKit& kit, engine::GameObject& panel, const char* name, const char* caption, float y,
+                 const char* handler, void (MixLevels::*flip)(), engine::Ref<engine::GameObject> MixLevels::*mark) {
+    engine::World& w = kit.w;
+    MixLevels& sfx = *kit.m.sfx;
+    ui::label(w, panel, std::string(name) + "Caption", caption, {255, y}, {330, 60}, 32, kWhite).align =
+        engine::Align::Left;
+    ui::bind(w, panel, {name, {545, y}, {150, 70}, kButton, "Off"}, handler, sfx, flip);
+    auto& on = ui::box(w, panel, std::string(name) + "On", {545, y}, {150, 70}, kPlay);
+    on.get<engine::Image>()->cornerRadius = 12;
+    on.get<engine::Image>()->raycastTarget = false;
+    ui::label(w, on, "Label", "On", {545, y}, {150, 70}, 30);
+    sfx.*mark = &on;
+}
+
+// The credits, opened from the settings; the developer panel opens from their foot.
+void buildCredits(TownKit& kit) {
+    engine::World& w = kit.w;
+    MixLevels& sfx = *kit.m.sfx;
+    auto& credits = ui::panel(w, kit.canvas, "Credits", {360, 640}, {600, 700}, "Credits");
+    sfx.credits = &panelOf(credits, "Open", "Close", {0, 1300}, false);
+    auto& name = ui::label(w, credits, "Game", "Relic Road", {360, 430}, {540, 60}, 44, kGold);
+    name.bold = true;
+    ui::label(w, credits, "Team", "Made by the Relic Road team.", {360, 500}, {540, 50}, 30, kWhite);
+    ui::label(w, credits, "Made", "Its pictures, its music and its sounds are made by the game itself as it plays.",
+              {360, 590}, {540, 100}, 28, kWhite);
+    ui::label(w, credits, "Font", "Its letters are DejaVu Sans.", {360, 680}, {540, 44}, 28, kWhite);
+    ui::label(w, credits, "Thanks", "Thank you for playing!", {360, 750}, {540, 44}, 28, kTitle);
+    ui::bind(w, credits, {"Developer", {250, 880}, {190, 70}, Color::rgb(70, 70, 80), "Developer"}, "DBugOpen",
+             *kit.x.menus, &buttonTest::DBugOpen);
+    ui::bind(w, credits, {"Close", {470, 880}, {190, 70}, kButton, "Close"}, "CloseCredits", sfx,
+             &MixLevels::CloseCredits);
+    kit.stack.add(credits);
+}
+
+} // namespace
+
 void buildSettingsPanel(TownKit& kit) {
     engine::World& w = kit.w;
     MixLevels& sfx = *kit.m.sfx;
@@ -56,14 +97,22 @@ void buildSettingsPanel(TownKit& kit) {
                               sfx, &MixLevels::OpenSettings);
         iconButton(open.gameObject(), at, "icon:gear");
     }
-    auto& panel = ui::panel(w, kit.canvas, "Settings", {360, 640}, {600, 560}, "Settings");
+    constexpr engine::Vec2 kAt{360, 640}, kSize{600, 900};
+    auto& panel = ui::panel(w, kit.canvas, "Settings", kAt, kSize, "Settings");
     sfx.settings = &panelOf(panel, "open", "close", {0, 1000}, false);
-    // The settings menu's sections stack down the panel; accessibility is the first.
-    const float top = 640 - 280 + ui::kTitleBand;
-    const float end = buildAccessibilitySection(kit, panel, top);
-    ui::bind(w, panel, {"Close", {360, end + 20}, {200, 80}, kButton, "Close"}, "CloseSettings", sfx,
+    // The settings menu's sections stack down the panel: the sound first, then accessibility.
+    const float top = kAt.y - kSize.y / 2 + ui::kTitleBand;
+    auto& heading = ui::label(w, panel, "Sound", "Sound", {360, top + 24}, {520, 48}, 34, kTitle);
+    heading.bold = true;
+    soundSwitch(kit, panel, "Music", "Music", top + 100, "MusicOnOff", &MixLevels::MusicOnOff, &MixLevels::musicOn);
+    soundSwitch(kit, panel, "Effects", "Sound effects", top + 196, "SFXOnOff", &MixLevels::SFXOnOff, &MixLevels::sfxOn);
+    const float end = buildAccessibilitySection(kit, panel, top + 258);
+    ui::bind(w, panel, {"Credits", {250, end + 64}, {190, 76}, Color::rgb(70, 80, 110), "Credits"}, "OpenCredits", sfx,
+             &MixLevels::OpenCredits);
+    ui::bind(w, panel, {"Close", {470, end + 64}, {190, 76}, kButton, "Close"}, "CloseSettings", sfx,
              &MixLevels::CloseSettings);
     kit.stack.add(panel);
+    buildCredits(kit);
 }
 
 } // namespace scenes::town

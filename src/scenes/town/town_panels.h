@@ -35,6 +35,9 @@ class ShopButtonManager;
 class WeaponButtonManager;
 class MobUpgradeButton;
 class buttonTest;
+class AdManager;
+class RatingManager;
+class ScreenCapture;
 
 namespace scenes::town {
 
@@ -61,6 +64,10 @@ struct Services {
     MobUpgradeButton* mub = nullptr;
     // The sliding service panels' buttons: upgrades, equipment, weapon shop, relic device.
     buttonTest* menus = nullptr;
+    // The goblin's adverts, the social menu's rewards and the screenshot key.
+    AdManager* ads = nullptr;
+    RatingManager* rating = nullptr;
+    ScreenCapture* capture = nullptr;
 };
 
 // What every panel builder works with.
@@ -117,7 +124,8 @@ void buildPortalPanel(TownKit& kit);
 void buildBonusGoblinWindow(TownKit& kit);
 // The statistics panel of the road display, on the panel stack.
 void stackStatistics(TownKit& kit);
-// The settings, opened from the town: for now its accessibility section.
+// The settings, opened from the town: the music and effects switches, the accessibility section,
+// the credits (and from them the developer panel).
 void buildSettingsPanel(TownKit& kit);
 // The accessibility switches (reduced motion, large text, colour-safe palette) in any panel, from
 // `top` down; gives the height where the next section may start. The settings menu holds it.
@@ -138,5 +146,13 @@ void buildGauntletPanels(TownKit& kit);
 // The winter event: its icon and play window, the objectives menu of the winter road, and the notice
 // that member 1's fourth outfit is free.
 void buildWinterEvent(TownKit& kit);
+// The achievements: their entrance in town (with a mark while a step waits) and the menu of the nine.
+void buildAchievementsPanel(TownKit& kit);
+// The social menu: its entrance in town, the rating and the two follow windows.
+void buildSocialMenu(TownKit& kit);
+// The developer panel: a button for each developer action, opened from the credits.
+void buildDeveloperPanel(TownKit& kit);
+// The advert card, over everything while an advert plays.
+void buildAdvertCard(TownKit& kit);
 
 } // namespace scenes::town

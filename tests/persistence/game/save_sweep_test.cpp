@@ -5,11 +5,12 @@ using roadtest::RoadFixture;
 
 namespace {
 // The files of the owners the sweeps go over, in the order both sweeps take them (the road's scene
-// has the relic device and the armorer but no essence upgrades).
+// has the relic device, the achievements and the armorer but no essence upgrades or winter event).
 const std::vector<std::string> kOwnerFiles = {
     "/SaveVX.dat",          "/SaveMobDmg.dat",       "/SaveMob2Dmg.dat",     "/SaveMob3NewDmg.dat",
     "/SaveMob4Dmg.dat",     "/SaveMob5Dmg.dat",      "/SaveVXKillCount.dat", "/SaveDeviceLevel.dat",
-    "/SaveVXStageCount.dat", "/SaveVXScene.dat",     "/SaveVXArmorer.dat",   "/SaveVXLeader.dat"};
+    "/SaveVXStageCount.dat", "/SaveVXScene.dat",     "/SaveVXAcheivements.dat", "/SaveVXArmorer.dat",
+    "/SaveVXLeader.dat"};
 const std::string kNotFound = "Save file not found in ";
 } // namespace
 

@@ -1,6 +1,6 @@
 // The save manager's one table: in the real town, every saved owner of the table is read by the load
 // sweep and written by the save sweep in the table's order, each into its own record's file, and
-// appears in the state dump; the places kept for owners still to come run nothing.
+// appears in the state dump.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,15 +66,20 @@ TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
             missing.push_back("/" +
                               std::filesystem::path(e.text.substr(kNotFound.size())).filename().string());
     EXPECT_EQ(missing, filesOf(savegame::loadSweep()));
-    // The owners built so far, in the game's load order: the weapons bought and worn first, the
-    // essence upgrades after the currency, the relic device after the kill counts, the vendors
-    // between the stage counts and the scene record, the armorer after it, the winter event last.
+    // All eighteen, in the game's load order: the weapons bought and worn first, the essence upgrades
+    // after the currency, the relic device after the kill counts, the vendors between the stage counts
+    // and the scene record, then the achievements, the armorer, the leaders and the winter record.
     EXPECT_EQ(missing, (std::vector<std::string>{
                            "/SaveVXWeapons.dat", "/SaveVXEquippedWeapons.dat", "/SaveVX.dat", "/SaveUpgrades.dat",
                            "/SaveMobDmg.dat", "/SaveMob2Dmg.dat", "/SaveMob3NewDmg.dat", "/SaveMob4Dmg.dat",
                            "/SaveMob5Dmg.dat", "/SaveVXKillCount.dat", "/SaveDeviceLevel.dat",
                            "/SaveVXStageCount.dat", "/SaveVXUnlockedVendors.dat", "/SaveVXScene.dat",
-                           "/SaveVXArmorer.dat", "/SaveVXLeader.dat", "/SaveVXSeasonal.dat"}));
+                           "/SaveVXAcheivements.dat", "/SaveVXArmorer.dat", "/SaveVXLeader.dat",
+                           "/SaveVXSeasonal.dat"}));
+    // A load creates nothing: the data directory holds no save file until the first save.
+    EXPECT_TRUE(writes.empty());
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_NE(e.path().extension(), ".dat") << e.path();
 
     writes.clear();
     world.notifyPause(true);
@@ -83,7 +88,7 @@ TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
     std::string dump = app::dumpState(world);
     auto dumped = app::dumpedManagers();
     for (const SweepStep& s : savegame::sweepTable()) {
-        if (!s.built()) continue;
+        EXPECT_TRUE(s.built()) << s.owner;
         SCOPED_TRACE(std::string(s.owner));
         EXPECT_NE(std::find(dumped.begin(), dumped.end(), s.owner), dumped.end());
         EXPECT_NE(dump.find("\"" + std::string(s.owner) + "\": {"), std::string::npos) << "live in the town";

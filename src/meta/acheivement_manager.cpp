@@ -1,0 +1,304 @@
+#include "meta/acheivement_manager.h"
+
+#include "economy/currency_manager.h"
+#include "economy/game_stats_manager.h"
+#include "economy/kill_count_manager.h"
+#include "meta/mix_levels.h"
+#include "runs/run_state.h"
+#include "shared/fields.h"
+#include "shared/party.h"
+#include "shared/scene_refs.h"
+#include "town/mob_upgrade_button.h"
+#include "town/relic_upgrades.h"
+#include "town/weapon_purchase_manager.h"
+
+namespace {
+
+// One achievement's ladder: the targets shown, the counts that earn each step, and its task text
+// around the target (the first step's ending, then the others').
+struct Ladder {
+    std::array<int32_t, 7> shown;
+    std::array<int32_t, 7> earnedAt;
+    const char* before;
+    const char* afterOne;
+    const char* afterMany;
+};
+
+constexpr const char* kRed = "<color=#951717>";
+
+constexpr std::array<Ladder, AcheivementManager::kAchievements> kLadders = {{
+    {{50, 200, 500, 1000, 2500, 5000, 10000},
+     {50, 200, 500, 1000, 2500, 5000, 10000},
+     "Kill ",
+     "</color> enemies",
+     "</color> enemies"},
+    {{1, 10, 20, 50, 100, 200, 400},
+     {1, 10, 20, 50, 100, 200, 400},
+     "Defeat ",
+     "</color> boss",
+     "</color> bosses"},
+    // The third step shows 20 but is earned at 25.
+    {{5, 10, 20, 50, 75, 100, 125},
+     {5, 10, 25, 50, 75, 100, 125},
+     "Upgrade mob members ",
+     "</color> times",
+     "</color> times"},
+    {{1, 5, 10, 0, 0, 0, 0}, {1, 5, 10, 0, 0, 0, 0}, "Upgrade ", "</color> relic", "</color> relics"},
+    {{1, 5, 10, 25, 50, 75, 100},
+     {1, 5, 10, 25, 50, 75, 100},
+     "Collect relics from the Relic Goblin ",
+     "</color> time",
+     "</color> times"},
+    {{2000, 10000, 50000, 100000, 250000, 500000, 1000000},
+     {2000, 10000, 50000, 100000, 250000, 500000, 1000000},
+     "Tap ",
+     "</color> times",
+     "</color> times"},
+    {{5, 25, 75, 100, 200, 500, 800},
+     {5, 25, 75, 100, 200, 500, 800},
+     "Complete ",
+     "</color> waves",
+     "</color> waves"},
+    {{1, 5, 10, 20, 30, 40, 50},
+     {1, 5, 10, 20, 30, 40, 50},
+     "Purchase ",
+     "</color> weapon",
+     "</color> weapons"},
+    {{10, 20, 30, 40, 50, 75, 100},
+     {10, 20, 30, 40, 50, 75, 100},
+     "Defeat ",
+     "</color> bosses at the Bridge of Malevolence",
+     "</color> bosses at the Bridge of Malevolence"},
+}};
+
+// The reward texts: one ladder for every seven-step achievement, and the fourth's own.
+constexpr std::array<const char*, 7> kRewardTexts = {"+1", "+5", "+10", "+25", "+50", "+75", "+100"};
+constexpr std::array<const char*, 3> kAch4RewardTexts = {"+50", "+100", "+200"};
+
+// The gauntlet's achievement counts exactly: a step at 10, 20 … 50 is earned only while the count is
+// that number, the sixth from 75 on, the seventh at exactly 100.
+constexpr int kGauntletAchievement = 9;
+
+bool namesStep(int achievement, int step) {
+    return step >= 1 && step <= AcheivementManager::steps(achievement);
+}
+
+size_t at(int n) {
+    return static_cast<size_t>(n - 1);
+}
+
+} // namespace
+
+int32_t AcheivementManager::target(int achievement, int step) {
+    if (achievement < 1 || achievement > kAchievements || !namesStep(achievement, step)) return 0;
+    return kLadders[at(achievement)].shown[at(step)];
+}
+
+std::string AcheivementManager::taskText(int achievement, int step) {
+    if (achievement < 1 || achievement > kAchievements || !namesStep(achievement, step)) return {};
+    const Ladder& l = kLadders[at(achievement)];
+    return std::string(l.before) + kRed + std::to_string(l.shown[at(step)]) +
+           (step == 1 ? l.afterOne : l.afterMany);
+}
+
+std::string AcheivementManager::rewardText(int achievement, int step) {
+    if (achievement < 1 || achievement > kAchievements || !namesStep(achievement, step)) return {};
+    return achievement == 4 ? kAch4RewardTexts[at(step)] : kRewardTexts[at(step)];
+}
+
+std::string AcheivementManager::collectName(int achievement, int step) {
+    return shared::numberedName("CollectAch" + std::to_string(achievement) + "_", step);
+}
+
+bool AcheivementManager::earned(int achievement, int step) const {
+    if (achievement == 1) return KCM && KCM->ach1Earned[at(step)];
+    return achEarned[at(achievement)][at(step)];
+}
+
+int32_t AcheivementManager::counter(int achievement) const {
+    switch (achievement) {
+    case 1:
+        return KCM ? KCM->killCountScore : 0;
+    case 2:
+        return bossKillCount;
+    case 3:
+        return MUB ? MUB->upgradeScore : 0;
+    case 4:
+        return RU ? RU->relicUpgradeScore : 0;
+    case 5:
+        return CM ? CM->relicGoblinScore : 0;
+    case 6:
+        return KCM ? KCM->tapScore : 0;
+    case 7:
+        return SC ? SC->waveScore : 0;
+    case 8:
+        return WPM ? WPM->weaponScore : 0;
+    case 9:
+        return SC ? SC->BOMScore : 0;
+    default:
+        return 0;
+    }
+}
+
+void AcheivementManager::onStart() {
+    menuOpened = false;
+}
+
+void AcheivementManager::onUpdate() {
+    for (int n = 1; n <= kAchievements; ++n) {
+        showLevel(n);
+        if (n > 1) earnSteps(n);
+        for (int k = 1; k <= steps(n); ++k)
+            if (collectable(n, k)) {
+                shared::setActive(achBtn[at(n)][at(k)], true);
+                shared::setActive(achNotification[at(n)][at(k)], true);
+            }
+    }
+}
+
+void AcheivementManager::showLevel(int n) {
+    const int32_t level = achLevel[at(n)];
+    if (level >= 1 && level <= steps(n)) {
+        achValue[at(n)] = target(n, level);
+        Shown& shown = shown_[at(n)];
+        if (shown.level != level) shown = {level, taskText(n, level), rewardText(n, level)};
+        // Written again every frame: only a label that says something else takes the new text.
+        const engine::Ref<engine::Text>& task = achText[at(n)];
+        const engine::Ref<engine::Text>& reward = achRelicText[at(n)];
+        if (task && task->text != shown.task) task->text = shown.task;
+        if (reward && reward->text != shown.reward) reward->text = shown.reward;
+    } else if (level == completeLevel(n)) {
+        for (int k = 1; k <= steps(n); ++k) {
+            shared::setActive(achBtn[at(n)][at(k)], false);
+            shared::setActive(achNotification[at(n)][at(k)], false);
+        }
+        showCompleted(n, true);
+    }
+}
+
+void AcheivementManager::earnSteps(int n) {
+    const int32_t count = counter(n);
+    auto& flags = achEarned[at(n)];
+    const Ladder& l = kLadders[at(n)];
+    if (n == kGauntletAchievement) {
+        for (int k = 1; k <= 5; ++k)
+            if (count == l.earnedAt[at(k)]) flags[at(k)] = true;
+        if (count >= l.earnedAt[at(6)]) {
+            flags[at(6)] = true;
+            if (count == l.earnedAt[at(7)]) flags[at(7)] = true;
+        }
+        return;
+    }
+    for (int k = 1; k <= steps(n); ++k) {
+        if (count < l.earnedAt[at(k)]) break;
+        flags[at(k)] = true;
+    }
+}
+
+void AcheivementManager::showCompleted(int n, bool complete) {
+    shared::setActive(achRelicIcon[at(n)], !complete);
+    shared::setActive(achRelicIconMax[at(n)], complete);
+    shared::setActive(achTextActive[at(n)], !complete);
+    shared::setActive(achTextComplete[at(n)], complete);
+}
+
+void AcheivementManager::CollectAch(int n, int k) {
+    if (n < 1 || n > kAchievements || !namesStep(n, k)) return;
+    if (n == 1 && k < steps(n)) {
+        shared::setText(achText[at(n)], taskText(n, k + 1));
+        shared::setText(achRelicText[at(n)], rewardText(n, k + 1));
+    }
+    shared::setActive(achBtn[at(n)][at(k)], false);
+    shared::setActive(achNotification[at(n)][at(k)], false);
+    achLevel[at(n)] = k + 1;
+    achCollected[at(n)][at(k)] = true;
+    if (k == steps(n)) showCompleted(n, true);
+    SaveAcheivementData();
+    if (CM) {
+        if (n == 4)
+            CM->Ach4Relic(k);
+        else
+            CM->AchRelic(k);
+    }
+    if (sfx) sfx->AchievementSound();
+}
+
+void AcheivementManager::MenuOpen() {
+    if (menuOpened) return;
+    if (sfx) sfx->LeaderSelectSound();
+    shared::trigger(menuAnim, "open");
+    menuOpened = true;
+}
+
+void AcheivementManager::MenuClose() {
+    if (sfx) sfx->ButtonClickSound();
+    shared::trigger(menuAnim, "close");
+    menuOpened = false;
+}
+
+void AcheivementManager::DeleteAchLevelDebug() {
+    for (int n = 1; n <= kAchievements; ++n) {
+        achLevel[at(n)] = 1;
+        achCollected[at(n)].fill(false);
+        showCompleted(n, false);
+    }
+}
+
+void AcheivementManager::BossKillCountDebug() {
+    bossKillCount += 10;
+}
+
+void AcheivementManager::DebugAch() {
+    for (int n = 1; n <= kAchievements; ++n)
+        if (n != kGauntletAchievement) achCollected[at(n)][at(steps(n))] = true;
+}
+
+SaveAcheivements savegame::SaveBinding<AcheivementManager>::toRecord(const AcheivementManager& AM) {
+    SaveAcheivements r;
+    r.bossKillCount = AM.bossKillCount;
+    for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
+        for (size_t k = 0; k < AcheivementManager::kMaxSteps; ++k)
+            r.achCollected[n][k] = AM.achCollected[n][k];
+        r.achLevel[n] = AM.achLevel[n];
+    }
+    return r;
+}
+
+void savegame::SaveBinding<AcheivementManager>::fromRecord(AcheivementManager& AM,
+                                                           const SaveAcheivements& r) {
+    for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
+        // The fourth achievement's file has three steps; the others of its row stay as they are.
+        const int steps = AcheivementManager::steps(static_cast<int>(n) + 1);
+        for (size_t k = 0; k < static_cast<size_t>(steps); ++k)
+            AM.achCollected[n][k] = r.achCollected[n][k];
+        AM.achLevel[n] = r.achLevel[n];
+    }
+    AM.bossKillCount = r.bossKillCount;
+}
+
+void AcheivementManager::SaveAcheivementData() {
+    savegame::save(*this, savegame::Durability::Durable);
+}
+
+void AcheivementManager::LoadAcheivementData() {
+    if (!savegame::load(*this)) return;
+    if (GSM) {
+        shared::setText(GSM->bossDefeatedScore, std::to_string(bossKillCount));
+        shared::setText(GSM->BOMScore, std::to_string(SC ? SC->BOMScore : 0));
+    }
+}
+
+void AcheivementManager::describe(shared::Fields& f) const {
+    f.add("menuOpened", menuOpened);
+    f.add("bossKillCount", bossKillCount);
+    for (int n = 1; n <= kAchievements; ++n) {
+        const std::string ach = "ach" + std::to_string(n);
+        f.add(ach + "Value", achValue[at(n)]);
+        f.add(ach + "level", achLevel[at(n)]);
+        for (int k = 1; k <= steps(n); ++k)
+            f.add(shared::numberedName(ach + "_", k, "Collected"), achCollected[at(n)][at(k)]);
+        if (n > 1)
+            for (int k = 1; k <= steps(n); ++k)
+                f.add(shared::numberedName(ach + "_", k, "Earned"), achEarned[at(n)][at(k)]);
+    }
+}

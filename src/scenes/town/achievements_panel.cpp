@@ -183,7 +183,7 @@ void buildAchievementsPanel(TownKit& kit) {
         auto& entrance = ui::bind(w, *shops, {"Achievements", place.pos, place.size, Color::rgb(150, 110, 40), ""},
                                   "MenuOpen", am, &AcheivementManager::MenuOpen);
         entranceFace(w, entrance.gameObject(), place, "trophy", "Trophies", "Relics", Color::rgb(250, 225, 160));
-        auto& badge = ui::box(w, entrance.gameObject(), "Waiting", place.at(place.size.x / 2 - 12, -place.size.y / 2 + 12),
+        auto& badge = ui::box(w, entrance.gameObject(), "Waiting", place.at(place.size.x / 2 - 4, -place.size.y / 2 + 4),
                               {34, 34}, kWhite, "notice");
         badge.get<engine::Image>()->raycastTarget = false;
         engine::Ref<AcheivementManager> ref(&am);

@@ -34,7 +34,7 @@ void buildLeaderPanel(TownKit& kit) {
     crowns.add<ui::ShownWhile>().condition = [leader] { return leader && leader->anyLeader(); };
     for (int n = 1; n <= LeaderManager::kMembers; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        const float y = 290.0f + 122.0f * static_cast<float>(n - 1);
+        const float y = 306.0f + 118.0f * static_cast<float>(n - 1);
         const std::string id = std::to_string(n);
         auto& card = ui::box(w, leaders, "Member" + id, {330, y}, {400, 110}, Color::rgb(60, 50, 80));
         card.get<engine::Image>()->raycastTarget = false;

@@ -80,7 +80,7 @@ void buildSocialMenu(TownKit& kit) {
         const layout::Slot place = layout::entrance(layout::Entrance::Social);
         auto& b = ui::bind(w, *shops, {"Social", place.pos, place.size, Color::rgb(60, 90, 150), ""}, "OpenSocialMenu",
                            rm, &RatingManager::OpenSocialMenu);
-        entranceFace(w, b.gameObject(), place, "heart", "Social", "+25 relics", Color::rgb(250, 225, 160));
+        entranceFace(w, b.gameObject(), place, "heart", "Social", "Rewards", Color::rgb(250, 225, 160));
         kit.m.CM->socialBtn = &b.gameObject();
     }
 

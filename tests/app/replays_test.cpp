@@ -1,26 +1,19 @@
 // Every recording in tests/replays/ is played twice by the game itself, headless: both runs end
 // without an error and write the same state, byte for byte. A new recording needs no new code.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/game_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using support::slurp;
 
 struct Played {
     int code = -1;
@@ -28,16 +21,10 @@ struct Played {
 };
 
 Played play(const fs::path& script, const std::string& tag) {
-    fs::path dir = fs::temp_directory_path() /
-                   ("relic-replay-" + script.stem().string() + "-" + tag + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::string cmd = "'" + std::string(RELIC_BINARY) + "' --headless --seed 5 --data-dir '" + dir.string() +
-                      "' --script '" + script.string() + "' --dump-state '" + (dir / "dump.json").string() +
-                      "' >/dev/null 2>&1";
-    int status = std::system(cmd.c_str());
+    fs::path dir = support::freshDir("replay-" + script.stem().string() + "-" + tag);
     Played r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.code = support::runGame("--headless --seed 5 --data-dir '" + dir.string() + "' --script '" +
+                              script.string() + "' --dump-state '" + (dir / "dump.json").string() + "'");
     r.dump = slurp(dir / "dump.json");
     fs::remove_all(dir);
     return r;

@@ -3,27 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
+
+#include "support/game_process.h"
 
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-int run(const std::string& args) {
-    std::string cmd = std::string("'") + RELIC_BINARY + "' " + args + " >/dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using support::slurp;
 
 // The dump, then every save file by name with its bytes (the lock file aside).
 struct Session {
@@ -32,12 +21,10 @@ struct Session {
 };
 
 Session session(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("relic-script-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    auto dir = support::freshDir("script-" + name);
     std::string script = std::string(RELIC_SOURCE_DIR) + "/tests/app/scripts/three_stages.txt";
-    int code = run("--headless --data-dir '" + dir.string() + "' --script '" + script + "' --dump-state '" +
-                   (dir / "dump.json").string() + "'");
+    int code = support::runGame("--headless --data-dir '" + dir.string() + "' --script '" + script +
+                                "' --dump-state '" + (dir / "dump.json").string() + "'");
     EXPECT_EQ(code, 0);
     Session out;
     out.dump = slurp(dir / "dump.json");
@@ -78,7 +65,8 @@ TEST(ThreeStages, WalksTheRoadAndBackAndReplaysTheSame) {
     EXPECT_EQ(first, b.dump);
     EXPECT_GE(a.files.size(), 10u);
     EXPECT_TRUE(a.files == b.files);
-    for (const auto& [n, bytes] : a.files) EXPECT_EQ(bytes, b.files[n]) << n;
+    for (const auto& [n, bytes] : a.files)
+        EXPECT_EQ(bytes, b.files[n]) << n;
 }
 
 TEST(ThreeStages, ABadScriptLineOrAMissingButtonStopsWithItsLine) {
@@ -89,9 +77,9 @@ TEST(ThreeStages, ABadScriptLineOrAMissingButtonStopsWithItsLine) {
         std::ofstream(dir / "absent.txt") << "1 press PlayGame\n";
     }
     std::string base = "--headless --data-dir '" + dir.string() + "' --script '";
-    EXPECT_EQ(run(base + (dir / "bad.txt").string() + "'"), 2);
+    EXPECT_EQ(support::runGame(base + (dir / "bad.txt").string() + "'"), 2);
     // At one second the splash screen holds no buttons.
-    EXPECT_EQ(run(base + (dir / "absent.txt").string() + "'"), 1);
+    EXPECT_EQ(support::runGame(base + (dir / "absent.txt").string() + "'"), 1);
     std::filesystem::remove_all(dir);
 }
 

@@ -3,9 +3,7 @@
 // are all in the state the game dumps, and the save files it wrote read back the same under .NET's
 // own serializer (Mono).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,25 +11,18 @@
 #include <string>
 
 #include "interop/mono.h"
+#include "support/game_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// Played headless from seed 5 over `dir`, writing its state to `dump` when one is named.
 int runGame(const fs::path& dir, const fs::path& script, const fs::path& dump) {
-    std::string cmd = "'" + std::string(RELIC_BINARY) + "' --headless --seed 5 --data-dir '" + dir.string() +
-                      "' --script '" + script.string() + "'";
-    if (!dump.empty()) cmd += " --dump-state '" + dump.string() + "'";
-    cmd += " >/dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string args =
+        "--headless --seed 5 --data-dir '" + dir.string() + "' --script '" + script.string() + "'";
+    if (!dump.empty()) args += " --dump-state '" + dump.string() + "'";
+    return support::runGame(args);
 }
 
 // The fields of one manager in the dump, as their JSON text.
@@ -57,9 +48,7 @@ TEST(FirstWeapon, TheRescueThePurchaseAndTheWornTierOutliveARestartInTheDumpAndF
     ASSERT_TRUE(interop::monoAvailable()) << "mcs and mono are needed; ./check installs them";
     auto peer = interop::compileCs("RelicRoad.cs");
     ASSERT_TRUE(peer);
-    fs::path dir = fs::temp_directory_path() / ("relic-first-weapon-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = support::freshDir("first-weapon");
     fs::path first = fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "blacksmith_first_weapon.txt";
     ASSERT_EQ(runGame(dir, first, {}), 0);
 
@@ -67,7 +56,7 @@ TEST(FirstWeapon, TheRescueThePurchaseAndTheWornTierOutliveARestartInTheDumpAndF
     fs::path again = dir / "again.txt";
     std::ofstream(again) << "18 press ShopOpen\n18.5 press SwordMenu\n19 quit\n";
     ASSERT_EQ(runGame(dir, again, dir / "dump.json"), 0);
-    std::string dump = slurp(dir / "dump.json");
+    std::string dump = support::slurp(dir / "dump.json");
     auto rm = managerFields(dump, "RescueManager");
     EXPECT_EQ(rm["prisoner1Rescued"], "true");
     auto wpm = managerFields(dump, "WeaponPurchaseManager");

@@ -3,69 +3,30 @@
 // still has all three, and .NET's serializer under Mono reads the three files the game wrote back to
 // what the game reads from them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "engine/disk_files.h"
 #include "interop/mono.h"
+#include "interop/peer_reading.h"
 #include "persistence/save_records.h"
 #include "persistence/save_store.h"
+#include "support/game_process.h"
 
 namespace fs = std::filesystem;
+using interop::peerText;
+using support::dumped;
+using support::slurp;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
+// Played headless from seed 5, its output thrown away.
 int game(const std::string& args) {
-    std::string cmd = "'" + std::string(RELIC_BINARY) + "' --headless --seed 5 " + args + " >/dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The value of one field of one manager in a state dump, as its JSON text.
-std::string dumped(const std::string& dump, const std::string& manager, const std::string& field) {
-    size_t at = dump.find("\"" + manager + "\": {");
-    if (at == std::string::npos) return "(no " + manager + ")";
-    size_t end = dump.find('}', at);
-    size_t f = dump.find("\"" + field + "\": ", at);
-    if (f == std::string::npos || f > end) return "(no " + field + ")";
-    f += field.size() + 4;
-    return dump.substr(f, dump.find_first_of(",\n", f) - f);
-}
-
-// The text the Mono peer prints for a value we decoded.
-std::string peerText(const persistence::FieldValue& v) {
-    using persistence::FieldType;
-    char buf[32];
-    switch (persistence::fieldTypeOf(v)) {
-    case FieldType::Bool:
-        return std::get<bool>(v) ? "1" : "0";
-    case FieldType::Int32:
-        return std::to_string(std::get<int32_t>(v));
-    case FieldType::Single:
-        std::snprintf(buf, sizeof buf, "%08x", std::bit_cast<uint32_t>(std::get<float>(v)));
-        return buf;
-    case FieldType::Double:
-        std::snprintf(buf, sizeof buf, "%016llx",
-                      static_cast<unsigned long long>(std::bit_cast<uint64_t>(std::get<double>(v))));
-        return buf;
-    case FieldType::String:
-        return {};
-    }
-    return {};
+    return support::runGame("--headless --seed 5 " + args);
 }
 
 // Mono's reading of the game's files in `dir`, class by class and member by member, each checked
@@ -88,19 +49,15 @@ std::map<std::string, std::map<std::string, std::string>> monoReads(const fs::pa
             ADD_FAILURE() << f;
             break;
         }
-        std::istringstream parts(line);
-        std::string className, field;
-        std::getline(parts, className, '\t');
+        auto [className, peerMembers] = interop::parsePeerLine(line);
         const persistence::SaveFileInfo* info = persistence::findSaveFileByClass(className);
         if (!info) {
             ADD_FAILURE() << f << ": " << line.substr(0, 80);
             continue;
         }
         EXPECT_EQ("/" + f, info->fileName);
-        while (std::getline(parts, field, '\t')) {
-            size_t eq = field.find('=');
-            mono[className][field.substr(0, eq)] = field.substr(eq + 1);
-        }
+        for (const auto& [name, value] : peerMembers)
+            mono[className][name] = value;
         std::vector<persistence::FieldValue> ours;
         auto bytes = slurp(dir / f);
         if (!info->decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, ours).ok()) {
@@ -126,16 +83,12 @@ std::string singleBits(float v) {
 } // namespace
 
 TEST(PlayedSaves, UpgradeDeviceLevelAndOutfitSurviveARestartAndMonoReadsTheirFiles) {
-    const fs::path dir = fs::temp_directory_path() / ("relic-played-saves-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = support::freshDir("played-saves");
     const fs::path script =
         fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "upgrades_device_and_outfit.txt";
     ASSERT_EQ(game("--data-dir '" + dir.string() + "' --script '" + script.string() + "'"), 0);
     // Started again: through the splash screens into the town, then the state.
-    ASSERT_EQ(game("--data-dir '" + dir.string() + "' --seconds 17 --dump-state '" +
-                   (dir / "dump.json").string() + "'"),
-              0);
+    ASSERT_EQ(support::restartIntoTown(dir), 0);
     const std::string dump = slurp(dir / "dump.json");
     EXPECT_EQ(dumped(dump, "MobUpgradeButton", "upgradeScore"), "2");
     EXPECT_EQ(dumped(dump, "RelicUpgrades", "slayingUpgradeLevel"), "1");
@@ -159,16 +112,12 @@ TEST(PlayedSaves, UpgradeDeviceLevelAndOutfitSurviveARestartAndMonoReadsTheirFil
 // the bosses of the bridge and its cooldown, the winter record the enemies of the snowfield and every
 // boss; started again the game has them, and Mono reads both files as the game does.
 TEST(PlayedSaves, TheGauntletsCooldownAndTheWinterCountsSurviveARestartAndMonoReadsTheirFiles) {
-    const fs::path dir = fs::temp_directory_path() / ("relic-played-events-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = support::freshDir("played-events");
     const fs::path replays = fs::path(RELIC_SOURCE_DIR) / "tests" / "replays";
     for (const char* script : {"gauntlet_and_its_cooldown.txt", "winter_run_counts.txt"})
         ASSERT_EQ(game("--data-dir '" + dir.string() + "' --script '" + (replays / script).string() + "'"), 0)
             << script;
-    ASSERT_EQ(game("--data-dir '" + dir.string() + "' --seconds 17 --dump-state '" +
-                   (dir / "dump.json").string() + "'"),
-              0);
+    ASSERT_EQ(support::restartIntoTown(dir), 0);
     const std::string dump = slurp(dir / "dump.json");
     const std::string bosses = dumped(dump, "SceneChange", "BOMScore");
     EXPECT_NE(bosses, "0");

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "interop/mono.h"
+#include "interop/peer_reading.h"
 #include "persistence/nrbf_reader.h"
 #include "persistence/save_records.h"
 
@@ -32,41 +33,7 @@ void writeBytes(const fs::path& p, const std::vector<uint8_t>& b) {
     f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-std::string hex(std::string_view s) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : s) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
-// The exact-bits text the peer program reads and prints.
-std::string peerText(const FieldValue& v) {
-    char buf[32];
-    switch (fieldTypeOf(v)) {
-    case FieldType::Bool:
-        return std::get<bool>(v) ? "1" : "0";
-    case FieldType::Int32:
-        return std::to_string(std::get<int32_t>(v));
-    case FieldType::Single:
-        std::snprintf(buf, sizeof buf, "%08x", std::bit_cast<uint32_t>(std::get<float>(v)));
-        return buf;
-    case FieldType::Double:
-        std::snprintf(buf, sizeof buf, "%016llx",
-                      static_cast<unsigned long long>(std::bit_cast<uint64_t>(std::get<double>(v))));
-        return buf;
-    case FieldType::String: {
-        const auto& s = std::get<std::optional<std::string>>(v);
-        if (!s) return "-";
-        std::string text = "s"; // built by appending: GCC 12 warns falsely about "s" + std::string
-        text += hex(*s);
-        return text;
-    }
-    }
-    return {};
-}
+using interop::peerText;
 
 struct Case {
     const SaveFileInfo* file;
@@ -277,15 +244,8 @@ TEST_F(SaveInterop, MonoReadsOurFilesBackToTheSameValues) {
     std::string line;
     for (const auto& c : cases_) {
         ASSERT_TRUE(std::getline(lines, line)) << "Mono stopped before " << c.name;
-        std::istringstream parts(line);
-        std::string className, field;
-        std::getline(parts, className, '\t');
+        auto [className, fields] = interop::parsePeerLine(line);
         ASSERT_EQ(className, c.file->layout.className()) << line.substr(0, 200);
-        std::map<std::string, std::string> fields;
-        while (std::getline(parts, field, '\t')) {
-            size_t eq = field.find('=');
-            fields[field.substr(0, eq)] = field.substr(eq + 1);
-        }
         const auto& members = c.file->layout.members();
         ASSERT_EQ(fields.size(), members.size()) << c.name;
         for (size_t i = 0; i < members.size(); ++i)

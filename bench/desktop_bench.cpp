@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "combat/damage_manager.h"
 #include "combat/enemy.h"
@@ -19,7 +21,11 @@
 
 namespace {
 
-std::unique_ptr<platform::sdl::DesktopApp> openRoad(const std::filesystem::path& dir) {
+// The desktop app at the full 720x1280 canvas with the software renderer, muted and unpaced, its
+// saves in `dir`, opened on `startScene`; null when no window could be made.
+std::unique_ptr<platform::sdl::DesktopApp> openApp(const std::filesystem::path& dir,
+                                                   std::function<void(engine::World&)> registerScenes,
+                                                   const std::string& startScene) {
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -29,17 +35,49 @@ std::unique_ptr<platform::sdl::DesktopApp> openRoad(const std::filesystem::path&
     c.mute = true;
     c.vsync = false;
     c.dataDir = dir;
-    c.registerScenes = platform::sdl::demo::registerDemoScenes;
-    c.startScene = platform::sdl::demo::kRoad;
+    c.registerScenes = std::move(registerScenes);
+    c.startScene = startScene;
     std::string error;
-    auto app = platform::sdl::DesktopApp::create(c, error);
+    return platform::sdl::DesktopApp::create(c, error);
+}
+
+// The demo road, half a second in.
+std::unique_ptr<platform::sdl::DesktopApp> openRoad(const std::filesystem::path& dir) {
+    auto app = openApp(dir, platform::sdl::demo::registerDemoScenes, platform::sdl::demo::kRoad);
     if (app)
         for (int i = 0; i < 30; ++i) app->frame(1.0f / 60.0f);
     return app;
 }
 
+// The process's peak resident memory, as the bench's "peak_MB".
+void reportPeakMemory(benchmark::State& state) {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["peak_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
 std::filesystem::path benchDir() {
     return std::filesystem::temp_directory_path() / ("relic-desktop-bench-" + std::to_string(getpid()));
+}
+
+// Each iteration opens a fresh app with `open` and plays a minute of it (3600 frames), tapping the
+// fight every sixth frame when `taps`; then reports the process's peak resident memory.
+void playMinutes(benchmark::State& state,
+                 std::unique_ptr<platform::sdl::DesktopApp> (*open)(const std::filesystem::path&), bool taps) {
+    for (auto _ : state) {
+        auto app = open(benchDir());
+        if (!app) {
+            state.SkipWithError("no window");
+            return;
+        }
+        for (int i = 0; i < 3600; ++i) {
+            if (taps && i % 6 == 0) app->input().tap({360, 760});
+            app->frame(1.0f / 60.0f);
+        }
+        app.reset();
+    }
+    reportPeakMemory(state);
+    std::filesystem::remove_all(benchDir());
 }
 
 // One whole frame: events, the world's step, sound, drawing and presenting.
@@ -71,19 +109,7 @@ BENCHMARK(BM_DesktopRoadDraw)->Unit(benchmark::kMillisecond);
 
 // A minute of play (3600 frames); reports the process's peak resident memory.
 void BM_DesktopMinuteSession(benchmark::State& state) {
-    for (auto _ : state) {
-        auto app = openRoad(benchDir());
-        if (!app) {
-            state.SkipWithError("no window");
-            return;
-        }
-        for (int i = 0; i < 3600; ++i) app->frame(1.0f / 60.0f);
-        app.reset();
-    }
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    state.counters["peak_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
-    std::filesystem::remove_all(benchDir());
+    playMinutes(state, openRoad, false);
 }
 BENCHMARK(BM_DesktopMinuteSession)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -93,19 +119,7 @@ BENCHMARK(BM_DesktopMinuteSession)->Unit(benchmark::kSecond)->Iterations(1);
 // on every blow, a gold number with a flash and the screen's shake on a quarter of them, a ripple
 // under the finger, all five fighters swinging).
 std::unique_ptr<platform::sdl::DesktopApp> openGameFight(const std::filesystem::path& dir) {
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    platform::sdl::DesktopConfig c;
-    c.width = 720;
-    c.height = 1280;
-    c.mute = true;
-    c.vsync = false;
-    c.dataDir = dir;
-    c.registerScenes = scenes::registerGameScenes;
-    c.startScene = "InTown";
-    std::string error;
-    auto app = platform::sdl::DesktopApp::create(c, error);
+    auto app = openApp(dir, scenes::registerGameScenes, "InTown");
     if (!app) return app;
     engine::World& w = app->world();
     auto frames = [&](int n) {
@@ -146,22 +160,7 @@ BENCHMARK(BM_DesktopGameFightFrame)->Unit(benchmark::kMillisecond);
 
 // A minute of that fight (3600 frames, 600 taps); reports the process's peak resident memory.
 void BM_DesktopGameFightMinute(benchmark::State& state) {
-    for (auto _ : state) {
-        auto app = openGameFight(benchDir());
-        if (!app) {
-            state.SkipWithError("no window");
-            return;
-        }
-        for (int i = 0; i < 3600; ++i) {
-            if (i % 6 == 0) app->input().tap({360, 760});
-            app->frame(1.0f / 60.0f);
-        }
-        app.reset();
-    }
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    state.counters["peak_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
-    std::filesystem::remove_all(benchDir());
+    playMinutes(state, openGameFight, true);
 }
 BENCHMARK(BM_DesktopGameFightMinute)->Unit(benchmark::kSecond)->Iterations(1);
 

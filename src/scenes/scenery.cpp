@@ -35,136 +35,82 @@ const Color kOvercast = Color::rgb(195, 205, 200);
 const Color kTorchlight = Color::rgb(240, 215, 185);
 const Color kDungeon = Color::rgb(170, 180, 205);
 
+// The themes, each with what sets it apart from a fair day on the open road.
 std::vector<SceneryLook> looks() {
-    auto look = [](std::string theme) {
-        SceneryLook l;
-        l.theme = std::move(theme);
-        return l;
+    return {
+        // Out of the Gates: a bright morning, white clouds, signposts by the road.
+        {.theme = "road", .obstacle = "obstacle:post"},
+        // Farther Down the Road: a golden afternoon over the fields.
+        {.theme = "fields",
+         .clouds = 2,
+         .cloudColor = Color::rgb(255, 240, 220),
+         .obstacle = "obstacle:scarecrow"},
+        // The Edge of the Forest: green shade under a pale sky, birch trunks in front.
+        {.theme = "forest", .clouds = 2, .cloudSpeed = 0.18f, .obstacle = "obstacle:trunk"},
+        // The Deep Woods: night under the moon, fireflies, no cloud.
+        {.theme = "woods",
+         .light = kNight,
+         .clouds = 0,
+         .weather = "fireflies",
+         .weatherSpeed = 0.15f,
+         .obstacle = "obstacle:trunk"},
+        // Into the Swamp: rain from heavy grey clouds.
+        {.theme = "swamp",
+         .light = kOvercast,
+         .cloudColor = Color::rgb(110, 115, 120),
+         .cloudSpeed = 0.4f,
+         .weather = "rain",
+         .weatherSpeed = 2.4f,
+         .obstacle = "obstacle:deadtree"},
+        // Leaving the Swamp: dusk, pink clouds, mist over the water.
+        {.theme = "marsh",
+         .light = kDusk,
+         .clouds = 2,
+         .cloudColor = Color::rgb(240, 170, 180),
+         .weather = "fog",
+         .weatherSpeed = 0.35f,
+         .obstacle = "obstacle:deadtree"},
+        // The Castle Gates: night, dark clouds over the walls, torches by the way.
+        {.theme = "castle",
+         .light = kNight,
+         .clouds = 2,
+         .cloudColor = Color::rgb(80, 80, 110),
+         .cloudSpeed = 0.3f,
+         .obstacle = "obstacle:torch"},
+        // Castle Floor 2: a torchlit hall of stone.
+        {.theme = "hall",
+         .light = kTorchlight,
+         .indoors = true,
+         .clouds = 0,
+         .weather = "dust",
+         .weatherSpeed = 0.12f,
+         .obstacle = "obstacle:pillar"},
+        // Castle Floor 3: the cold blue cells.
+        {.theme = "dungeon", .light = kDungeon, .indoors = true, .clouds = 0, .obstacle = "obstacle:pillar"},
+        // Castle Floor 4: the gallery, night behind its tall windows, banners hanging.
+        {.theme = "gallery", .indoors = true, .clouds = 0, .obstacle = "obstacle:banner"},
+        // The Throne Room: crimson and gold, embers from the braziers.
+        {.theme = "throne",
+         .indoors = true,
+         .clouds = 0,
+         .weather = "embers",
+         .weatherSpeed = 0.3f,
+         .obstacle = "obstacle:column"},
+        // The town: a fair day.
+        {.theme = "town"},
+        // The Bridge of Malevolence: a red evening, embers on the wind.
+        {.theme = "bridge",
+         .clouds = 2,
+         .cloudColor = Color::rgb(120, 60, 70),
+         .weather = "embers",
+         .weatherSpeed = 0.8f},
+        // Winter Terrorland: snow from grey-white clouds.
+        {.theme = "winter",
+         .cloudColor = Color::rgb(215, 220, 230),
+         .weather = "snow",
+         .weatherSpeed = 0.5f,
+         .obstacle = "obstacle:trunk"},
     };
-    std::vector<SceneryLook> all;
-    // Out of the Gates: a bright morning, white clouds, signposts by the road.
-    {
-        SceneryLook l = look("road");
-        l.obstacle = "obstacle:post";
-        all.push_back(l);
-    }
-    // Farther Down the Road: a golden afternoon over the fields.
-    {
-        SceneryLook l = look("fields");
-        l.cloudColor = Color::rgb(255, 240, 220);
-        l.clouds = 2;
-        l.obstacle = "obstacle:scarecrow";
-        all.push_back(l);
-    }
-    // The Edge of the Forest: green shade under a pale sky, birch trunks in front.
-    {
-        SceneryLook l = look("forest");
-        l.clouds = 2;
-        l.cloudSpeed = 0.18f;
-        l.obstacle = "obstacle:trunk";
-        all.push_back(l);
-    }
-    // The Deep Woods: night under the moon, fireflies, no cloud.
-    {
-        SceneryLook l = look("woods");
-        l.light = kNight;
-        l.clouds = 0;
-        l.weather = "fireflies";
-        l.weatherSpeed = 0.15f;
-        l.obstacle = "obstacle:trunk";
-        all.push_back(l);
-    }
-    // Into the Swamp: rain from heavy grey clouds.
-    {
-        SceneryLook l = look("swamp");
-        l.light = kOvercast;
-        l.cloudColor = Color::rgb(110, 115, 120);
-        l.cloudSpeed = 0.4f;
-        l.weather = "rain";
-        l.weatherSpeed = 2.4f;
-        l.obstacle = "obstacle:deadtree";
-        all.push_back(l);
-    }
-    // Leaving the Swamp: dusk, pink clouds, mist over the water.
-    {
-        SceneryLook l = look("marsh");
-        l.light = kDusk;
-        l.clouds = 2;
-        l.cloudColor = Color::rgb(240, 170, 180);
-        l.weather = "fog";
-        l.weatherSpeed = 0.35f;
-        l.obstacle = "obstacle:deadtree";
-        all.push_back(l);
-    }
-    // The Castle Gates: night, dark clouds over the walls, torches by the way.
-    {
-        SceneryLook l = look("castle");
-        l.light = kNight;
-        l.clouds = 2;
-        l.cloudColor = Color::rgb(80, 80, 110);
-        l.cloudSpeed = 0.3f;
-        l.obstacle = "obstacle:torch";
-        all.push_back(l);
-    }
-    // Castle Floor 2: a torchlit hall of stone.
-    {
-        SceneryLook l = look("hall");
-        l.light = kTorchlight;
-        l.indoors = true;
-        l.clouds = 0;
-        l.weather = "dust";
-        l.weatherSpeed = 0.12f;
-        l.obstacle = "obstacle:pillar";
-        all.push_back(l);
-    }
-    // Castle Floor 3: the cold blue cells.
-    {
-        SceneryLook l = look("dungeon");
-        l.light = kDungeon;
-        l.indoors = true;
-        l.clouds = 0;
-        l.obstacle = "obstacle:pillar";
-        all.push_back(l);
-    }
-    // Castle Floor 4: the gallery, night behind its tall windows, banners hanging.
-    {
-        SceneryLook l = look("gallery");
-        l.indoors = true;
-        l.clouds = 0;
-        l.obstacle = "obstacle:banner";
-        all.push_back(l);
-    }
-    // The Throne Room: crimson and gold, embers from the braziers.
-    {
-        SceneryLook l = look("throne");
-        l.indoors = true;
-        l.clouds = 0;
-        l.weather = "embers";
-        l.weatherSpeed = 0.3f;
-        l.obstacle = "obstacle:column";
-        all.push_back(l);
-    }
-    // The town: a fair day.
-    all.push_back(look("town"));
-    // The Bridge of Malevolence: a red evening, embers on the wind.
-    {
-        SceneryLook l = look("bridge");
-        l.clouds = 2;
-        l.cloudColor = Color::rgb(120, 60, 70);
-        l.weather = "embers";
-        l.weatherSpeed = 0.8f;
-        all.push_back(l);
-    }
-    // Winter Terrorland: snow from grey-white clouds.
-    {
-        SceneryLook l = look("winter");
-        l.cloudColor = Color::rgb(215, 220, 230);
-        l.weather = "snow";
-        l.weatherSpeed = 0.5f;
-        l.obstacle = "obstacle:trunk";
-        all.push_back(l);
-    }
-    return all;
 }
 
 // A wrapping tile: it slides at `speed`, and the point at its right edge meets the "Reset" line on
@@ -189,6 +135,25 @@ void chain(engine::World& w, std::vector<Background*>& row, float pitch) {
     const size_t n = row.size();
     for (size_t i = 0; i < n; ++i)
         row[i]->neighbor = anchors[(i + n - 1) % n];
+}
+
+// A row of `count` backdrop tiles side by side from x 0 at height `y`, named `name`1, `name`2 … and
+// drawn with `sprite`. Scrolling at `speed`, they wrap and close up behind each other, and are given
+// back for the game manager to move; standing, none is given back.
+std::vector<Background*> tileRow(engine::World& w, engine::GameObject& root, const std::string& name,
+                                 const std::string& sprite, float y, float height, int order, int count,
+                                 bool scrolls, float speed) {
+    std::vector<Background*> tiles;
+    for (int i = 0; i < count; ++i) {
+        auto& tile = w.create(name + std::to_string(i + 1), &root);
+        tile.localPosition = {static_cast<float>(i) * kTileWidth, y};
+        // Each theme's backdrop carries its own colours: no light over it.
+        tile.add<engine::Sprite>(sprite, Vec2{kTileWidth + kTileOverlap, height}, Color{}, order);
+        if (!scrolls) continue;
+        tiles.push_back(&wrapping(tile, kTileWidth, speed));
+    }
+    chain(w, tiles, kTileWidth);
+    return tiles;
 }
 
 Color tint(Color base, Color light) {
@@ -226,19 +191,9 @@ Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, f
     sky.add<engine::Sprite>("bg:sky:" + look.theme, Vec2{kTileWidth, 9.0f}, Color{}, -40);
 
     // A row of tiles across the screen and beyond; it scrolls at `factor` of the road's pace.
-    auto row = [&](const char* kind, float y, float height, int order, float factor) {
-        std::vector<Background*> tiles;
-        for (int i = 0; i < (scrolls ? kTilesPerLayer : 1); ++i) {
-            auto& tile = w.create(std::string(kind) + std::to_string(i + 1), &root);
-            tile.localPosition = {static_cast<float>(i) * kTileWidth, y};
-            // Each theme's backdrop carries its own colours: no light over it.
-            tile.add<engine::Sprite>("bg:" + std::string(kind) + ":" + look.theme,
-                                     Vec2{kTileWidth + kTileOverlap, height}, Color{}, order);
-            if (!scrolls) continue;
-            tiles.push_back(&wrapping(tile, kTileWidth, roadSpeed * factor));
-        }
-        chain(w, tiles, kTileWidth);
-        for (Background* b : tiles)
+    auto row = [&](const std::string& kind, float y, float height, int order, float factor) {
+        for (Background* b : tileRow(w, root, kind, "bg:" + kind + ":" + look.theme, y, height, order,
+                                     scrolls ? kTilesPerLayer : 1, scrolls, roadSpeed * factor))
             gm.background.emplace_back(b);
     };
     row("far", 0.5f, 3.0f, -30, 0.25f);
@@ -271,16 +226,8 @@ Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, f
         const bool front = look.weather == "rain" || look.weather == "snow";
         const float y = low ? kRoadY - 0.2f : 1.0f;
         const float height = low ? 2.6f : 10.8f;
-        std::vector<Background*> sheets;
-        for (int i = 0; i < kTilesPerLayer; ++i) {
-            auto& sheet = w.create("Weather" + std::to_string(i + 1), &root);
-            sheet.localPosition = {static_cast<float>(i) * kTileWidth, y};
-            sheet.add<engine::Sprite>("bg:weather:" + look.weather, Vec2{kTileWidth + kTileOverlap, height},
-                                      Color{}, front ? 40 : (low ? -5 : -25));
-            sheets.push_back(&wrapping(sheet, kTileWidth, look.weatherSpeed));
-        }
-        chain(w, sheets, kTileWidth);
-        for (Background* b : sheets)
+        for (Background* b : tileRow(w, root, "Weather", "bg:weather:" + look.weather, y, height,
+                                     front ? 40 : (low ? -5 : -25), kTilesPerLayer, true, look.weatherSpeed))
             gm.clouds.emplace_back(b);
     }
 

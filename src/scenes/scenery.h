@@ -18,8 +18,9 @@ namespace scenes {
 constexpr float kRoadY = -2.0f;
 
 // How a theme looks beyond its art: the light over it, its clouds, its weather and its foreground.
+// Every field has its default, so a theme names only what sets it apart from a fair day.
 struct SceneryLook {
-    std::string theme;
+    std::string theme{};
     // The light over the foreground obstacles, which are the same pictures in every scene (a trunk
     // by day and by night); white is daylight. The backdrop layers carry each theme's own colours.
     engine::Color light = engine::Color::rgb(255, 255, 255);
@@ -30,10 +31,10 @@ struct SceneryLook {
     // World units a second; clouds keep drifting while the party fights.
     float cloudSpeed = 0.25f;
     // "rain", "snow", "fog", "fireflies", "embers", "dust", or empty.
-    std::string weather;
+    std::string weather{};
     float weatherSpeed = 0.3f;
     // The foreground obstacles' art ("obstacle:post"), or empty for none.
-    std::string obstacle;
+    std::string obstacle{};
 };
 
 // The look of a theme; an unknown theme looks like the open road.

@@ -19,45 +19,34 @@ float midiHz(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note 
 class Track {
   public:
     Track(float seconds, bool wrap, uint32_t seed)
-        : buf_(static_cast<size_t>(seconds * static_cast<float>(kSynthRate)), 0.0f), wrap_(wrap), rng_(seed | 1u) {}
+        : buf_(samples(seconds), 0.0f), wrap_(wrap), rng_(seed | 1u) {}
 
     // A tone from f0 to f1 (exponential glide) with a linear attack and exponential decay.
     void tone(float start, float dur, float f0, float f1, Wave w, float amp, float attack = 0.005f, float decay = 0.2f,
               float vibrato = 0.0f) {
-        size_t n = static_cast<size_t>(dur * static_cast<float>(kSynthRate));
+        size_t n = samples(dur);
         if (n == 0) return;
         const double rate = kSynthRate;
-        // The glide and the decay are products that step once a sample.
+        // The glide is a product that steps once a sample.
         double f = f0, glide = std::pow(static_cast<double>(f1) / f0, 1.0 / static_cast<double>(n));
-        double env = 1.0, fall = std::exp(-1.0 / (std::max(1e-3, static_cast<double>(decay)) * rate));
         double phase = 0;
-        for (size_t i = 0; i < n; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(kSynthRate);
+        shaped(start, dur, attack, decay, [&](float t) {
             double fi = vibrato != 0.0f ? f * (1.0 + vibrato * std::sin(kTau * 5.5f * t)) : f;
             phase += fi / rate;
             if (phase >= 1.0) phase -= std::floor(phase);
-            float a = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
-            float release = std::min(1.0f, (dur - t) / 0.01f); // no click where the note is cut
-            add(start, i, wave(w, static_cast<float>(phase)) * amp * a * static_cast<float>(env) * std::max(0.0f, release));
             f *= glide;
-            env *= fall;
-        }
+            return wave(w, static_cast<float>(phase)) * amp;
+        });
     }
 
     // Noise through a one-pole low-pass (cutoff 0..1: 1 lets everything through), glide from c0 to c1.
     void noise(float start, float dur, float amp, float c0, float c1, float attack = 0.003f, float decay = 0.1f) {
-        size_t n = static_cast<size_t>(dur * static_cast<float>(kSynthRate));
         float y = 0;
-        double env = 1.0, fall = std::exp(-1.0 / (std::max(1e-3, static_cast<double>(decay)) * kSynthRate));
-        for (size_t i = 0; i < n; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(kSynthRate);
+        shaped(start, dur, attack, decay, [&](float t) {
             float c = c0 + (c1 - c0) * t / dur;
             y += c * (white() - y);
-            float a = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
-            float release = std::min(1.0f, (dur - t) / 0.01f);
-            add(start, i, y * amp * a * static_cast<float>(env) * std::max(0.0f, release));
-            env *= fall;
-        }
+            return y * amp;
+        });
     }
 
     // A struck metal: a few inharmonic partials.
@@ -87,6 +76,25 @@ class Track {
     }
 
   private:
+    static size_t samples(float seconds) { return static_cast<size_t>(seconds * static_cast<float>(kSynthRate)); }
+
+    // Lays `dur` seconds of what `sample(t)` gives (t: seconds into the sound) from `start`, under a
+    // linear attack, an exponential decay and a short release where the sound is cut, so it ends
+    // without a click.
+    template <class Sample> void shaped(float start, float dur, float attack, float decay, Sample sample) {
+        const size_t n = samples(dur);
+        // The decay is a product that steps once a sample.
+        double env = 1.0, fall = std::exp(-1.0 / (std::max(1e-3, static_cast<double>(decay)) * kSynthRate));
+        for (size_t i = 0; i < n; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(kSynthRate);
+            float v = sample(t);
+            float a = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
+            float release = std::min(1.0f, (dur - t) / 0.01f);
+            add(start, i, v * a * static_cast<float>(env) * std::max(0.0f, release));
+            env *= fall;
+        }
+    }
+
     static float wave(Wave w, float phase) {
         switch (w) {
         case Wave::Sine: return std::sin(kTau * phase);
@@ -193,153 +201,150 @@ void coins(Track& t, float start, int count, float spacing, uint32_t seed) {
     }
 }
 
+// A sound effect's recipe: its length in seconds, its loudest sample once made, and what it plays
+// (the clip's seed also seeds the clinks of its coins).
+struct Effect {
+    std::string_view id;
+    float seconds;
+    float peak;
+    void (*play)(Track& t, uint32_t seed);
+};
+
+// The sound effects, in the sound player's order after the two tunes.
+const Effect kEffects[] = {
+    {"enemyHit", 0.2f, 0.8f,
+     [](Track& t, uint32_t) {
+         t.noise(0, 0.15f, 0.7f, 0.25f, 0.05f, 0.001f, 0.04f);
+         t.tone(0, 0.18f, 190, 70, Wave::Sine, 0.8f, 0.001f, 0.06f);
+     }},
+    {"essSFX", 0.45f, 0.7f,
+     [](Track& t, uint32_t) {
+         const float notes[] = {880, 1175, 1568, 2093};
+         for (int k = 0; k < 4; ++k) t.tone(0.05f * static_cast<float>(k), 0.3f, notes[k], notes[k], Wave::Sine, 0.4f, 0.003f, 0.1f);
+         t.noise(0, 0.4f, 0.05f, 0.95f, 0.95f, 0.05f, 0.15f);
+     }},
+    {"weaponSlash", 0.25f, 0.7f,
+     [](Track& t, uint32_t) {
+         t.noise(0, 0.22f, 0.8f, 0.08f, 0.6f, 0.05f, 0.06f);
+         t.tone(0, 0.2f, 1400, 500, Wave::Sine, 0.12f, 0.04f, 0.06f);
+     }},
+    {"buttonClick", 0.06f, 0.6f,
+     [](Track& t, uint32_t) {
+         t.tone(0, 0.05f, 1000, 800, Wave::Square, 0.5f, 0.001f, 0.012f);
+         t.tone(0, 0.05f, 600, 600, Wave::Sine, 0.4f, 0.001f, 0.02f);
+     }},
+    {"button2Click", 0.12f, 0.6f,
+     [](Track& t, uint32_t) {
+         t.tone(0, 0.05f, 700, 700, Wave::Square, 0.4f, 0.001f, 0.015f);
+         t.tone(0.05f, 0.06f, 1050, 1050, Wave::Square, 0.4f, 0.001f, 0.02f);
+     }},
+    {"pageButtonClick", 0.12f, 0.6f,
+     [](Track& t, uint32_t) {
+         t.noise(0, 0.1f, 0.6f, 0.5f, 0.8f, 0.01f, 0.03f);
+         t.tone(0, 0.06f, 520, 480, Wave::Sine, 0.3f, 0.001f, 0.02f);
+     }},
+    {"buttonPlayClick", 0.5f, 0.7f,
+     [](Track& t, uint32_t) {
+         const int notes[] = {60, 64, 67, 72};
+         for (int k = 0; k < 4; ++k)
+             t.tone(0.06f * static_cast<float>(k), 0.4f, midiHz(notes[k] + 12), midiHz(notes[k] + 12), Wave::Triangle, 0.4f, 0.003f, 0.15f);
+     }},
+    {"smokeSFX", 0.7f, 0.7f,
+     [](Track& t, uint32_t) {
+         t.noise(0, 0.65f, 0.9f, 0.15f, 0.02f, 0.02f, 0.2f);
+         t.tone(0, 0.3f, 120, 60, Wave::Sine, 0.4f, 0.005f, 0.1f);
+     }},
+    {"achievementSFX", 1.0f, 0.7f,
+     [](Track& t, uint32_t) {
+         const int notes[] = {67, 72, 76, 79};
+         const float dur[] = {0.1f, 0.1f, 0.1f, 0.6f};
+         float at = 0;
+         for (int k = 0; k < 4; ++k) {
+             t.tone(at, dur[k] + 0.2f, midiHz(notes[k]), midiHz(notes[k]), Wave::Triangle, 0.4f, 0.005f, k == 3 ? 0.35f : 0.1f);
+             t.tone(at, dur[k] + 0.2f, midiHz(notes[k] + 12), midiHz(notes[k] + 12), Wave::Sine, 0.15f, 0.005f, 0.15f);
+             at += dur[k];
+         }
+     }},
+    {"leaderSelectSFX", 0.5f, 0.7f,
+     [](Track& t, uint32_t) {
+         t.bell(0, 660, 0.5f, 0.15f, {1.0f, 1.5f, 3.0f});
+         t.bell(0.08f, 990, 0.4f, 0.15f, {1.0f, 2.0f});
+     }},
+    {"weaponEqMenuSFX", 0.2f, 0.6f,
+     [](Track& t, uint32_t) {
+         t.noise(0, 0.1f, 0.5f, 0.3f, 0.1f, 0.002f, 0.03f);
+         t.tone(0, 0.15f, 320, 200, Wave::Square, 0.3f, 0.002f, 0.05f);
+     }},
+    {"swordEqSFX", 0.6f, 0.7f,
+     [](Track& t, uint32_t) {
+         t.noise(0, 0.03f, 0.6f, 0.9f, 0.9f, 0.001f, 0.01f);
+         t.bell(0.005f, 1800, 0.5f, 0.14f, {1.0f, 1.51f, 2.28f});
+     }},
+    {"bossHornSFX", 1.6f, 0.8f,
+     [](Track& t, uint32_t) {
+         t.tone(0, 1.5f, 110, 104, Wave::Saw, 0.5f, 0.15f, 1.2f, 0.006f);
+         t.tone(0, 1.5f, 165, 156, Wave::Saw, 0.3f, 0.2f, 1.0f, 0.006f);
+         t.tone(0, 1.5f, 55, 52, Wave::Sine, 0.4f, 0.1f, 1.2f);
+     }},
+    {"weaponPurSFX", 0.6f, 0.7f,
+     [](Track& t, uint32_t seed) {
+         coins(t, 0, 6, 0.06f, seed);
+     }},
+    {"blacksmithSFX", 0.9f, 0.7f,
+     [](Track& t, uint32_t) {
+         for (int k = 0; k < 3; ++k) {
+             t.noise(0.25f * static_cast<float>(k), 0.02f, 0.5f, 0.9f, 0.9f, 0.001f, 0.008f);
+             t.bell(0.25f * static_cast<float>(k), 1250, 0.5f, 0.1f, {1.0f, 2.41f, 3.95f});
+         }
+     }},
+    {"artificerSFX", 0.7f, 0.7f,
+     [](Track& t, uint32_t seed) {
+         t.tone(0, 0.6f, 400, 1200, Wave::Sine, 0.4f, 0.05f, 0.5f, 0.04f);
+         coins(t, 0.3f, 3, 0.08f, seed);
+     }},
+    {"wizardSFX", 0.9f, 0.7f,
+     [](Track& t, uint32_t) {
+         for (int k : {0, 4, 7, 11}) t.tone(0.04f * static_cast<float>(k), 0.7f, midiHz(62 + k), midiHz(74 + k), Wave::Triangle, 0.2f, 0.05f, 0.4f, 0.01f);
+     }},
+    {"portalSFX", 0.8f, 0.7f,
+     [](Track& t, uint32_t) {
+         t.noise(0, 0.75f, 0.5f, 0.03f, 0.4f, 0.2f, 0.6f);
+         t.tone(0, 0.75f, 200, 900, Wave::Sine, 0.35f, 0.1f, 0.5f, 0.02f);
+     }},
+    {"chestSFX", 0.7f, 0.7f,
+     [](Track& t, uint32_t seed) {
+         t.tone(0, 0.22f, 150, 230, Wave::Saw, 0.3f, 0.02f, 0.2f, 0.03f);
+         coins(t, 0.2f, 5, 0.07f, seed);
+     }},
+    {"goblinActiveSFX", 0.6f, 0.6f,
+     [](Track& t, uint32_t) {
+         for (int k = 0; k < 6; ++k) {
+             float f = k % 2 ? 1200.0f : 900.0f;
+             t.tone(0.08f * static_cast<float>(k), 0.07f, f, f * 1.1f, Wave::Square, 0.3f, 0.002f, 0.04f);
+         }
+     }},
+    {"goblinCollectedSFX", 0.6f, 0.7f,
+     [](Track& t, uint32_t seed) {
+         const int notes[] = {72, 76, 79, 84};
+         for (int k = 0; k < 4; ++k) t.tone(0.05f * static_cast<float>(k), 0.25f, midiHz(notes[k]), midiHz(notes[k]), Wave::Square, 0.25f, 0.002f, 0.08f);
+         coins(t, 0.2f, 4, 0.05f, seed);
+     }},
+    {"terrorBellsSFX", 2.4f, 0.8f,
+     [](Track& t, uint32_t) {
+         t.bell(0, 196, 0.6f, 0.6f, {1.0f, 2.4f, 3.9f, 5.2f});
+         t.bell(0.8f, 185, 0.6f, 0.6f, {1.0f, 2.4f, 3.9f, 5.2f});
+     }},
+};
+
 std::vector<float> make(std::string_view id) {
-    uint32_t seed = seedOf(id);
     if (id == "gameMusic") return townTune();
     if (id == "gameSong") return roadTune();
-    if (id == "enemyHit") {
-        Track t(0.2f, false, seed);
-        t.noise(0, 0.15f, 0.7f, 0.25f, 0.05f, 0.001f, 0.04f);
-        t.tone(0, 0.18f, 190, 70, Wave::Sine, 0.8f, 0.001f, 0.06f);
-        return t.finish(0.8f);
-    }
-    if (id == "essSFX") {
-        Track t(0.45f, false, seed);
-        const float notes[] = {880, 1175, 1568, 2093};
-        for (int k = 0; k < 4; ++k) t.tone(0.05f * static_cast<float>(k), 0.3f, notes[k], notes[k], Wave::Sine, 0.4f, 0.003f, 0.1f);
-        t.noise(0, 0.4f, 0.05f, 0.95f, 0.95f, 0.05f, 0.15f);
-        return t.finish(0.7f);
-    }
-    if (id == "weaponSlash") {
-        Track t(0.25f, false, seed);
-        t.noise(0, 0.22f, 0.8f, 0.08f, 0.6f, 0.05f, 0.06f);
-        t.tone(0, 0.2f, 1400, 500, Wave::Sine, 0.12f, 0.04f, 0.06f);
-        return t.finish(0.7f);
-    }
-    if (id == "buttonClick") {
-        Track t(0.06f, false, seed);
-        t.tone(0, 0.05f, 1000, 800, Wave::Square, 0.5f, 0.001f, 0.012f);
-        t.tone(0, 0.05f, 600, 600, Wave::Sine, 0.4f, 0.001f, 0.02f);
-        return t.finish(0.6f);
-    }
-    if (id == "button2Click") {
-        Track t(0.12f, false, seed);
-        t.tone(0, 0.05f, 700, 700, Wave::Square, 0.4f, 0.001f, 0.015f);
-        t.tone(0.05f, 0.06f, 1050, 1050, Wave::Square, 0.4f, 0.001f, 0.02f);
-        return t.finish(0.6f);
-    }
-    if (id == "pageButtonClick") {
-        Track t(0.12f, false, seed);
-        t.noise(0, 0.1f, 0.6f, 0.5f, 0.8f, 0.01f, 0.03f);
-        t.tone(0, 0.06f, 520, 480, Wave::Sine, 0.3f, 0.001f, 0.02f);
-        return t.finish(0.6f);
-    }
-    if (id == "buttonPlayClick") {
-        Track t(0.5f, false, seed);
-        const int notes[] = {60, 64, 67, 72};
-        for (int k = 0; k < 4; ++k)
-            t.tone(0.06f * static_cast<float>(k), 0.4f, midiHz(notes[k] + 12), midiHz(notes[k] + 12), Wave::Triangle, 0.4f, 0.003f, 0.15f);
-        return t.finish(0.7f);
-    }
-    if (id == "smokeSFX") {
-        Track t(0.7f, false, seed);
-        t.noise(0, 0.65f, 0.9f, 0.15f, 0.02f, 0.02f, 0.2f);
-        t.tone(0, 0.3f, 120, 60, Wave::Sine, 0.4f, 0.005f, 0.1f);
-        return t.finish(0.7f);
-    }
-    if (id == "achievementSFX") {
-        Track t(1.0f, false, seed);
-        const int notes[] = {67, 72, 76, 79};
-        const float dur[] = {0.1f, 0.1f, 0.1f, 0.6f};
-        float at = 0;
-        for (int k = 0; k < 4; ++k) {
-            t.tone(at, dur[k] + 0.2f, midiHz(notes[k]), midiHz(notes[k]), Wave::Triangle, 0.4f, 0.005f, k == 3 ? 0.35f : 0.1f);
-            t.tone(at, dur[k] + 0.2f, midiHz(notes[k] + 12), midiHz(notes[k] + 12), Wave::Sine, 0.15f, 0.005f, 0.15f);
-            at += dur[k];
-        }
-        return t.finish(0.7f);
-    }
-    if (id == "leaderSelectSFX") {
-        Track t(0.5f, false, seed);
-        t.bell(0, 660, 0.5f, 0.15f, {1.0f, 1.5f, 3.0f});
-        t.bell(0.08f, 990, 0.4f, 0.15f, {1.0f, 2.0f});
-        return t.finish(0.7f);
-    }
-    if (id == "weaponEqMenuSFX") {
-        Track t(0.2f, false, seed);
-        t.noise(0, 0.1f, 0.5f, 0.3f, 0.1f, 0.002f, 0.03f);
-        t.tone(0, 0.15f, 320, 200, Wave::Square, 0.3f, 0.002f, 0.05f);
-        return t.finish(0.6f);
-    }
-    if (id == "swordEqSFX") {
-        Track t(0.6f, false, seed);
-        t.noise(0, 0.03f, 0.6f, 0.9f, 0.9f, 0.001f, 0.01f);
-        t.bell(0.005f, 1800, 0.5f, 0.14f, {1.0f, 1.51f, 2.28f});
-        return t.finish(0.7f);
-    }
-    if (id == "bossHornSFX") {
-        Track t(1.6f, false, seed);
-        t.tone(0, 1.5f, 110, 104, Wave::Saw, 0.5f, 0.15f, 1.2f, 0.006f);
-        t.tone(0, 1.5f, 165, 156, Wave::Saw, 0.3f, 0.2f, 1.0f, 0.006f);
-        t.tone(0, 1.5f, 55, 52, Wave::Sine, 0.4f, 0.1f, 1.2f);
-        return t.finish(0.8f);
-    }
-    if (id == "weaponPurSFX") {
-        Track t(0.6f, false, seed);
-        coins(t, 0, 6, 0.06f, seed);
-        return t.finish(0.7f);
-    }
-    if (id == "blacksmithSFX") {
-        Track t(0.9f, false, seed);
-        for (int k = 0; k < 3; ++k) {
-            t.noise(0.25f * static_cast<float>(k), 0.02f, 0.5f, 0.9f, 0.9f, 0.001f, 0.008f);
-            t.bell(0.25f * static_cast<float>(k), 1250, 0.5f, 0.1f, {1.0f, 2.41f, 3.95f});
-        }
-        return t.finish(0.7f);
-    }
-    if (id == "artificerSFX") {
-        Track t(0.7f, false, seed);
-        t.tone(0, 0.6f, 400, 1200, Wave::Sine, 0.4f, 0.05f, 0.5f, 0.04f);
-        coins(t, 0.3f, 3, 0.08f, seed);
-        return t.finish(0.7f);
-    }
-    if (id == "wizardSFX") {
-        Track t(0.9f, false, seed);
-        for (int k : {0, 4, 7, 11}) t.tone(0.04f * static_cast<float>(k), 0.7f, midiHz(62 + k), midiHz(74 + k), Wave::Triangle, 0.2f, 0.05f, 0.4f, 0.01f);
-        return t.finish(0.7f);
-    }
-    if (id == "portalSFX") {
-        Track t(0.8f, false, seed);
-        t.noise(0, 0.75f, 0.5f, 0.03f, 0.4f, 0.2f, 0.6f);
-        t.tone(0, 0.75f, 200, 900, Wave::Sine, 0.35f, 0.1f, 0.5f, 0.02f);
-        return t.finish(0.7f);
-    }
-    if (id == "chestSFX") {
-        Track t(0.7f, false, seed);
-        t.tone(0, 0.22f, 150, 230, Wave::Saw, 0.3f, 0.02f, 0.2f, 0.03f);
-        coins(t, 0.2f, 5, 0.07f, seed);
-        return t.finish(0.7f);
-    }
-    if (id == "goblinActiveSFX") {
-        Track t(0.6f, false, seed);
-        for (int k = 0; k < 6; ++k) {
-            float f = k % 2 ? 1200.0f : 900.0f;
-            t.tone(0.08f * static_cast<float>(k), 0.07f, f, f * 1.1f, Wave::Square, 0.3f, 0.002f, 0.04f);
-        }
-        return t.finish(0.6f);
-    }
-    if (id == "goblinCollectedSFX") {
-        Track t(0.6f, false, seed);
-        const int notes[] = {72, 76, 79, 84};
-        for (int k = 0; k < 4; ++k) t.tone(0.05f * static_cast<float>(k), 0.25f, midiHz(notes[k]), midiHz(notes[k]), Wave::Square, 0.25f, 0.002f, 0.08f);
-        coins(t, 0.2f, 4, 0.05f, seed);
-        return t.finish(0.7f);
-    }
-    if (id == "terrorBellsSFX") {
-        Track t(2.4f, false, seed);
-        t.bell(0, 196, 0.6f, 0.6f, {1.0f, 2.4f, 3.9f, 5.2f});
-        t.bell(0.8f, 185, 0.6f, 0.6f, {1.0f, 2.4f, 3.9f, 5.2f});
-        return t.finish(0.8f);
+    for (const Effect& e : kEffects) {
+        if (e.id != id) continue;
+        const uint32_t seed = seedOf(id);
+        Track t(e.seconds, false, seed);
+        e.play(t, seed);
+        return t.finish(e.peak);
     }
     return {};
 }
@@ -347,11 +352,11 @@ std::vector<float> make(std::string_view id) {
 } // namespace
 
 const std::vector<std::string>& gameClipIds() {
-    static const std::vector<std::string> ids = {
-        "gameMusic",      "gameSong",        "enemyHit",        "essSFX",          "weaponSlash",   "buttonClick",
-        "button2Click",   "pageButtonClick", "buttonPlayClick", "smokeSFX",        "achievementSFX", "leaderSelectSFX",
-        "weaponEqMenuSFX", "swordEqSFX",     "bossHornSFX",     "weaponPurSFX",    "blacksmithSFX", "artificerSFX",
-        "wizardSFX",      "portalSFX",       "chestSFX",        "goblinActiveSFX", "goblinCollectedSFX", "terrorBellsSFX"};
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> all = {"gameMusic", "gameSong"};
+        for (const Effect& e : kEffects) all.emplace_back(e.id);
+        return all;
+    }();
     return ids;
 }
 

@@ -47,32 +47,32 @@ void CurrencyManager::CurrentCurrencyUpdate() {
 
 void CurrencyManager::RelicTextUpdate() { showAbbreviated(relicText, currentRelic); }
 
+namespace {
+
+// The fields of SaveData beside the manager's, listed once for both copies.
+template <class Owner, class Record, class Copy> void eachSaved(Owner& CM, Record& r, Copy copy) {
+    copy(CM.currentEssence, r.currentEssence);
+    copy(CM.currentGold, r.currentGold);
+    copy(CM.currentRelic, r.currentRelic);
+    copy(CM.relicGoblinScore, r.relicGoblinScore);
+    copy(CM.goldScore, r.goldScore);
+    copy(CM.relicScore, r.relicScore);
+    copy(CM.essScore, r.essScore);
+    copy(CM.ratingRewardCollected, r.ratingRewardCollected);
+    copy(CM.facebookRewardCollected, r.facebookRewardCollected);
+    copy(CM.instagramRewardCollected, r.instagramRewardCollected);
+}
+
+} // namespace
+
 SaveData savegame::SaveBinding<CurrencyManager>::toRecord(const CurrencyManager& CM) {
     SaveData r;
-    r.currentEssence = CM.currentEssence;
-    r.currentGold = CM.currentGold;
-    r.currentRelic = CM.currentRelic;
-    r.relicGoblinScore = CM.relicGoblinScore;
-    r.goldScore = CM.goldScore;
-    r.relicScore = CM.relicScore;
-    r.essScore = CM.essScore;
-    r.ratingRewardCollected = CM.ratingRewardCollected;
-    r.facebookRewardCollected = CM.facebookRewardCollected;
-    r.instagramRewardCollected = CM.instagramRewardCollected;
+    eachSaved(CM, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<CurrencyManager>::fromRecord(CurrencyManager& CM, const SaveData& r) {
-    CM.currentEssence = r.currentEssence;
-    CM.currentGold = r.currentGold;
-    CM.currentRelic = r.currentRelic;
-    CM.relicGoblinScore = r.relicGoblinScore;
-    CM.relicScore = r.relicScore;
-    CM.goldScore = r.goldScore;
-    CM.essScore = r.essScore;
-    CM.ratingRewardCollected = r.ratingRewardCollected;
-    CM.facebookRewardCollected = r.facebookRewardCollected;
-    CM.instagramRewardCollected = r.instagramRewardCollected;
+    eachSaved(CM, r, savegame::intoOwner);
 }
 
 void CurrencyManager::SaveCurrencyData() { savegame::save(*this, savegame::Durability::Durable); }

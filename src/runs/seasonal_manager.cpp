@@ -141,26 +141,29 @@ void SeasonalManager::LoadSeasonalData() {
     if (allRewardsCollected()) shared::setActive(objMenu, false);
 }
 
+namespace {
+
+// The fields of SaveSeasonal beside the manager's, listed once for both copies.
+template <class Owner, class Record, class Copy> void eachSaved(Owner& s, Record& r, Copy copy) {
+    copy(s.enemyCount, r.enemyCount);
+    copy(s.bossCount, r.bossCount);
+    copy(s.relicGobCount, r.relicGobCount);
+    copy(s.enemyRewardCollected, r.enemyRewardCollected);
+    copy(s.bossRewardCollected, r.bossRewardCollected);
+    copy(s.relicGobRewardCollected, r.relicGobRewardCollected);
+    copy(s.finalRewardCollected, r.finalRewardCollected);
+}
+
+} // namespace
+
 SaveSeasonal savegame::SaveBinding<SeasonalManager>::toRecord(const SeasonalManager& s) {
     SaveSeasonal r;
-    r.enemyCount = s.enemyCount;
-    r.bossCount = s.bossCount;
-    r.relicGobCount = s.relicGobCount;
-    r.enemyRewardCollected = s.enemyRewardCollected;
-    r.bossRewardCollected = s.bossRewardCollected;
-    r.relicGobRewardCollected = s.relicGobRewardCollected;
-    r.finalRewardCollected = s.finalRewardCollected;
+    eachSaved(s, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<SeasonalManager>::fromRecord(SeasonalManager& s, const SaveSeasonal& r) {
-    s.enemyCount = r.enemyCount;
-    s.bossCount = r.bossCount;
-    s.relicGobCount = r.relicGobCount;
-    s.enemyRewardCollected = r.enemyRewardCollected;
-    s.bossRewardCollected = r.bossRewardCollected;
-    s.relicGobRewardCollected = r.relicGobRewardCollected;
-    s.finalRewardCollected = r.finalRewardCollected;
+    eachSaved(s, r, savegame::intoOwner);
 }
 
 void SeasonalManager::describe(shared::Fields& f) const {

@@ -139,38 +139,36 @@ void RelicUpgrades::DebugAddRelicScore() {
     relicUpgradeScore += 1;
 }
 
+namespace {
+
+// The fields of SaveAncientDeviceLevels beside the manager's, listed once for both copies (the
+// file calls fortune "haste").
+template <class Owner, class Record, class Copy> void eachSaved(Owner& RU, Record& r, Copy copy) {
+    copy(RU.fortuneUpgradeLevel, r.hasteLevel);
+    copy(RU.slayingUpgradeLevel, r.slayingLevel);
+    copy(RU.staminaUpgradeLevel, r.staminaLevel);
+    copy(RU.braveryUpgradeLevel, r.braveryLevel);
+    copy(RU.frailtyUpgradeLevel, r.frailtyLevel);
+    copy(RU.precisionUpgradeLevel, r.precisionLevel);
+    copy(RU.relicUpgradeScore, r.relicUpgradeScore);
+    copy(RU.fortuneUpgradeValue, r.fortuneUpgradeValue);
+    copy(RU.slayingUpgradeValue, r.slayingUpgradeValue);
+    copy(RU.staminaUpgradeValue, r.staminaUpgradeValue);
+    copy(RU.braveryUpgradeValue, r.braveryUpgradeValue);
+    copy(RU.frailtyUpgradeValue, r.frailtyUpgradeValue);
+    copy(RU.precisionUpgradeValue, r.precisionUpgradeValue);
+}
+
+} // namespace
+
 SaveAncientDeviceLevels savegame::SaveBinding<RelicUpgrades>::toRecord(const RelicUpgrades& RU) {
     SaveAncientDeviceLevels r;
-    r.hasteLevel = RU.fortuneUpgradeLevel;
-    r.slayingLevel = RU.slayingUpgradeLevel;
-    r.staminaLevel = RU.staminaUpgradeLevel;
-    r.braveryLevel = RU.braveryUpgradeLevel;
-    r.frailtyLevel = RU.frailtyUpgradeLevel;
-    r.precisionLevel = RU.precisionUpgradeLevel;
-    r.relicUpgradeScore = RU.relicUpgradeScore;
-    r.fortuneUpgradeValue = RU.fortuneUpgradeValue;
-    r.slayingUpgradeValue = RU.slayingUpgradeValue;
-    r.staminaUpgradeValue = RU.staminaUpgradeValue;
-    r.braveryUpgradeValue = RU.braveryUpgradeValue;
-    r.frailtyUpgradeValue = RU.frailtyUpgradeValue;
-    r.precisionUpgradeValue = RU.precisionUpgradeValue;
+    eachSaved(RU, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<RelicUpgrades>::fromRecord(RelicUpgrades& RU, const SaveAncientDeviceLevels& r) {
-    RU.fortuneUpgradeLevel = r.hasteLevel;
-    RU.slayingUpgradeLevel = r.slayingLevel;
-    RU.staminaUpgradeLevel = r.staminaLevel;
-    RU.braveryUpgradeLevel = r.braveryLevel;
-    RU.frailtyUpgradeLevel = r.frailtyLevel;
-    RU.precisionUpgradeLevel = r.precisionLevel;
-    RU.relicUpgradeScore = r.relicUpgradeScore;
-    RU.fortuneUpgradeValue = r.fortuneUpgradeValue;
-    RU.slayingUpgradeValue = r.slayingUpgradeValue;
-    RU.staminaUpgradeValue = r.staminaUpgradeValue;
-    RU.braveryUpgradeValue = r.braveryUpgradeValue;
-    RU.frailtyUpgradeValue = r.frailtyUpgradeValue;
-    RU.precisionUpgradeValue = r.precisionUpgradeValue;
+    eachSaved(RU, r, savegame::intoOwner);
 }
 
 void RelicUpgrades::describe(shared::Fields& f) const {

@@ -52,4 +52,16 @@ template <class Owner> bool load(Owner& owner) {
     return true;
 }
 
+// For a binding whose two copies go field for field, its source lists the pairs once, handing each
+// owner field and its record field to `copy`, and the copies pass the direction:
+//
+//     template <class Owner, class Record, class Copy> void eachSaved(Owner& SM, Record& r, Copy copy) {
+//         copy(SM.stageNum, r.stageNum);
+//         copy(SM.highestStage, r.highestStage);
+//     }
+//     toRecord:   eachSaved(SM, r, savegame::intoRecord);
+//     fromRecord: eachSaved(SM, r, savegame::intoOwner);
+inline constexpr auto intoRecord = [](const auto& owner, auto& record) { record = owner; };
+inline constexpr auto intoOwner = [](auto& owner, const auto& record) { owner = record; };
+
 } // namespace savegame

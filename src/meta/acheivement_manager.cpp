@@ -14,58 +14,34 @@
 
 namespace {
 
-// One achievement's ladder: the targets shown, the counts that earn each step, and its task text
-// around the target (the first step's ending, then the others').
+// One achievement's ladder: the targets shown, its task text around the target (the first step's
+// ending, then the others'), and the count that earns a step where it is not the target shown (0:
+// the target earns it).
 struct Ladder {
     std::array<int32_t, 7> shown;
-    std::array<int32_t, 7> earnedAt;
     const char* before;
     const char* afterOne;
     const char* afterMany;
+    std::array<int32_t, 7> earnedOverride{};
+
+    int32_t earnedAt(size_t step) const {
+        return earnedOverride[step] != 0 ? earnedOverride[step] : shown[step];
+    }
 };
 
 constexpr const char* kRed = "<color=#951717>";
 
 constexpr std::array<Ladder, AcheivementManager::kAchievements> kLadders = {{
-    {{50, 200, 500, 1000, 2500, 5000, 10000},
-     {50, 200, 500, 1000, 2500, 5000, 10000},
-     "Kill ",
-     "</color> enemies",
-     "</color> enemies"},
-    {{1, 10, 20, 50, 100, 200, 400},
-     {1, 10, 20, 50, 100, 200, 400},
-     "Defeat ",
-     "</color> boss",
-     "</color> bosses"},
+    {{50, 200, 500, 1000, 2500, 5000, 10000}, "Kill ", "</color> enemies", "</color> enemies"},
+    {{1, 10, 20, 50, 100, 200, 400}, "Defeat ", "</color> boss", "</color> bosses"},
     // The third step shows 20 but is earned at 25.
-    {{5, 10, 20, 50, 75, 100, 125},
-     {5, 10, 25, 50, 75, 100, 125},
-     "Upgrade mob members ",
-     "</color> times",
-     "</color> times"},
-    {{1, 5, 10, 0, 0, 0, 0}, {1, 5, 10, 0, 0, 0, 0}, "Upgrade ", "</color> relic", "</color> relics"},
-    {{1, 5, 10, 25, 50, 75, 100},
-     {1, 5, 10, 25, 50, 75, 100},
-     "Collect relics from the Relic Goblin ",
-     "</color> time",
-     "</color> times"},
-    {{2000, 10000, 50000, 100000, 250000, 500000, 1000000},
-     {2000, 10000, 50000, 100000, 250000, 500000, 1000000},
-     "Tap ",
-     "</color> times",
-     "</color> times"},
-    {{5, 25, 75, 100, 200, 500, 800},
-     {5, 25, 75, 100, 200, 500, 800},
-     "Complete ",
-     "</color> waves",
-     "</color> waves"},
-    {{1, 5, 10, 20, 30, 40, 50},
-     {1, 5, 10, 20, 30, 40, 50},
-     "Purchase ",
-     "</color> weapon",
-     "</color> weapons"},
+    {{5, 10, 20, 50, 75, 100, 125}, "Upgrade mob members ", "</color> times", "</color> times", {0, 0, 25}},
+    {{1, 5, 10, 0, 0, 0, 0}, "Upgrade ", "</color> relic", "</color> relics"},
+    {{1, 5, 10, 25, 50, 75, 100}, "Collect relics from the Relic Goblin ", "</color> time", "</color> times"},
+    {{2000, 10000, 50000, 100000, 250000, 500000, 1000000}, "Tap ", "</color> times", "</color> times"},
+    {{5, 25, 75, 100, 200, 500, 800}, "Complete ", "</color> waves", "</color> waves"},
+    {{1, 5, 10, 20, 30, 40, 50}, "Purchase ", "</color> weapon", "</color> weapons"},
     {{10, 20, 30, 40, 50, 75, 100},
-     {10, 20, 30, 40, 50, 75, 100},
      "Defeat ",
      "</color> bosses at the Bridge of Malevolence",
      "</color> bosses at the Bridge of Malevolence"},
@@ -182,15 +158,15 @@ void AcheivementManager::earnSteps(int n) {
     const Ladder& l = kLadders[at(n)];
     if (n == kGauntletAchievement) {
         for (int k = 1; k <= 5; ++k)
-            if (count == l.earnedAt[at(k)]) flags[at(k)] = true;
-        if (count >= l.earnedAt[at(6)]) {
+            if (count == l.earnedAt(at(k))) flags[at(k)] = true;
+        if (count >= l.earnedAt(at(6))) {
             flags[at(6)] = true;
-            if (count == l.earnedAt[at(7)]) flags[at(7)] = true;
+            if (count == l.earnedAt(at(7))) flags[at(7)] = true;
         }
         return;
     }
     for (int k = 1; k <= steps(n); ++k) {
-        if (count < l.earnedAt[at(k)]) break;
+        if (count < l.earnedAt(at(k))) break;
         flags[at(k)] = true;
     }
 }

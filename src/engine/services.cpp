@@ -204,16 +204,26 @@ bool RecordingUrlOpener::open(const std::string& url) {
 }
 
 // ---- Platform -----------------------------------------------------------------------------------
-Platform Platform::headless(const std::filesystem::path& dataDir, uint64_t seed) {
-    Platform p;
-    p.log = std::make_unique<Log>();
-    p.files = std::make_unique<DiskFiles>(dataDir);
+namespace {
+
+// What a headless game has besides its log and its files: settings kept in those files, input
+// queued by its caller, the game's own adverts, and links and screen captures only noted.
+void withHeadlessServices(Platform& p, uint64_t seed) {
     p.settings = std::make_unique<FileSettings>(*p.files, *p.log);
     p.input = std::make_unique<QueuedInput>();
     p.ads = std::make_unique<LocalAds>();
     p.urls = std::make_unique<RecordingUrlOpener>();
     p.capture = std::make_unique<RecordingScreenCapture>();
     p.seed = seed;
+}
+
+} // namespace
+
+Platform Platform::headless(const std::filesystem::path& dataDir, uint64_t seed) {
+    Platform p;
+    p.log = std::make_unique<Log>();
+    p.files = std::make_unique<DiskFiles>(dataDir);
+    withHeadlessServices(p, seed);
     return p;
 }
 
@@ -235,12 +245,7 @@ std::optional<Platform> Platform::claimHeadless(const std::filesystem::path& dat
         break;
     }
     p.files = std::move(files);
-    p.settings = std::make_unique<FileSettings>(*p.files, *p.log);
-    p.input = std::make_unique<QueuedInput>();
-    p.ads = std::make_unique<LocalAds>();
-    p.urls = std::make_unique<RecordingUrlOpener>();
-    p.capture = std::make_unique<RecordingScreenCapture>();
-    p.seed = seed;
+    withHeadlessServices(p, seed);
     return p;
 }
 

@@ -21,42 +21,17 @@
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
 #include "scenes/game_scenes.h"
+#include "support/headless_game.h"
 #include "town/leader_manager.h"
 #include "town/rescue_manager.h"
 
 namespace {
 
-struct Game {
-    engine::World world;
-    engine::HeadlessRunner run{world, 0.05f};
-    explicit Game(const std::filesystem::path& dir) : world(engine::Platform::headless(dir, 3)) {
-        scenes::registerGameScenes(world);
-    }
-    template <class T> T& the() {
-        T* t = world.findObjectOfType<T>();
-        EXPECT_NE(t, nullptr);
-        return *t;
-    }
+struct Game : support::HeadlessGame {
+    explicit Game(const std::filesystem::path& dir) : HeadlessGame(engine::Platform::headless(dir, 3)) {}
     void intoTown() {
         world.loadScene("InTown");
         run.run(0.5);
-    }
-    // Runs until the scene is active; false when it never comes.
-    bool until(const std::string& scene, double seconds = 10) {
-        return run.runUntil([&] { return world.activeSceneName() == scene; }, seconds);
-    }
-    // Presses a button and lets its panel settle.
-    bool press(const std::string& handler) {
-        bool ok = run.press(handler);
-        run.run(0.3);
-        return ok;
-    }
-    void play(int leader) {
-        ASSERT_TRUE(press("OpenLeaderSelection"));
-        ASSERT_TRUE(press("Mob" + std::to_string(leader) + "Selection"));
-        ASSERT_TRUE(run.press("PlayGame"));
-        ASSERT_TRUE(until("OutoftheGates"));
-        run.frames(2);
     }
 };
 

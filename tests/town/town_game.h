@@ -17,6 +17,7 @@
 #include "runs/scene_change.h"
 #include "scenes/game_scenes.h"
 #include "scenes/ui_kit.h"
+#include "support/headless_game.h"
 
 namespace towntest {
 
@@ -30,36 +31,15 @@ inline engine::Platform recordingPlatform(const std::filesystem::path& dir,
 // Where the steady taps of a fight land: on the road, and on a rescue note's button when one is open.
 inline constexpr engine::Vec2 kFightTap{360, 700};
 
-struct TownGame {
+// The file writes, noted in order: a base of TownGame, so that they are there before its world is.
+struct NotedWrites {
     std::vector<std::string> writes;
-    engine::World world;
-    engine::HeadlessRunner run{world, 0.05f};
+};
 
-    explicit TownGame(const std::filesystem::path& dir) : world(recordingPlatform(dir, writes)) {
-        scenes::registerGameScenes(world);
+struct TownGame : NotedWrites, support::HeadlessGame {
+    explicit TownGame(const std::filesystem::path& dir) : HeadlessGame(recordingPlatform(dir, writes)) {
         world.loadScene("InTown");
         run.run(0.5);
-    }
-    template <class T> T& the() {
-        T* t = world.findObjectOfType<T>();
-        EXPECT_NE(t, nullptr);
-        return *t;
-    }
-    bool until(const std::string& scene, double seconds = 10) {
-        return run.runUntil([&] { return world.activeSceneName() == scene; }, seconds);
-    }
-    // Presses a shown button and lets its panel settle; false when none is shown.
-    bool press(const std::string& handler) {
-        bool ok = run.press(handler);
-        run.run(0.3);
-        return ok;
-    }
-    void play(int leader) {
-        ASSERT_TRUE(press("OpenLeaderSelection"));
-        ASSERT_TRUE(press("Mob" + std::to_string(leader) + "Selection"));
-        ASSERT_TRUE(run.press("PlayGame"));
-        ASSERT_TRUE(until("OutoftheGates"));
-        run.frames(2);
     }
     void goTo(const std::string& scene) {
         world.loadScene(scene);

@@ -221,6 +221,21 @@ engine::Routine SceneChange::DreadBacktoTown() {
     backInTown(false);
 }
 
+void SceneChange::clearRunCounters() {
+    if (KCM) {
+        KCM->killCount = 0;
+        shared::setText(KCM->killCountText, "0");
+    }
+    if (DB) DB->reset();
+    mobScoreCounter = false;
+    if (SM) {
+        if (SM->highestStage <= 0) SM->highestStage = SM->stageNum;
+        if (SM->stageNum > SM->highestStage) SM->highestStage = SM->stageNum;
+        SM->stageNum = 0;
+        shared::setText(SM->stageText, "0");
+    }
+}
+
 void SceneChange::backInTown(bool byMenu) {
     world().loadScene("InTown");
     townColumn();
@@ -233,11 +248,7 @@ void SceneChange::backInTown(bool byMenu) {
 
     // The run pays its relics before the kill count is cleared.
     if (CM) CM->RelicToAdd();
-    if (KCM) {
-        KCM->killCount = 0;
-        shared::setText(KCM->killCountText, "0");
-    }
-    if (DB) DB->reset();
+    clearRunCounters();
 
     if (mob) {
         mob->enemyEngaged = false;
@@ -246,18 +257,10 @@ void SceneChange::backInTown(bool byMenu) {
         mob->endOfTheRoadCheck = false;
         mob->enemyFound = false;
     }
-    mobScoreCounter = false;
-
-    if (SM) {
-        if (SM->highestStage <= 0) SM->highestStage = SM->stageNum;
-        if (SM->stageNum > SM->highestStage) SM->highestStage = SM->stageNum;
-        SM->stageNum = 0;
-    }
     if (byMenu) {
         RTTScore += 1;
         if (GSM) shared::setText(GSM->RTTScoreText, std::to_string(RTTScore));
     }
-    if (SM) shared::setText(SM->stageText, "0");
     if (LM) LM->leaderSaved = false;
 
     setPartyEnemyFound(false);

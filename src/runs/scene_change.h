@@ -69,6 +69,9 @@ class SceneChange : public RunState {
     engine::Routine BOMBacktoTown();
     // The second step of both ways back to town; `byMenu` is the return through the menu.
     void backInTown(bool byMenu);
+    // A run over, on either way home: the kill count and the dread bar cleared, the stage reached kept
+    // as the best when it is one, and the stage count back to 0.
+    void clearRunCounters();
     // The columns of the transitions table.
     void roadColumn();
     void seasonalColumn();

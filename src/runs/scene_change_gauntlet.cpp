@@ -129,21 +129,10 @@ engine::Routine SceneChange::BOMBacktoTown() {
     if (RU && RU->staminaUpgradeLevel > 0) shared::trigger(anim[autoAttack], "close");
     if (armorer) armorer->ArmorerIconOpen();
     if (seasonalManager) seasonalManager->WTLIconOpen();
-    if (KCM) {
-        KCM->killCount = 0;
-        shared::setText(KCM->killCountText, "0");
-    }
-    if (DB) DB->reset();
+    clearRunCounters();
     if (mob) {
         mob->enemyFound = false;
         mob->enemyEngaged = false;
-    }
-    mobScoreCounter = false;
-    if (SM) {
-        if (SM->highestStage <= 0) SM->highestStage = SM->stageNum;
-        if (SM->stageNum > SM->highestStage) SM->highestStage = SM->stageNum;
-        SM->stageNum = 0;
-        shared::setText(SM->stageText, "0");
     }
     setPartyEnemyFound(false);
     cancelAutoAttacks();

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/canvas/convex_cover.h"
+
 namespace platform::canvas {
 
 using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr int kSamples = 4; // sub-rows per pixel row
 constexpr float kPi = std::numbers::pi_v<float>;
 } // namespace
 
@@ -66,41 +67,10 @@ void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Co
 
 void Raster::fillPolygon(const std::vector<Vec2>& pts, Color c) {
     if (pts.size() < 3 || c.a <= 0.0f || w_ == 0 || h_ == 0) return;
-    float minY = pts[0].y, maxY = pts[0].y;
-    for (Vec2 p : pts) {
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(h_ - 1, static_cast<int>(std::ceil(maxY)));
-    for (int y = y0; y <= y1; ++y) {
-        int lo = w_, hi = -1;
-        for (int s = 0; s < kSamples; ++s) {
-            float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSamples;
-            // A convex shape crosses each line in one span, from its leftmost to its rightmost crossing.
-            float xl = 1e30f, xr = -1e30f;
-            for (size_t i = 0; i < pts.size(); ++i) {
-                Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-                if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy)) {
-                    float x = a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x);
-                    xl = std::min(xl, x);
-                    xr = std::max(xr, x);
-                }
-            }
-            xl = std::max(xl, 0.0f);
-            xr = std::min(xr, static_cast<float>(w_));
-            if (xr <= xl) continue;
-            int il = static_cast<int>(std::floor(xl)), ir = std::min(w_ - 1, static_cast<int>(std::floor(xr)));
-            for (int x = il; x <= ir; ++x) {
-                float cov = std::min(xr, static_cast<float>(x + 1)) - std::max(xl, static_cast<float>(x));
-                if (cov > 0) cover_[static_cast<size_t>(x)] += cov / kSamples;
-            }
-            lo = std::min(lo, il);
-            hi = std::max(hi, ir);
-        }
-        if (hi < lo) continue;
+    coverConvex(pts, {0, 0, w_, h_}, cover_, [&](int y, int lo, int hi) {
         blendRow(y, cover_, lo, hi, c);
         std::fill(cover_.begin() + lo, cover_.begin() + hi + 1, 0.0f);
-    }
+    });
 }
 
 void Raster::fillRect(float x, float y, float w, float h, Color top, Color bottom) {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/canvas/convex_cover.h"
+
 namespace platform::canvas {
 
 using engine::Color;
@@ -12,7 +14,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kSamples = 4; // sub-rows per pixel row, as the shape painter
+constexpr int kSamples = kCoverSamples; // sub-rows per pixel row, as convex shapes have
 constexpr float kPi = std::numbers::pi_v<float>;
 
 uint32_t byteOf(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -86,40 +88,7 @@ void Surface::fillRect(FRect r, Color c, float alpha) {
 void Surface::fillPolygon(const std::vector<Vec2>& pts, Color c, float alpha) {
     uint32_t colour = premultiplied(c, alpha);
     if (pts.size() < 3 || (colour >> 24) == 0 || clip_.empty()) return;
-    float minY = pts[0].y, maxY = pts[0].y;
-    for (Vec2 p : pts) {
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    int y0 = std::max(clip_.y0, static_cast<int>(std::floor(minY)));
-    int y1 = std::min(clip_.y1 - 1, static_cast<int>(std::ceil(maxY)));
-    const float left = static_cast<float>(clip_.x0), right = static_cast<float>(clip_.x1);
-    for (int y = y0; y <= y1; ++y) {
-        int lo = clip_.x1, hi = -1;
-        for (int s = 0; s < kSamples; ++s) {
-            float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSamples;
-            // A convex shape crosses each line in one span, from its leftmost to its rightmost crossing.
-            float xl = 1e30f, xr = -1e30f;
-            for (size_t i = 0; i < pts.size(); ++i) {
-                Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-                if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy)) {
-                    float x = a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x);
-                    xl = std::min(xl, x);
-                    xr = std::max(xr, x);
-                }
-            }
-            xl = std::max(xl, left);
-            xr = std::min(xr, right);
-            if (xr <= xl) continue;
-            int il = static_cast<int>(std::floor(xl)), ir = std::min(clip_.x1 - 1, static_cast<int>(std::floor(xr)));
-            for (int x = il; x <= ir; ++x) {
-                float cov = std::min(xr, static_cast<float>(x + 1)) - std::max(xl, static_cast<float>(x));
-                if (cov > 0) cover_[static_cast<size_t>(x)] += cov / kSamples;
-            }
-            lo = std::min(lo, il);
-            hi = std::max(hi, ir);
-        }
-        if (hi < lo) continue;
+    coverConvex(pts, {clip_.x0, clip_.y0, clip_.x1, clip_.y1}, cover_, [&](int y, int lo, int hi) {
         uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
         for (int x = lo; x <= hi; ++x) {
             float cov = std::min(1.0f, cover_[static_cast<size_t>(x)]);
@@ -128,7 +97,7 @@ void Surface::fillPolygon(const std::vector<Vec2>& pts, Color c, float alpha) {
             uint32_t a = static_cast<uint32_t>(std::lround(cov * 255.0f));
             row[x] = over(a == 255 ? colour : scale(colour, a), row[x]);
         }
-    }
+    });
 }
 
 void Surface::fillEllipse(float cx, float cy, float rx, float ry, Color c, float alpha) {

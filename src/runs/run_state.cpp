@@ -38,34 +38,35 @@ void RunState::SaveSceneData() {
     savegame::save(*this, savegame::Durability::Durable);
 }
 
+namespace {
+
+// The fields of SaveScene beside the run state's, listed once for both copies (the scene's name
+// aside: the record may hold none).
+template <class Owner, class Record, class Copy> void eachSaved(Owner& SC, Record& r, Copy copy) {
+    copy(SC.waveScore, r.waveScore);
+    for (size_t i = 0; i < 5; ++i)
+        copy(SC.mobScore[i], r.mobScore[i]);
+    copy(SC.RTTScore, r.RTTScore);
+    copy(SC.BOMScore, r.BOMScore);
+    copy(SC.huntingModeUnlocked, r.huntingModeUnlocked);
+    for (size_t i = 0; i < 5; ++i)
+        copy(SC.huntingModeActive[i], r.huntingModeActive[i]);
+    copy(SC.WTLPlay, r.WTLPlay);
+    copy(SC.BOMTimer, r.BOMTimer);
+}
+
+} // namespace
+
 SaveScene savegame::SaveBinding<RunState>::toRecord(const RunState& SC) {
     SaveScene r;
     r.sceneName = SC.sceneName;
-    r.waveScore = SC.waveScore;
-    for (size_t i = 0; i < 5; ++i)
-        r.mobScore[i] = SC.mobScore[i];
-    r.RTTScore = SC.RTTScore;
-    r.BOMScore = SC.BOMScore;
-    r.huntingModeUnlocked = SC.huntingModeUnlocked;
-    for (size_t i = 0; i < 5; ++i)
-        r.huntingModeActive[i] = SC.huntingModeActive[i];
-    r.WTLPlay = SC.WTLPlay;
-    r.BOMTimer = SC.BOMTimer;
+    eachSaved(SC, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<RunState>::fromRecord(RunState& SC, const SaveScene& r) {
     SC.sceneName = r.sceneName.value_or(std::string());
-    SC.waveScore = r.waveScore;
-    for (size_t i = 0; i < 5; ++i)
-        SC.mobScore[i] = r.mobScore[i];
-    SC.RTTScore = r.RTTScore;
-    SC.BOMTimer = r.BOMTimer;
-    SC.BOMScore = r.BOMScore;
-    for (size_t i = 0; i < 5; ++i)
-        SC.huntingModeActive[i] = r.huntingModeActive[i];
-    SC.huntingModeUnlocked = r.huntingModeUnlocked;
-    SC.WTLPlay = r.WTLPlay;
+    eachSaved(SC, r, savegame::intoOwner);
 }
 
 void RunState::describe(shared::Fields& f) const {

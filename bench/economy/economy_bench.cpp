@@ -65,7 +65,7 @@ class Bot {
 
     Balances balances() {
         CurrencyManager& cm = the<CurrencyManager>();
-        return {cm.currentGold, cm.currentEssence, cm.currentRelic};
+        return {cm.wallet().currentGold, cm.wallet().currentEssence, cm.wallet().currentRelic};
     }
 
     // Every open service in turn, buying until nothing useful is affordable.
@@ -122,7 +122,7 @@ class Bot {
         for (;;) {
             int best = 0;
             for (int n = 1; n <= 5; ++n)
-                if (mub.mobupgradeValue[n - 1] <= cm.currentEssence &&
+                if (mub.mobupgradeValue[n - 1] <= cm.wallet().currentEssence &&
                     (best == 0 || mub.mobupgradeValue[n - 1] < mub.mobupgradeValue[best - 1]))
                     best = n;
             if (best == 0) break;
@@ -142,7 +142,7 @@ class Bot {
             for (size_t i = 0; i < RelicUpgrades::kUpgrades; ++i) {
                 const auto u = static_cast<RelicUpgrades::Upgrade>(i);
                 if (u == RelicUpgrades::Stamina || ru.level(u) >= ru.cap(u)) continue;
-                if (ru.price(u) > cm.currentRelic) continue;
+                if (ru.price(u) > cm.wallet().currentRelic) continue;
                 if (best < 0 || ru.price(u) < ru.price(static_cast<RelicUpgrades::Upgrade>(best)))
                     best = static_cast<int>(i);
             }
@@ -162,7 +162,7 @@ class Bot {
             int bm = 0, bk = 0;
             for (int m = 1; m <= 5; ++m)
                 for (int k = 1; k <= 2; ++k)
-                    if (!am.owns(m, k) && am.price(m, k) <= cm.currentRelic &&
+                    if (!am.owns(m, k) && am.price(m, k) <= cm.wallet().currentRelic &&
                         (bm == 0 || am.price(m, k) < am.price(bm, bk))) {
                         bm = m;
                         bk = k;

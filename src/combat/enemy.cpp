@@ -140,37 +140,38 @@ void Enemy::onStart() {
     refreshHealthText();
 }
 
-void Enemy::TakeDamage(float /*damage*/) {
+void Enemy::TakeDamage(float damage) {
     if (health() < 0.0f || isDead || !playerFound) return;
     if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (!dmgManager) return;
     if (mobAttack && !mobAttack->attackStarted) mobAttack->attackStarted = true;
-    GetDamage(dmgManager->totalMobDmg);
-    health() -= dmgManager->totalMobDmg;
+    const float dealt = GetDamage(damage);
+    health() -= dealt;
     shared::setFill(enemyHealthBar, health() / maxHealth);
     refreshHealthText();
     if (sfx) sfx->EnemyHitSound();
 }
 
-void Enemy::GetDamage(float combatDamage) {
+float Enemy::GetDamage(float combatDamage) {
     const int32_t roll = random().rangeInt(0, 100);
-    if (dmgManager->critChance >= static_cast<float>(roll)) {
-        dmgManager->totalMobDmg = combatDamage * 3.0f;
-        ShowCritFloatingText();
-    } else {
-        dmgManager->totalMobDmg = combatDamage;
-        ShowFloatingText();
-    }
+    const bool critical = dmgManager->critChance >= static_cast<float>(roll);
+    const float dealt = critical ? combatDamage * 3.0f : combatDamage;
+    // The party's total carries the blow as struck, a critical one tripled.
+    dmgManager->totalMobDmg = dealt;
+    showFloating(critical ? critFloatingTextTemplate : floatingTextTemplate, dealt);
+    return dealt;
 }
 
-void Enemy::ShowFloatingText() { showFloating(floatingTextTemplate); }
-void Enemy::ShowCritFloatingText() { showFloating(critFloatingTextTemplate); }
+void Enemy::ShowFloatingText() { showFloating(floatingTextTemplate, dmgManager ? dmgManager->totalMobDmg : 0.0f); }
+void Enemy::ShowCritFloatingText() {
+    showFloating(critFloatingTextTemplate, dmgManager ? dmgManager->totalMobDmg : 0.0f);
+}
 
-void Enemy::showFloating(const engine::Template& t) {
-    if (!t.build || !dmgManager) return;
+void Enemy::showFloating(const engine::Template& t, float damage) {
+    if (!t.build) return;
     engine::Vec2 at = combatTextLocation ? combatTextLocation->position() : gameObject().position();
     engine::GameObject& copy = world().instantiate(t, at, &gameObject());
-    if (auto text = floatingNumber(dmgManager->totalMobDmg))
+    if (auto text = floatingNumber(damage))
         if (auto* label = copy.getInChildren<engine::Text>()) label->text = *text;
 }
 
@@ -201,13 +202,13 @@ void Enemy::killSequence() {
         if (killCount) killCount->AddKill(kill);
         if (SE) SE->bossSpawnCounter = 0;
         if (SC) {
-            SC->BOMScore += 1;
-            if (GSM) shared::setText(GSM->BOMScore, std::to_string(SC->BOMScore));
+            SC->tally().BOMScore += 1;
+            if (GSM) shared::setText(GSM->BOMScore, std::to_string(SC->tally().BOMScore));
         }
     } else if (boss) {
         if (AM) {
-            AM->bossKillCount += 1;
-            if (GSM) shared::setText(GSM->bossDefeatedScore, std::to_string(AM->bossKillCount));
+            AM->tally().bossKillCount += 1;
+            if (GSM) shared::setText(GSM->bossDefeatedScore, std::to_string(AM->tally().bossKillCount));
         }
         if (sfx) sfx->EnemySmokeSound();
         if (loot) loot->LootCreation();

@@ -79,10 +79,10 @@ class Enemy : public engine::Behaviour, public BlowTarget {
     engine::Ref<RelicUpgrades> relicUpgrades;
     engine::Ref<Mob> mob;
 
-    // A blow of the party; the damage itself is read from the damage manager.
+    // A blow of the party, of the damage it was struck with.
     void TakeDamage(float damage) override;
-    // The critical roll and the floating number of one blow.
-    void GetDamage(float combatDamage);
+    // The critical roll and the floating number of one blow; the damage it deals.
+    float GetDamage(float combatDamage);
     void ShowFloatingText();
     void ShowCritFloatingText();
     // One step of walking left.
@@ -113,7 +113,7 @@ class Enemy : public engine::Behaviour, public BlowTarget {
   private:
     EnemyHealth* shared_ = nullptr;
     void refreshHealthText();
-    void showFloating(const engine::Template& t);
+    void showFloating(const engine::Template& t, float damage);
     void killSequence();
     int huntingMode() const;
     bool inGauntlet() const;

@@ -297,6 +297,7 @@ void World::step(float dt) {
     physics();            // 4
     updates();            // 5
     runDue();             // 6
+    frameEnd();
     cleanup();            // 7
     frameHit_ = {};
 }
@@ -495,6 +496,15 @@ void World::updates() {
     for (size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i];
         if (!a->gameObject().destroyed_ && a->gameObject().activeInHierarchy()) a->advance(dt_);
+    }
+}
+
+void World::frameEnd() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->enabled_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy())
+            b->onFrameEnd();
     }
 }
 

@@ -94,23 +94,23 @@ bool AcheivementManager::earned(int achievement, int step) const {
 int32_t AcheivementManager::counter(int achievement) const {
     switch (achievement) {
     case 1:
-        return KCM ? KCM->killCountScore : 0;
+        return KCM ? KCM->tally().killCountScore : 0;
     case 2:
-        return bossKillCount;
+        return tally().bossKillCount;
     case 3:
         return MUB ? MUB->upgradeScore : 0;
     case 4:
         return RU ? RU->relicUpgradeScore : 0;
     case 5:
-        return CM ? CM->relicGoblinScore : 0;
+        return CM ? CM->wallet().relicGoblinScore : 0;
     case 6:
-        return KCM ? KCM->tapScore : 0;
+        return KCM ? KCM->tally().tapScore : 0;
     case 7:
-        return SC ? SC->waveScore : 0;
+        return SC ? SC->tally().waveScore : 0;
     case 8:
         return WPM ? WPM->weaponScore : 0;
     case 9:
-        return SC ? SC->BOMScore : 0;
+        return SC ? SC->tally().BOMScore : 0;
     default:
         return 0;
     }
@@ -221,7 +221,7 @@ void AcheivementManager::DeleteAchLevelDebug() {
 }
 
 void AcheivementManager::BossKillCountDebug() {
-    bossKillCount += 10;
+    tally().bossKillCount += 10;
 }
 
 void AcheivementManager::DebugAch() {
@@ -231,7 +231,7 @@ void AcheivementManager::DebugAch() {
 
 SaveAcheivements savegame::SaveBinding<AcheivementManager>::toRecord(const AcheivementManager& AM) {
     SaveAcheivements r;
-    r.bossKillCount = AM.bossKillCount;
+    r.bossKillCount = AM.tally().bossKillCount;
     for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
         for (size_t k = 0; k < AcheivementManager::kMaxSteps; ++k)
             r.achCollected[n][k] = AM.achCollected[n][k];
@@ -249,7 +249,7 @@ void savegame::SaveBinding<AcheivementManager>::fromRecord(AcheivementManager& A
             AM.achCollected[n][k] = r.achCollected[n][k];
         AM.achLevel[n] = r.achLevel[n];
     }
-    AM.bossKillCount = r.bossKillCount;
+    AM.tally().bossKillCount = r.bossKillCount;
 }
 
 void AcheivementManager::SaveAcheivementData() {
@@ -259,14 +259,14 @@ void AcheivementManager::SaveAcheivementData() {
 void AcheivementManager::LoadAcheivementData() {
     if (!savegame::load(*this)) return;
     if (GSM) {
-        shared::setText(GSM->bossDefeatedScore, std::to_string(bossKillCount));
-        shared::setText(GSM->BOMScore, std::to_string(SC ? SC->BOMScore : 0));
+        shared::setText(GSM->bossDefeatedScore, std::to_string(tally().bossKillCount));
+        shared::setText(GSM->BOMScore, std::to_string(SC ? SC->tally().BOMScore : 0));
     }
 }
 
 void AcheivementManager::describe(shared::Fields& f) const {
     f.add("menuOpened", menuOpened);
-    f.add("bossKillCount", bossKillCount);
+    f.add("bossKillCount", tally().bossKillCount);
     for (int n = 1; n <= kAchievements; ++n) {
         const std::string ach = "ach" + std::to_string(n);
         f.add(ach + "Value", achValue[at(n)]);

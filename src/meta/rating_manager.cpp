@@ -70,7 +70,7 @@ void RatingManager::takeReward(const engine::Ref<engine::Animator>& window, cons
     shared::setActive(entry, false);
     if (!CM) return;
     (CM.get()->*pay)();
-    if (CM->ratingRewardCollected && CM->facebookRewardCollected && CM->instagramRewardCollected) {
+    if (CM->wallet().ratingRewardCollected && CM->wallet().facebookRewardCollected && CM->wallet().instagramRewardCollected) {
         shared::trigger(socialMenu, "close");
         shared::setActive(CM->socialBtn, false);
     }

@@ -22,6 +22,14 @@ std::int32_t truncateToInt(float v) {
     return static_cast<std::int32_t>(v);
 }
 
+std::int32_t truncateToInt(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double kLimit = 2147483648.0;
+    if (v >= kLimit) return std::numeric_limits<std::int32_t>::max();
+    if (v < -kLimit) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
+
 std::int32_t addToCounter(std::int32_t counter, std::int32_t amount) {
     const std::int64_t sum = static_cast<std::int64_t>(counter) + amount;
     if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();

@@ -55,18 +55,18 @@ void ArmorerManager::showOwned(int m, int k) {
 
 void ArmorerManager::BuyMobOutfit(int m, int k) {
     if (!valid(m, k)) return;
+    auto dress = [&] {
+        if (sfx) sfx->WeaponPurchaseSound();
+        ownedOutfits[at(m)][at(k)] = true;
+        showOwned(m, k);
+        SaveArmorerData();
+    };
     if (k <= 2) {
-        const double cost = static_cast<double>(price(m, k));
-        if (!CM || CM->currentRelic < cost) return;
-        if (sfx) sfx->WeaponPurchaseSound();
-        CM->currentRelic -= cost;
-    } else {
-        if (!AM || !AM->collected(outfit3Achievement(m), 7)) return;
-        if (sfx) sfx->WeaponPurchaseSound();
+        if (CM) CM->wallet().trySpend(Currency::Relic, static_cast<double>(price(m, k)), dress);
+    } else if (AM && AM->collected(outfit3Achievement(m), 7)) {
+        // The third outfit is the achievement's reward: it costs nothing.
+        dress();
     }
-    ownedOutfits[at(m)][at(k)] = true;
-    showOwned(m, k);
-    SaveArmorerData();
 }
 
 void ArmorerManager::ArmorerOpen() {

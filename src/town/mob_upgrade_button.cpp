@@ -60,17 +60,17 @@ PartyMember* MobUpgradeButton::member(int n) {
 void MobUpgradeButton::Upgrade(int n) {
     if (!validMember(n) || !currencyManager) return;
     const size_t i = at(n);
-    if (mobupgradeValue[i] > currencyManager->currentEssence) return;
-    currencyManager->currentEssence -= mobupgradeValue[i];
-    if (sfx) sfx->ButtonClickSound();
-    mobupgradeValue[i] = mobupgradeValue[i] * static_cast<double>(mobupgradePercentage[i]);
-    if (auto text = priceLabel(n, mobupgradeValue[i])) shared::setText(mobupgradeText[i], *text);
-    currencyManager->CurrentCurrencyUpdate();
-    DamageIncrease(n);
-    // The score is raised before the file is written, so the file never lags a purchase behind.
-    upgradeScore += 1;
-    SaveUpgradesData();
-    showScore();
+    const bool bought = currencyManager->wallet().trySpend(Currency::Essence, mobupgradeValue[i], [&] {
+        if (sfx) sfx->ButtonClickSound();
+        mobupgradeValue[i] = mobupgradeValue[i] * static_cast<double>(mobupgradePercentage[i]);
+        if (auto text = priceLabel(n, mobupgradeValue[i])) shared::setText(mobupgradeText[i], *text);
+        currencyManager->CurrentCurrencyUpdate();
+        DamageIncrease(n);
+        // The score is raised before the file is written, so the file never lags a purchase behind.
+        upgradeScore += 1;
+        SaveUpgradesData();
+    });
+    if (bought) showScore();
 }
 
 void MobUpgradeButton::DamageIncrease(int n) {

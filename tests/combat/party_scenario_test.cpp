@@ -45,7 +45,7 @@ TEST_F(RoadFixture, TheAutomaticStrikeWithTheRewardWindowOpenStrikesWithoutTheAn
     party.mob->AutoAttack();
     EXPECT_EQ(attacks(*party.mob), before);
     EXPECT_FLOAT_EQ(enemyHealth(w()), 50.0f);
-    EXPECT_EQ(managers.KCM->tapScore, 0) << "no tap is counted";
+    EXPECT_EQ(managers.KCM->tally().tapScore, 0) << "no tap is counted";
 
     // The switch off: the strike does nothing at all.
     managers.autoAttack->attackToggle = false;

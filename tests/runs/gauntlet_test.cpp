@@ -18,7 +18,7 @@ size_t opened(const engine::Ref<engine::Animator>& a, const char* trigger = "Ope
 TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenAndItsFullDreadBarEndsItWithTheRewardPanel) {
     EXPECT_TRUE(sc().BOMPlay);
     EXPECT_TRUE(sc().BOMPlayImg->activeSelf());
-    const double gold = cm().currentGold, ess = cm().currentEssence, relics = cm().currentRelic;
+    const double gold = cm().wallet().currentGold, ess = cm().wallet().currentEssence, relics = cm().wallet().currentRelic;
     const int32_t rtt = sc().RTTScore;
     intoGauntlet();
     auto& kcm = the<KillCountManager>();
@@ -31,7 +31,7 @@ TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenAndItsFullDreadBarEndsItWithThe
     ASSERT_TRUE(tapUntil([&] { return sc().BOMRewardOpened; }, 900));
     const int32_t K = kcm.killCount;
     EXPECT_GT(K, 0);
-    EXPECT_EQ(sc().BOMScore, K);
+    EXPECT_EQ(sc().tally().BOMScore, K);
     run->run(0.5);
     EXPECT_EQ(kcm.BOMKillCountText->text, std::to_string(K));
     EXPECT_EQ(cm().BOMGoldText->text, std::to_string(K * 100));
@@ -45,9 +45,9 @@ TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenAndItsFullDreadBarEndsItWithThe
     ASSERT_TRUE(run->press("BOMClose"));
     ASSERT_TRUE(until("InTown"));
     run->run(0.5);
-    EXPECT_DOUBLE_EQ(cm().currentGold, gold + 100.0 * K);
-    EXPECT_DOUBLE_EQ(cm().currentEssence, ess + 50.0 * K);
-    EXPECT_DOUBLE_EQ(cm().currentRelic, relics) << "the gauntlet pays no relics";
+    EXPECT_DOUBLE_EQ(cm().wallet().currentGold, gold + 100.0 * K);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentEssence, ess + 50.0 * K);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, relics) << "the gauntlet pays no relics";
     EXPECT_EQ(sc().RTTScore, rtt);
     EXPECT_EQ(kcm.killCount, 0);
     // Resting: the countdown on the entrance, and its window stays shut.
@@ -86,16 +86,16 @@ TEST_F(ModesFixture, EachBossPaysTheGoldAndEssenceOfTheHuntingMode) {
         ASSERT_TRUE(run->runUntil([&] { return sc().BOMRewardOpened; }, 5));
         run->run(0.5);
         EXPECT_EQ(cm().BOMGoldText->text, std::to_string(static_cast<int64_t>(c.gold) * c.kills));
-        const double gold = cm().currentGold, ess = cm().currentEssence;
+        const double gold = cm().wallet().currentGold, ess = cm().wallet().currentEssence;
         const size_t mark = writes.size();
         ASSERT_TRUE(run->press("BOMClose"));
-        EXPECT_DOUBLE_EQ(cm().currentGold, gold + c.gold * c.kills);
-        EXPECT_DOUBLE_EQ(cm().currentEssence, ess + c.ess * c.kills);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentGold, gold + c.gold * c.kills);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentEssence, ess + c.ess * c.kills);
         EXPECT_EQ(writesSince(mark), std::vector<std::string>{"/SaveVX.dat"}) << "saved, even for nothing";
         // A second press during the way home pays nothing more.
         run->frame();
         sc().BOMClose();
-        EXPECT_DOUBLE_EQ(cm().currentGold, gold + c.gold * c.kills);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentGold, gold + c.gold * c.kills);
         ASSERT_TRUE(until("InTown"));
     }
 }

@@ -81,7 +81,7 @@ TEST_F(RunFlow, PlayFadesIntoTheFirstStageAtStageOneAndEachExitCountsOnce) {
     game.run.frames(2);
     EXPECT_EQ(game.the<StageManager>().stageNum, 2);
     EXPECT_EQ(game.the<StageManager>().highestStage, 2);
-    EXPECT_EQ(game.the<SceneChange>().waveScore, 1);
+    EXPECT_EQ(game.the<SceneChange>().tally().waveScore, 1);
 }
 
 TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
@@ -98,7 +98,7 @@ TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
         auto& cm = g.the<CurrencyManager>();
         kcm.killCount = 40;
         g.the<Mob>().endOfTheRoadCheck = true; // sent home while standing at the end of the road
-        double before = cm.currentRelic;
+        double before = cm.wallet().currentRelic;
         int32_t expected = CurrencyManager::runRelics(40, 0, std::nullopt);
         if (c.byMenu) {
             ASSERT_TRUE(g.press("OpenRTTMenu"));
@@ -107,7 +107,7 @@ TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
             g.the<SceneChange>().DreadReturntoTown();
         }
         ASSERT_TRUE(g.until("InTown", 2));
-        EXPECT_DOUBLE_EQ(cm.currentRelic, before + expected);
+        EXPECT_DOUBLE_EQ(cm.wallet().currentRelic, before + expected);
         EXPECT_GT(expected, 0);
         EXPECT_EQ(kcm.killCount, 0);
         EXPECT_EQ(g.the<StageManager>().stageNum, 0);
@@ -293,17 +293,17 @@ TEST_F(RunFlow, TheFirstKillsEssenceFliesToTheCollectionPointAndPays) {
         game.run.tap({360, 700});
     ASSERT_TRUE(enemy->isDead);
     auto& cm = game.the<CurrencyManager>();
-    EXPECT_EQ(cm.currentEssence, 0); // still on its way
-    ASSERT_TRUE(game.run.runUntil([&] { return cm.currentEssence > 0; }, 5));
+    EXPECT_EQ(cm.wallet().currentEssence, 0); // still on its way
+    ASSERT_TRUE(game.run.runUntil([&] { return cm.wallet().currentEssence > 0; }, 5));
     // One pick-up: the stage's essence, shown, counted and saved.
-    EXPECT_EQ(cm.currentEssence, static_cast<double>(cm.essToAdd));
-    EXPECT_EQ(cm.essScore, static_cast<int32_t>(cm.essToAdd));
+    EXPECT_EQ(cm.wallet().currentEssence, static_cast<double>(cm.essToAdd));
+    EXPECT_EQ(cm.wallet().essScore, static_cast<int32_t>(cm.essToAdd));
     EXPECT_EQ(cm.essenceText->text, "5");
     auto saved = savegame::stored<CurrencyManager>(game.world);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->currentEssence, cm.currentEssence);
+    EXPECT_EQ(saved->currentEssence, cm.wallet().currentEssence);
     game.run.run(2);
-    EXPECT_EQ(cm.currentEssence, static_cast<double>(cm.essToAdd)); // and only once
+    EXPECT_EQ(cm.wallet().currentEssence, static_cast<double>(cm.essToAdd)); // and only once
 }
 
 TEST_F(RunFlow, AWaveSkipInTheLastHuntingModePaysTwentyKillsWithoutTheLeadersFactor) {
@@ -320,13 +320,13 @@ TEST_F(RunFlow, AWaveSkipInTheLastHuntingModePaysTwentyKillsWithoutTheLeadersFac
     game.the<SceneChange>().huntingModeActive[4] = true;
     game.the<Mob2>().waveSkipChance = 100;
     auto& cm = game.the<CurrencyManager>();
-    const double gold = cm.currentGold, essence = cm.currentEssence;
-    const int32_t goldScore = cm.goldScore;
+    const double gold = cm.wallet().currentGold, essence = cm.wallet().currentEssence;
+    const int32_t goldScore = cm.wallet().goldScore;
     game.the<NextScene>().WaveSkipCalc();
     EXPECT_FLOAT_EQ(cm.goldToAdd, 3750.0f);
-    EXPECT_DOUBLE_EQ(cm.currentGold - gold, 3750.0);
-    EXPECT_EQ(cm.goldScore - goldScore, 3750);
-    EXPECT_DOUBLE_EQ(cm.currentEssence - essence, 12.0 * 20 * 7.5);
+    EXPECT_DOUBLE_EQ(cm.wallet().currentGold - gold, 3750.0);
+    EXPECT_EQ(cm.wallet().goldScore - goldScore, 3750);
+    EXPECT_DOUBLE_EQ(cm.wallet().currentEssence - essence, 12.0 * 20 * 7.5);
     ASSERT_TRUE(game.until("IntotheSwamp", 2));
 }
 
@@ -386,7 +386,7 @@ TEST_F(RunFlow, ASkipAfterTheExitWasTouchedCountsOneStage) {
     game.run.run(2);
     EXPECT_EQ(game.world.activeSceneName(), "FartherDowntheRoad");
     EXPECT_EQ(game.the<StageManager>().stageNum, 2);
-    EXPECT_EQ(game.the<SceneChange>().waveScore, 1);
+    EXPECT_EQ(game.the<SceneChange>().tally().waveScore, 1);
     EXPECT_EQ(game.the<KillCountManager>().killCount, 29);
 }
 
@@ -466,12 +466,12 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
         w.loadScene("CastleGates");
         engine::HeadlessRunner(w, 0.1f).frames(1);
         auto& sc = *w.findObjectOfType<SceneChange>();
-        sc.waveScore = 41;
+        sc.tally().waveScore = 41;
         for (int n = 1; n <= 5; ++n)
             sc.mobScore[static_cast<size_t>(n - 1)] = 10 * n;
         sc.RTTScore = 6;
         sc.BOMTimer = 123.5f;
-        sc.BOMScore = 77;
+        sc.tally().BOMScore = 77;
         sc.huntingModeUnlocked = true;
         sc.huntingModeActive[3] = true;
         sc.WTLPlay = true;
@@ -484,12 +484,12 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
     auto& sc = *w.findObjectOfType<SceneChange>();
     sc.LoadSceneData();
     EXPECT_EQ(sc.sceneName, "CastleGates"); // the scene that was active when it was saved
-    EXPECT_EQ(sc.waveScore, 41);
+    EXPECT_EQ(sc.tally().waveScore, 41);
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(sc.mobScore[static_cast<size_t>(n - 1)], 10 * n);
     EXPECT_EQ(sc.RTTScore, 6);
     EXPECT_FLOAT_EQ(sc.BOMTimer, 123.5f);
-    EXPECT_EQ(sc.BOMScore, 77);
+    EXPECT_EQ(sc.tally().BOMScore, 77);
     EXPECT_TRUE(sc.huntingModeUnlocked);
     EXPECT_EQ(sc.activeHuntingMode(), 4);
     EXPECT_TRUE(sc.WTLPlay);

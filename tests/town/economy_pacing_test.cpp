@@ -24,7 +24,7 @@ TEST(EconomyPacing, ASteadyFirstRunPaysForTheFirstWeaponAndTheLastTiersAreFarOff
     g.play(1);
     ASSERT_TRUE(g.playUntil([&] { return g.the<Mob>().endOfTheRoadCheck; }, 3600)) << "the road's end";
     const double runSeconds = g.world.time() - start;
-    const double gold = g.the<CurrencyManager>().currentGold;
+    const double gold = g.the<CurrencyManager>().wallet().currentGold;
     std::cout << "A steady first run: " << runSeconds << " s to the end of the road, " << gold << " gold\n";
 
     const auto& tiers = scenes::weaponCatalogue();

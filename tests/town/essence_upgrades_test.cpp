@@ -31,28 +31,28 @@ TEST_F(TownFixture, AnUpgradeNeedsItsPriceThenSpendsRaisesDamageAndPriceAndSurvi
                      m.mobDmg};
 
         // One essence short: the press changes nothing and writes nothing.
-        cm().currentEssence = before[i].price - 1;
+        cm().wallet().currentEssence = before[i].price - 1;
         const size_t mark = writes.size();
         ASSERT_TRUE(run->press(MobUpgradeButton::upgradeName(n)));
-        EXPECT_DOUBLE_EQ(cm().currentEssence, before[i].price - 1);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentEssence, before[i].price - 1);
         EXPECT_DOUBLE_EQ(mub.mobupgradeValue[i], before[i].price);
         EXPECT_FLOAT_EQ(m.mobDmg, before[i].damage);
         EXPECT_EQ(mub.upgradeScore, n - 1);
         EXPECT_TRUE(writesSince(mark).empty());
 
         // Exactly the price: it is spent, the base damage grows by sqrt(D) * c and the price by its factor.
-        cm().currentEssence = before[i].price;
+        cm().wallet().currentEssence = before[i].price;
         ASSERT_TRUE(run->press(MobUpgradeButton::upgradeName(n)));
         raised[i] = before[i].damage + std::sqrt(before[i].damage) * before[i].growth;
-        EXPECT_DOUBLE_EQ(cm().currentEssence, 0.0);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentEssence, 0.0);
         EXPECT_FLOAT_EQ(m.mobDmg, raised[i]);
         EXPECT_FLOAT_EQ(m.totalDmg, raised[i] + m.weaponDmg) << "the party hits harder at once";
         EXPECT_DOUBLE_EQ(mub.mobupgradeValue[i], before[i].price * static_cast<double>(before[i].factor));
         EXPECT_EQ(mub.upgradeScore, n);
         EXPECT_EQ(the<GameStatsManager>().mobUpgradesScore->text, std::to_string(n));
-        // The member's file first, then the upgrades file.
+        // The member's file first, then the upgrades file, then the essence it cost.
         const std::string memberFile = "/Save" + std::string(shared::memberClassName(n)) + "Dmg.dat";
-        EXPECT_EQ(writesSince(mark), (std::vector<std::string>{memberFile, "/SaveUpgrades.dat"}));
+        EXPECT_EQ(writesSince(mark), (std::vector<std::string>{memberFile, "/SaveUpgrades.dat", "/SaveVX.dat"}));
         // The labels: the new price (members 4 and 5 with " Ess") and the new damage.
         EXPECT_EQ(mub.mobupgradeText[i]->text, *MobUpgradeButton::priceLabel(n, mub.mobupgradeValue[i]));
         EXPECT_EQ(mub.mobDmgText[i]->text, *MobUpgradeButton::damageLabel(n, raised[i]));

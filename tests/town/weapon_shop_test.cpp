@@ -21,7 +21,7 @@ using towntest::TownGame;
 // A town with the blacksmith freed, some gold, and one family's menu open.
 void openFamily(TownGame& g, int family, double gold) {
     g.the<RescueManager>().prisonerRescued[0] = true;
-    g.the<CurrencyManager>().currentGold = gold;
+    g.the<CurrencyManager>().wallet().currentGold = gold;
     g.run.frames(2);
     ASSERT_TRUE(g.press("ShopOpen"));
     ASSERT_TRUE(g.press(std::string(shared::familyName(shared::familyOfMember(family))) + "Menu"));
@@ -74,7 +74,7 @@ TEST(WeaponShop, TooLittleGoldChangesNothing) {
         openFamily(g, 2, gold);
         g.writes.clear();
         ASSERT_TRUE(g.press("BuySpear7"));
-        EXPECT_DOUBLE_EQ(g.the<CurrencyManager>().currentGold, gold);
+        EXPECT_DOUBLE_EQ(g.the<CurrencyManager>().wallet().currentGold, gold);
         WeaponPurchaseManager& wpm = g.the<WeaponPurchaseManager>();
         EXPECT_FALSE(wpm.owns(2, 7));
         EXPECT_EQ(wpm.weaponScore, 0);
@@ -99,7 +99,7 @@ TEST(WeaponShop, EnoughGoldBuysSpendsCountsAndSavesAtOnce) {
         g.writes.clear();
         ASSERT_TRUE(g.press("Buy" + name));
         CurrencyManager& cm = g.the<CurrencyManager>();
-        EXPECT_DOUBLE_EQ(cm.currentGold, c.extra);
+        EXPECT_DOUBLE_EQ(cm.wallet().currentGold, c.extra);
         EXPECT_EQ(cm.goldText->text, engine::dotnet::formatCustom(c.extra, "#0"));
         WeaponPurchaseManager& wpm = g.the<WeaponPurchaseManager>();
         EXPECT_TRUE(wpm.owns(c.family, c.tier));

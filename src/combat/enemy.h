@@ -1,7 +1,8 @@
 // An enemy or a boss on the road (tag "Enemy" or "Boss"). It walks left until it meets the party,
 // takes the party's blows against the one health value every enemy in the scene shares, and when
-// that falls below 1 runs its kill sequence: rewards, counters, drops, saves, the wave-skip roll and
-// the death animation, after which the spawner may send the next one and the body walks off.
+// that falls below 1 runs its kill sequence: its drops, the defeat (rewards::onDefeat: what it pays,
+// counts and writes), the wave-skip roll and the death animation, after which the spawner may send
+// the next one and the body walks off.
 #pragma once
 
 #include <cstdint>
@@ -18,17 +19,13 @@
 class KillCountManager;
 class StageManager;
 class LeaderManager;
-class AcheivementManager;
 class MixLevels;
 class RunState;
 class SpawnEnemies;
 class MobAttack;
 class NextScene;
-class GameStatsManager;
-class SeasonalManager;
 class CreateEssence;
 class CreateLoot;
-class CurrencyManager;
 class DamageManager;
 class RelicUpgrades;
 class Mob;
@@ -63,18 +60,14 @@ class Enemy : public engine::Behaviour, public BlowTarget {
     engine::Ref<KillCountManager> killCount;
     engine::Ref<StageManager> SM;
     engine::Ref<LeaderManager> LM;
-    engine::Ref<AcheivementManager> AM;
     engine::Ref<MixLevels> sfx;
     engine::Ref<RunState> SC;
     engine::Ref<SpawnEnemies> SE;
     engine::Ref<SpawnEnemies> enemySpawn;
     engine::Ref<MobAttack> mobAttack;
     engine::Ref<NextScene> nextScene;
-    engine::Ref<GameStatsManager> GSM;
-    engine::Ref<SeasonalManager> seasonManager;
     engine::Ref<CreateEssence> spawnEss;
     engine::Ref<CreateLoot> loot;
-    engine::Ref<CurrencyManager> gold;
     engine::Ref<DamageManager> dmgManager;
     engine::Ref<RelicUpgrades> relicUpgrades;
     engine::Ref<Mob> mob;

@@ -78,12 +78,6 @@ void CurrencyManager::SaveCurrencyData() { wallet().save(); }
 void CurrencyManager::LoadCurrencyData() {
     if (!wallet().load()) return;
     const Wallet& w = wallet();
-    if (GSM) {
-        shared::setText(GSM->relicGobScore, std::to_string(w.relicGoblinScore));
-        shared::setText(GSM->relicScore, std::to_string(w.relicScore));
-        shared::setText(GSM->goldScore, std::to_string(w.goldScore));
-        shared::setText(GSM->essScore, std::to_string(w.essScore));
-    }
     for (Currency c : {Currency::Gold, Currency::Essence, Currency::Relic}) show(c, Shown::Shortened);
     if (RM) {
         if (w.facebookRewardCollected) shared::setActive(RM->facebookMenuBtn, false);
@@ -170,7 +164,6 @@ float CurrencyManager::essBonusPercent() const {
 void CurrencyManager::payGold(Source s) {
     wallet().pay(Currency::Gold, static_cast<double>(goldToAdd), s);
     shared::trigger(goldGainAnim, "goldGain");
-    if (GSM) shared::setText(GSM->goldScore, std::to_string(wallet().goldScore));
     shared::setText(goldGainText, "+" + engine::dotnet::formatCustom(goldToAdd, "#0"));
     show(Currency::Gold, Shown::Shortened);
 }
@@ -178,7 +171,6 @@ void CurrencyManager::payGold(Source s) {
 void CurrencyManager::payEssence(Source s) {
     wallet().pay(Currency::Essence, static_cast<double>(essToAdd), s);
     shared::trigger(essGainAnim, "essGain");
-    if (GSM) shared::setText(GSM->essScore, std::to_string(wallet().essScore));
     shared::setText(essGainText, "+" + engine::dotnet::formatCustom(essToAdd, "#0"));
     show(Currency::Essence, Shown::Shortened);
 }

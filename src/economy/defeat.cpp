@@ -1,18 +1,15 @@
 #include "economy/defeat.h"
 
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/tally.h"
 #include "runs/seasonal_manager.h"
-#include "shared/scene_refs.h"
 
 namespace rewards {
 
 void onDefeat(engine::World& world, const Defeat& d) {
     CurrencyManager* gold = world.the<CurrencyManager>();
     KillCountManager* kills = world.findObjectOfType<KillCountManager>();
-    GameStatsManager* stats = world.findObjectOfType<GameStatsManager>();
     Tally& tally = tallyOf(world);
     const bool boss = d.kind != Defeat::Kind::Enemy;
     switch (d.kind) {
@@ -22,12 +19,10 @@ void onDefeat(engine::World& world, const Defeat& d) {
         break;
     case Defeat::Kind::Boss:
         tally.bossKillCount += 1;
-        if (stats) shared::setText(stats->bossDefeatedScore, std::to_string(tally.bossKillCount));
         break;
     case Defeat::Kind::GauntletBoss:
         if (kills) kills->AddKill(1);
         tally.BOMScore += 1;
-        if (stats) shared::setText(stats->BOMScore, std::to_string(tally.BOMScore));
         break;
     }
     if (auto* season = world.findObjectOfType<SeasonalManager>()) {

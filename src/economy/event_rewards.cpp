@@ -134,7 +134,6 @@ void CurrencyManager::grantRelics(int32_t relics, const std::function<void()>& e
     if (extra) extra();
     Wallet& w = wallet();
     w.pay(Currency::Relic, static_cast<double>(relics), Source::Event);
-    if (GSM) shared::setText(GSM->relicScore, std::to_string(w.relicScore));
     shared::setText(relicGainText, "+" + std::to_string(relics));
     shared::trigger(relicAnim, "relicGain");
     // In full, not shortened, until the relic shop shows it again.
@@ -144,7 +143,6 @@ void CurrencyManager::grantRelics(int32_t relics, const std::function<void()>& e
 void CurrencyManager::AdRelics() {
     grantRelics(kAdRelics, [this] {
         wallet().relicGoblinScore += 1;
-        if (GSM) shared::setText(GSM->relicGobScore, std::to_string(wallet().relicGoblinScore));
         if (seasonManager) seasonManager->WTLRelicGobCount();
     });
 }

@@ -25,13 +25,11 @@ void KillCountManager::AddKill(int32_t killToAdd) {
         tally().killCountScore += 1;
     }
     shared::setText(killCountText, std::to_string(killCount));
-    if (GSM) shared::setText(GSM->enemyKilledScore, std::to_string(tally().killCountScore));
     markAchievements();
 }
 
 void KillCountManager::AddTaps() {
     tally().tapScore += 1;
-    if (GSM) shared::setText(GSM->tapsScore, std::to_string(tally().tapScore));
 }
 
 void KillCountManager::DebugAddTaps() { tally().tapScore += 100; }
@@ -56,10 +54,6 @@ void KillCountManager::SaveKillCountData() { savegame::save(*this, savegame::Dur
 
 void KillCountManager::LoadKillCountData() {
     if (!savegame::load(*this)) return;
-    if (GSM) {
-        shared::setText(GSM->enemyKilledScore, std::to_string(tally().killCountScore));
-        shared::setText(GSM->tapsScore, std::to_string(tally().tapScore));
-    }
     markAchievements();
 }
 

@@ -257,11 +257,7 @@ void AcheivementManager::SaveAcheivementData() {
 }
 
 void AcheivementManager::LoadAcheivementData() {
-    if (!savegame::load(*this)) return;
-    if (GSM) {
-        shared::setText(GSM->bossDefeatedScore, std::to_string(tally().bossKillCount));
-        shared::setText(GSM->BOMScore, std::to_string(SC ? SC->tally().BOMScore : 0));
-    }
+    savegame::load(*this);
 }
 
 void AcheivementManager::describe(shared::Fields& f) const {

@@ -19,7 +19,6 @@ void RunState::AddWaveScore() {
     if (waveCounter > 0) return;
     tally().waveScore += 1;
     waveCounter += 1;
-    if (GSM) shared::setText(GSM->wavesCompScore, std::to_string(tally().waveScore));
 }
 
 void RunState::DebugWaveScore() {

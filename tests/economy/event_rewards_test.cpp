@@ -72,6 +72,7 @@ TEST_F(ModesFixture, TheGoblinsRelicsCountForTheWinterEventAndItsRecordIsWritten
     const int32_t goblins = cm.wallet().relicGoblinScore;
     const size_t mark = writes.size();
     cm.AdRelics();
+    run->frame(); // the statistics read the wallet at the frame's end
     EXPECT_EQ(cm.wallet().relicGoblinScore, goblins + 1);
     EXPECT_EQ(the<GameStatsManager>().relicGobScore->text, std::to_string(goblins + 1));
     EXPECT_EQ(the<SeasonalManager>().relicGobCount, 1);

@@ -31,6 +31,7 @@ TEST_F(RoadFixture, PaymentsMoveBalancesScoresAndLabels) {
     CurrencyManager& cm = *managers.CM;
     LM->mobBuff[4] = true;
     cm.ChestGold(); // 30 x 11.1 = 333
+    run->frame();   // the statistics read the wallet at the frame's end
     EXPECT_DOUBLE_EQ(cm.wallet().currentGold, 333.0);
     EXPECT_EQ(cm.wallet().goldScore, 333);
     EXPECT_EQ(managers.GSM->goldScore->text, "333");
@@ -117,6 +118,7 @@ TEST_F(RoadFixture, LifetimeScoresStopAtTheCounterLimitInsteadOfTurningNegative)
     EXPECT_EQ(cm.wallet().goldScore, kMax);
     EXPECT_EQ(cm.wallet().essScore, kMax);
     EXPECT_EQ(cm.wallet().relicScore, kMax);
+    run->frame();
     EXPECT_EQ(managers.GSM->goldScore->text, std::to_string(kMax));
 
     // A payment too large for a counter counts as the limit.

@@ -506,6 +506,7 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
     EXPECT_EQ(hm.huntingModeGoldText->text, "Gold earned is 600X the defeated count.");
     EXPECT_EQ(hm.huntingModeEssText->text, "Ess earned is 300X the defeated count.");
     auto& gsm = *w.findObjectOfType<GameStatsManager>();
+    engine::HeadlessRunner(w, 0.1f).frames(1); // the statistics read the tally at the frame's end
     EXPECT_EQ(gsm.wavesCompScore->text, "41");
     EXPECT_EQ(gsm.mobScore[2]->text, "30");
     EXPECT_EQ(gsm.RTTScoreText->text, "6");

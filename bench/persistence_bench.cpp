@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "bench_dir.h"
+#include "engine/disk_files.h"
 #include "persistence/save_store.h"
 
 using namespace persistence;

@@ -1,6 +1,6 @@
 #include "engine/files.h"
 
-#include "engine/services.h"
+#include "engine/log.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/ui.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 
 namespace engine {
@@ -20,6 +22,12 @@ bool Button::shown() const {
     // A panel slid off the canvas hides its buttons.
     Rect r = canvasRect(o);
     return r.x + r.w > 0 && r.y + r.h > 0 && r.x < kCanvasWidth && r.y < kCanvasHeight;
+}
+
+float textSize(float size, bool large) {
+    if (!large) return size;
+    constexpr float kLargeAlready = 48.0f;
+    return std::max(kLargeTextFloor, std::min(size * 7.0f / 6.0f, std::max(size, kLargeAlready)));
 }
 
 } // namespace engine

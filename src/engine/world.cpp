@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/animator.h"
+#include "engine/disk_files.h"
 #include "engine/physics.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"

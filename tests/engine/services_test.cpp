@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/disk_files.h"
+
 using namespace engine;
 
 TEST(Settings, SurviveARestartAndAMissingKeyReadsZero) {

@@ -8,7 +8,6 @@
 #include "engine/animator.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
-#include "meta/accessibility_settings.h"
 #include "platform/canvas/raster.h"
 #include "platform/canvas/text_layout.h"
 
@@ -199,7 +198,8 @@ const std::string& Renderer::artNow(const GameObject& o, const std::string& art,
     return art;
 }
 
-void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer) {
+void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Look& look,
+                    const Pointer& pointer) {
     out_ = &out;
     box_ = box;
     camera_ = world.camera();
@@ -214,7 +214,6 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
         out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
     out.setClip(clip_);
     out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
-    const AccessibilitySettings::Look look = AccessibilitySettings::look(world);
     largeText_ = look.largeText;
     reducedMotion_ = look.reducedMotion;
     drawn_.clear();
@@ -467,7 +466,7 @@ void Renderer::drawText(const engine::Text& t, const GameObject& o, FRect r, flo
     const uint32_t colour = premultiplied(t.color, alpha);
     if ((colour >> 24) == 0) return;
     // The size in canvas pixels (the scales of the label and its parents included), grown for large text.
-    const float size = AccessibilitySettings::textSize(t.fontSize * pixelsPerCanvasPixel / box_.scale, largeText_);
+    const float size = engine::textSize(t.fontSize * pixelsPerCanvasPixel / box_.scale, largeText_);
     int px = static_cast<int>(std::lround(size * box_.scale));
     if (px < 3) return;
     // The edge grows with the letters.

@@ -4,6 +4,9 @@
 
 #include <cctype>
 
+#include "engine/disk_files.h"
+#include "meta/accessibility_settings.h"
+
 namespace platform::sdl {
 
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std::string& error, bool* busy) {
@@ -129,7 +132,9 @@ void DesktopApp::render() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
     surface_.resize(w, h);
-    renderer_->draw(*world_, surface_, Letterbox::fit(static_cast<float>(w), static_cast<float>(h)), pointer_);
+    const AccessibilitySettings::Look chosen = AccessibilitySettings::look(*world_);
+    renderer_->draw(*world_, surface_, Letterbox::fit(static_cast<float>(w), static_cast<float>(h)),
+                    {chosen.largeText, chosen.reducedMotion}, pointer_);
     // Captures are taken from the drawn frame itself, so a picture never depends on the display.
     if (capture_->pending()) capture_->writePending(surface_, outputCanvasArea());
     SDL_SetCursor(renderer_->hovered() ? hand_ : arrow_);

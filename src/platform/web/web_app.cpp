@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "meta/accessibility_settings.h"
 #include "platform/canvas/letterbox.h"
 #include "platform/web/web_files.h"
 #include "scenes/game_scenes.h"
@@ -68,7 +69,8 @@ void WebApp::frame(float dt) {
     double t1 = emscripten_get_now();
     if (surface_.width() > 0 && surface_.height() > 0) {
         auto box = canvas::Letterbox::fit(static_cast<float>(surface_.width()), static_cast<float>(surface_.height()));
-        renderer_->draw(*world_, surface_, box, pointer_);
+        const AccessibilitySettings::Look chosen = AccessibilitySettings::look(*world_);
+        renderer_->draw(*world_, surface_, box, {chosen.largeText, chosen.reducedMotion}, pointer_);
     }
     double t2 = emscripten_get_now();
     if (surface_.width() > 0 && surface_.height() > 0) relic_js_present(surface_.data(), surface_.width(), surface_.height());

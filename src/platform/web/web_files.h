@@ -3,6 +3,7 @@
 // folder is synced to IndexedDB at once, so a reload or a closed tab keeps what was saved.
 #pragma once
 
+#include "engine/disk_files.h"
 #include "engine/services.h"
 
 namespace platform::web {

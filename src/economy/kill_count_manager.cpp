@@ -34,20 +34,23 @@ void KillCountManager::AddTaps() {
 
 void KillCountManager::DebugAddTaps() { tally().tapScore += 100; }
 
+namespace {
+template <class Owner, class Record, class Copy> void eachSaved(Owner& KCM, Record& r, Copy copy) {
+    copy(KCM.killCount, r.killCount);
+    copy(KCM.tally().killCountScore, r.killCountScore);
+    copy(KCM.tally().tapScore, r.tapScore);
+    copy(KCM.ach1Earned, r.ach1Earned);
+}
+} // namespace
+
 SaveKillCount savegame::SaveBinding<KillCountManager>::toRecord(const KillCountManager& KCM) {
     SaveKillCount r;
-    r.killCount = KCM.killCount;
-    r.killCountScore = KCM.tally().killCountScore;
-    r.tapScore = KCM.tally().tapScore;
-    for (size_t i = 0; i < KCM.ach1Earned.size(); ++i) r.ach1Earned[i] = KCM.ach1Earned[i];
+    eachSaved(KCM, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<KillCountManager>::fromRecord(KillCountManager& KCM, const SaveKillCount& r) {
-    KCM.killCount = r.killCount;
-    KCM.tally().killCountScore = r.killCountScore;
-    KCM.tally().tapScore = r.tapScore;
-    for (size_t i = 0; i < KCM.ach1Earned.size(); ++i) KCM.ach1Earned[i] = r.ach1Earned[i];
+    eachSaved(KCM, r, savegame::intoOwner);
 }
 
 void KillCountManager::SaveKillCountData() { savegame::save(*this, savegame::Durability::Durable); }

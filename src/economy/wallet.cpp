@@ -1,6 +1,7 @@
 #include "economy/wallet.h"
 
 #include "engine/world.h"
+#include "persistence/game/save_binding.h"
 #include "shared/arithmetic.h"
 
 namespace {
@@ -64,12 +65,12 @@ bool Wallet::trySpend(Currency c, double cost, const std::function<void()>& purc
 
 SaveData Wallet::record() const {
     SaveData r;
-    eachSaved(*this, r, [](const auto& owner, auto& field) { field = owner; });
+    eachSaved(*this, r, savegame::intoRecord);
     return r;
 }
 
 void Wallet::restore(const SaveData& r) {
-    eachSaved(*this, r, [](auto& owner, const auto& field) { owner = field; });
+    eachSaved(*this, r, savegame::intoOwner);
 }
 
 bool Wallet::save(persistence::Durability durability) const {

@@ -229,27 +229,27 @@ void AcheivementManager::DebugAch() {
         if (n != kGauntletAchievement) achCollected[at(n)][at(steps(n))] = true;
 }
 
+namespace {
+template <class Owner, class Record, class Copy> void eachSaved(Owner& AM, Record& r, Copy copy) {
+    copy(AM.tally().bossKillCount, r.bossKillCount);
+    for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
+        // The fourth achievement's file has three steps; the others of its row stay as they are.
+        const auto steps = static_cast<size_t>(AcheivementManager::steps(static_cast<int>(n) + 1));
+        for (size_t k = 0; k < steps; ++k) copy(AM.achCollected[n][k], r.achCollected[n][k]);
+        copy(AM.achLevel[n], r.achLevel[n]);
+    }
+}
+} // namespace
+
 SaveAcheivements savegame::SaveBinding<AcheivementManager>::toRecord(const AcheivementManager& AM) {
     SaveAcheivements r;
-    r.bossKillCount = AM.tally().bossKillCount;
-    for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
-        for (size_t k = 0; k < AcheivementManager::kMaxSteps; ++k)
-            r.achCollected[n][k] = AM.achCollected[n][k];
-        r.achLevel[n] = AM.achLevel[n];
-    }
+    eachSaved(AM, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<AcheivementManager>::fromRecord(AcheivementManager& AM,
                                                            const SaveAcheivements& r) {
-    for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
-        // The fourth achievement's file has three steps; the others of its row stay as they are.
-        const int steps = AcheivementManager::steps(static_cast<int>(n) + 1);
-        for (size_t k = 0; k < static_cast<size_t>(steps); ++k)
-            AM.achCollected[n][k] = r.achCollected[n][k];
-        AM.achLevel[n] = r.achLevel[n];
-    }
-    AM.tally().bossKillCount = r.bossKillCount;
+    eachSaved(AM, r, savegame::intoOwner);
 }
 
 void AcheivementManager::SaveAcheivementData() {

@@ -124,16 +124,12 @@ void ArmorerManager::LoadArmorerData() {
 
 SaveArmorer savegame::SaveBinding<ArmorerManager>::toRecord(const ArmorerManager& a) {
     SaveArmorer r;
-    for (size_t m = 0; m < ArmorerManager::kMembers; ++m)
-        for (size_t k = 0; k < ArmorerManager::kOutfits; ++k)
-            r.outfitOwned[m][k] = a.ownedOutfits[m][k];
+    savegame::intoRecord(a.ownedOutfits, r.outfitOwned);
     return r;
 }
 
 void savegame::SaveBinding<ArmorerManager>::fromRecord(ArmorerManager& a, const SaveArmorer& r) {
-    for (size_t m = 0; m < ArmorerManager::kMembers; ++m)
-        for (size_t k = 0; k < ArmorerManager::kOutfits; ++k)
-            a.ownedOutfits[m][k] = r.outfitOwned[m][k];
+    savegame::intoOwner(a.ownedOutfits, r.outfitOwned);
 }
 
 void ArmorerManager::describe(shared::Fields& f) const {

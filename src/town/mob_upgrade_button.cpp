@@ -117,22 +117,23 @@ void MobUpgradeButton::DebugUpgradeScore() {
     upgradeScore += 20;
 }
 
+namespace {
+// The damage steps (mobdmgIncreasePercentage) are the scene's: the file holds 0 for them.
+template <class Owner, class Record, class Copy> void eachSaved(Owner& MUB, Record& r, Copy copy) {
+    copy(MUB.mobupgradeValue, r.mobupgradeValue);
+    copy(MUB.mobupgradePercentage, r.mobupgradePercentage);
+    copy(MUB.upgradeScore, r.upgradeScore);
+}
+} // namespace
+
 SaveUpgrades savegame::SaveBinding<MobUpgradeButton>::toRecord(const MobUpgradeButton& MUB) {
     SaveUpgrades r;
-    for (size_t i = 0; i < MobUpgradeButton::kMembers; ++i) {
-        r.mobupgradeValue[i] = MUB.mobupgradeValue[i];
-        r.mobupgradePercentage[i] = MUB.mobupgradePercentage[i];
-    }
-    r.upgradeScore = MUB.upgradeScore;
+    eachSaved(MUB, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<MobUpgradeButton>::fromRecord(MobUpgradeButton& MUB, const SaveUpgrades& r) {
-    for (size_t i = 0; i < MobUpgradeButton::kMembers; ++i) {
-        MUB.mobupgradeValue[i] = r.mobupgradeValue[i];
-        MUB.mobupgradePercentage[i] = r.mobupgradePercentage[i];
-    }
-    MUB.upgradeScore = r.upgradeScore;
+    eachSaved(MUB, r, savegame::intoOwner);
 }
 
 void MobUpgradeButton::describe(shared::Fields& f) const {

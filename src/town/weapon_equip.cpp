@@ -7,27 +7,26 @@
 #include "town/weapon_purchase_manager.h"
 
 namespace {
-// The record's flags of family f, tier 1 first.
-template <class R> auto* familyOf(R& r, int f) {
-    decltype(&r.SwordEquipped[0]) all[] = {r.SwordEquipped, r.SpearEquipped, r.HammerEquipped, r.MaceEquipped,
-                                           r.AxeEquipped};
-    return all[f - 1];
+// The record keeps a field per family (SwordEquipped … AxeEquipped, tier 1 first); the manager a row
+// per family.
+template <class Owner, class Record, class Copy> void eachSaved(Owner& WE, Record& r, Copy copy) {
+    copy(WE.equipped[0], r.SwordEquipped);
+    copy(WE.equipped[1], r.SpearEquipped);
+    copy(WE.equipped[2], r.HammerEquipped);
+    copy(WE.equipped[3], r.MaceEquipped);
+    copy(WE.equipped[4], r.AxeEquipped);
 }
 } // namespace
 
 SaveEquippedWeapon savegame::SaveBinding<WeaponEquip>::toRecord(const WeaponEquip& weaponEquipped) {
     SaveEquippedWeapon r;
-    for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k)
-            familyOf(r, f)[k - 1] = cell(weaponEquipped.equipped, f, k);
+    eachSaved(weaponEquipped, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<WeaponEquip>::fromRecord(WeaponEquip& weaponEquipped,
                                                     const SaveEquippedWeapon& r) {
-    for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k)
-            cell(weaponEquipped.equipped, f, k) = familyOf(r, f)[k - 1];
+    eachSaved(weaponEquipped, r, savegame::intoOwner);
 }
 
 void WeaponEquip::Equip(int family, int tier) {

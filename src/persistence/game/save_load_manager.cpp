@@ -16,10 +16,10 @@ void SaveLoadManager::onQuit() {
 
 void SaveLoadManager::LoadSweep() {
     for (const savegame::SweepStep* s : savegame::loadSweep())
-        if (s->built()) s->load(world());
+        s->load(world());
 }
 
 void SaveLoadManager::SaveSweep() {
     for (const savegame::SweepStep* s : savegame::saveSweep())
-        if (s->built()) s->save(world());
+        s->save(world());
 }

@@ -21,7 +21,8 @@ struct Played {
 };
 
 Played play(const fs::path& script, const std::string& tag) {
-    fs::path dir = support::freshDir("replay-" + script.stem().string() + "-" + tag);
+    support::ScratchDir scratch{"replay-" + script.stem().string() + "-" + tag};
+    const std::filesystem::path dir = scratch.path;
     Played r;
     r.code = support::runGame("--headless --seed 5 --data-dir '" + dir.string() + "' --script '" +
                               script.string() + "' --dump-state '" + (dir / "dump.json").string() + "'");

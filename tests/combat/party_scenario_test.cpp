@@ -1,6 +1,6 @@
 // The party on the road: when the members stand, when the automatic attack is scheduled and cancelled,
 // what the automatic strike does with the reward window open, and the end of the road.
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "engine/physics.h"
 
 using roadtest::RoadFixture;

@@ -1,7 +1,7 @@
 // The road played as a player meets it: taps, kills, rewards, drops, the boss, saves and a restart.
 #include <algorithm>
 
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"

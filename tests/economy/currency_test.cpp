@@ -1,6 +1,6 @@
 // The currency record brought back at start-up: balances, lifetime scores on the statistics panel,
 // and the one-time rewards whose menu buttons stay hidden once paid.
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "meta/rating_manager.h"
 #include "persistence/game/save_load_manager.h"
 

@@ -1,5 +1,5 @@
 // The reward rules and the counters, with the examples a player can check by hand.
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "economy/game_stats_manager.h"
 
 using roadtest::RoadFixture;

@@ -8,7 +8,8 @@
 using namespace engine;
 
 TEST(Settings, SurviveARestartAndAMissingKeyReadsZero) {
-    auto dir = enginetest::freshDir("settings");
+    enginetest::ScratchDir scratch{"settings"};
+    const std::filesystem::path dir = scratch.path;
     {
         Log log;
         DiskFiles files(dir);
@@ -29,7 +30,8 @@ TEST(Settings, SurviveARestartAndAMissingKeyReadsZero) {
 }
 
 TEST(Settings, ADamagedFileIsSetAsideAndLogged) {
-    auto dir = enginetest::freshDir("settings-bad");
+    enginetest::ScratchDir scratch{"settings-bad"};
+    const std::filesystem::path dir = scratch.path;
     {
         DiskFiles files(dir);
         std::string junk = "f musicLvl banana\n";
@@ -46,7 +48,8 @@ TEST(Settings, ADamagedFileIsSetAsideAndLogged) {
 
 // Every damaged settings file is kept, each under its own name, and so is anything else in its place.
 TEST(Settings, EveryDamagedFileIsKeptUnderItsOwnName) {
-    auto dir = enginetest::freshDir("settings-twice");
+    enginetest::ScratchDir scratch{"settings-twice"};
+    const std::filesystem::path dir = scratch.path;
     for (int round = 1; round <= 2; ++round) {
         std::ofstream(dir / "settings.txt") << "garbage " << round << "\n";
         Log log;
@@ -69,7 +72,8 @@ TEST(Settings, EveryDamagedFileIsKeptUnderItsOwnName) {
 }
 
 TEST(Files, OneGameHoldsADirectoryAndClearsTheTemporaryFilesOfAKilledOne) {
-    auto dir = enginetest::freshDir("claim");
+    enginetest::ScratchDir scratch{"claim"};
+    const std::filesystem::path dir = scratch.path;
     for (const char* name : {"SaveVX.dat.relic-tmp-abc123", "SaveVX.dat.tmp", "settings.txt.tmp", "notes.tmp"})
         std::ofstream(dir / name) << "x";
     DiskFiles first(dir);
@@ -93,7 +97,8 @@ TEST(Files, OneGameHoldsADirectoryAndClearsTheTemporaryFilesOfAKilledOne) {
 }
 
 TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
-    auto dir = enginetest::freshDir("files");
+    enginetest::ScratchDir scratch{"files"};
+    const std::filesystem::path dir = scratch.path;
     DiskFiles files(dir);
     auto path = dir / "SaveVX.dat";
     ASSERT_TRUE(files.writeAtomic(path, std::vector<uint8_t>(100, 1)).ok);

@@ -18,7 +18,8 @@ using interop::peerText;
 using support::slurp;
 
 TEST(AllSaves, AFirstRunWithThePrisonersFreedLeavesAllTwentyTwoFilesAndMonoReadsEveryOne) {
-    const fs::path dir = support::freshDir("all-saves");
+    support::ScratchDir scratch{"all-saves"};
+    const std::filesystem::path dir = scratch.path;
     const fs::path script = fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "first_run_to_the_end.txt";
     ASSERT_EQ(support::runGameOutput("--headless --seed 5 --data-dir '" + dir.string() + "' --script '" +
                                      script.string() + "'")

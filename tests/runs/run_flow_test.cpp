@@ -91,7 +91,8 @@ TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
     };
     for (Case c : {Case{true, 1}, Case{false, 0}}) {
         SCOPED_TRACE(c.byMenu ? "menu" : "dread");
-        Game g(enginetest::freshDir(c.byMenu ? "menu" : "dread"));
+        enginetest::ScratchDir own{c.byMenu ? "menu" : "dread"};
+        Game g(own.path);
         g.intoTown();
         g.play(5);
         auto& kcm = g.the<KillCountManager>();
@@ -137,7 +138,8 @@ TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStageInThatStagesOwnPlace) {
     // Stage N stands in the road's ((N - 1) mod 11 + 1)th place, round after round.
     for (Case c : {Case{30, 29, "CastleGates"}, Case{12, 11, "ThroneRoom"}, Case{0, 1, "OutoftheGates"}}) {
         SCOPED_TRACE(c.best);
-        Game g(enginetest::freshDir("portal" + std::to_string(c.best)));
+        enginetest::ScratchDir own{"portal" + std::to_string(c.best)};
+        Game g(own.path);
         g.intoTown();
         // The wizard, freed, stands in town with his portal.
         g.the<RescueManager>().prisonerRescued[3] = true;
@@ -205,7 +207,8 @@ TEST_F(RunFlow, TheResumePointOfAnInterruptedRunSurvivesAVisitToTheTown) {
     const std::vector<std::string> visits = {"quit", "pause and quit", "three restarts"};
     for (const std::string& visit : visits) {
         SCOPED_TRACE(visit);
-        auto d = enginetest::freshDir("resume");
+        enginetest::ScratchDir own{"resume"};
+        const std::filesystem::path d = own.path;
         {
             Game g(d);
             g.intoTown();
@@ -269,7 +272,8 @@ TEST_F(RunFlow, TheWaveSkipWaitsForItsStagesCondition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + (c.prisoner2 ? " freed" : ""));
-        Game g(enginetest::freshDir("skip"));
+        enginetest::ScratchDir own{"skip"};
+        Game g(own.path);
         g.intoTown();
         g.play(2);
         g.world.loadScene(c.scene);

@@ -19,7 +19,8 @@ namespace {
 using towntest::TownGame;
 
 TEST(EconomyPacing, ASteadyFirstRunPaysForTheFirstWeaponAndTheLastTiersAreFarOff) {
-    TownGame g(enginetest::freshDir("pacing"));
+    enginetest::ScratchDir scratch{"pacing"};
+    TownGame g(scratch.path);
     const double start = g.world.time();
     g.play(1);
     ASSERT_TRUE(g.playUntil([&] { return g.the<Mob>().endOfTheRoadCheck; }, 3600)) << "the road's end";

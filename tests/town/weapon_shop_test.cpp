@@ -50,7 +50,8 @@ TEST(WeaponShop, TheLabelRuleOfTierValuesAndPrices) {
 }
 
 TEST(WeaponShop, EachWeaponShowsItsMembersTierValuesAndItsPrice) {
-    TownGame g(enginetest::freshDir("shop-labels"));
+    enginetest::ScratchDir scratch{"shop-labels"};
+    TownGame g(scratch.path);
     BuyWeaponButton& bwb = g.the<BuyWeaponButton>();
     const auto& catalogue = scenes::weaponCatalogue();
     for (int f = 1; f <= 5; ++f)
@@ -70,7 +71,8 @@ TEST(WeaponShop, TooLittleGoldChangesNothing) {
     const double cost = scenes::weaponCatalogue()[6].cost;
     for (double gold : {0.0, cost - 1}) {
         SCOPED_TRACE(gold);
-        TownGame g(enginetest::freshDir("shop-poor"));
+        enginetest::ScratchDir scratch{"shop-poor"};
+        TownGame g(scratch.path);
         openFamily(g, 2, gold);
         g.writes.clear();
         ASSERT_TRUE(g.press("BuySpear7"));
@@ -92,7 +94,8 @@ TEST(WeaponShop, EnoughGoldBuysSpendsCountsAndSavesAtOnce) {
     for (const Case& c : {Case{1, 1, 0}, Case{3, 12, 250}, Case{5, 18, 1}}) {
         const std::string name = shared::weaponName(shared::familyOfMember(c.family), c.tier);
         SCOPED_TRACE(name);
-        auto dir = enginetest::freshDir("shop-buy");
+        enginetest::ScratchDir scratch{"shop-buy"};
+        const std::filesystem::path dir = scratch.path;
         TownGame g(dir);
         const double cost = scenes::weaponCatalogue()[static_cast<size_t>(c.tier - 1)].cost;
         openFamily(g, c.family, cost + c.extra);
@@ -119,7 +122,8 @@ TEST(WeaponShop, EnoughGoldBuysSpendsCountsAndSavesAtOnce) {
 }
 
 TEST(WeaponShop, ARestartKeepsTheWeaponsBoughtAndShowsThemBought) {
-    auto dir = enginetest::freshDir("shop-restart");
+    enginetest::ScratchDir scratch{"shop-restart"};
+    const std::filesystem::path dir = scratch.path;
     {
         TownGame g(dir);
         openFamily(g, 3, 1000000);

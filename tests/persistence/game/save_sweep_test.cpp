@@ -1,5 +1,5 @@
 // The load sweep at start and the save sweeps at pause and quit, over the owners that keep files.
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 
 using roadtest::RoadFixture;
 

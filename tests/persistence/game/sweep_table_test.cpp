@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "app/state_dump.h"
 #include "engine/headless.h"
 #include "persistence/game/save_sweeps.h"
@@ -52,7 +52,8 @@ TEST(SweepTable, HoldsEighteenOwnersInBothOrdersOfTheGame) {
 }
 
 TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
-    auto dir = roadtest::freshDir("sweep-table");
+    support::ScratchDir scratch{"sweep-table"};
+    const std::filesystem::path dir = scratch.path;
     std::vector<std::string> writes;
     engine::Platform platform = engine::Platform::headless(dir, 3);
     platform.files = std::make_unique<roadtest::RecordingFiles>(std::move(platform.files), writes);

@@ -10,11 +10,8 @@ namespace {
 // The record keeps a field per family (SwordEquipped … AxeEquipped, tier 1 first); the manager a row
 // per family.
 template <class Owner, class Record, class Copy> void eachSaved(Owner& WE, Record& r, Copy copy) {
-    copy(WE.equipped[0], r.SwordEquipped);
-    copy(WE.equipped[1], r.SpearEquipped);
-    copy(WE.equipped[2], r.HammerEquipped);
-    copy(WE.equipped[3], r.MaceEquipped);
-    copy(WE.equipped[4], r.AxeEquipped);
+    eachFamily(WE.equipped, copy, r.SwordEquipped, r.SpearEquipped, r.HammerEquipped, r.MaceEquipped,
+               r.AxeEquipped);
 }
 } // namespace
 

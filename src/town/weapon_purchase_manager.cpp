@@ -10,11 +10,7 @@
 namespace {
 // The record keeps a field per family (Sword … Axe, tier 1 first); the manager a row per family.
 template <class Owner, class Record, class Copy> void eachSaved(Owner& WPM, Record& r, Copy copy) {
-    copy(WPM.owned[0], r.Sword);
-    copy(WPM.owned[1], r.Spear);
-    copy(WPM.owned[2], r.Hammer);
-    copy(WPM.owned[3], r.Mace);
-    copy(WPM.owned[4], r.Axe);
+    eachFamily(WPM.owned, copy, r.Sword, r.Spear, r.Hammer, r.Mace, r.Axe);
     copy(WPM.weaponScore, r.weaponScore);
 }
 } // namespace

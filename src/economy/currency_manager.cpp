@@ -12,7 +12,6 @@
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
-#include "meta/rating_buttons.h"
 #include "runs/run_state.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
@@ -77,15 +76,7 @@ void CurrencyManager::SaveCurrencyData() { wallet().save(); }
 
 void CurrencyManager::LoadCurrencyData() {
     if (!wallet().load()) return;
-    const Wallet& w = wallet();
     for (Currency c : {Currency::Gold, Currency::Essence, Currency::Relic}) show(c, Shown::Shortened);
-    if (RM) {
-        if (w.facebookRewardCollected) shared::setActive(RM->facebookMenuBtn, false);
-        if (w.ratingRewardCollected) shared::setActive(RM->ratingMenuBtn, false);
-        if (w.instagramRewardCollected) shared::setActive(RM->instagramMenuBtn, false);
-    }
-    if (w.facebookRewardCollected && w.ratingRewardCollected && w.instagramRewardCollected)
-        shared::setActive(socialBtn, false);
 }
 
 // A reset of the developer panel, not a spending: nothing is written.

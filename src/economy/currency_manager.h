@@ -29,7 +29,6 @@ class LeaderManager;
 class RelicLevels;
 class GameStatsManager;
 class RunState;
-class RatingButtons;
 class SeasonalManager;
 class Mob;
 class Mob2;
@@ -48,7 +47,6 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<RelicLevels> relicUpgrades;
     engine::Ref<GameStatsManager> GSM;
     engine::Ref<RunState> SC;
-    engine::Ref<RatingButtons> RM;
     engine::Ref<SeasonalManager> seasonManager;
     int32_t goldPerKill = 10;
     float goldToAdd = 0;

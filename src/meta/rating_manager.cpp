@@ -88,6 +88,15 @@ void RatingManager::InstagramFollow() {
     takeReward(instagramMenu, instagramPage, instagramMenuBtn, &CurrencyManager::InstagramRelics);
 }
 
+void RatingManager::onFrameEnd() {
+    const Wallet& w = walletOf(world());
+    if (w.ratingRewardCollected) shared::setActive(ratingMenuBtn, false);
+    if (w.facebookRewardCollected) shared::setActive(facebookMenuBtn, false);
+    if (w.instagramRewardCollected) shared::setActive(instagramMenuBtn, false);
+    if (w.ratingRewardCollected && w.facebookRewardCollected && w.instagramRewardCollected && CM)
+        shared::setActive(CM->socialBtn, false);
+}
+
 void RatingManager::describe(shared::Fields& f) const {
     f.add("ratingsMenuOpened", ratingsMenuOpened);
     f.add("socialMenuOpened", socialMenuOpened);

@@ -31,7 +31,7 @@ TEST_F(RoadFixture, LoadingTheCurrencyShowsBalancesScoresAndHidesPaidRewards) {
         rm.ratingMenuBtn = &w().create("RatingBtn");
         rm.facebookMenuBtn = &w().create("FacebookBtn");
         rm.instagramMenuBtn = &w().create("InstagramBtn");
-        cm.RM = &rm;
+        rm.CM = &cm;
         cm.socialBtn = &w().create("SocialBtn");
         managers.hud.relic->text = "old";
         cm.LoadCurrencyData();

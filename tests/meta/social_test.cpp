@@ -22,16 +22,16 @@ TEST_F(Social, EachRewardPaysOnceHidesItsEntryAndAllThreeHideTheMenu) {
         const char* open; // the entry's handler
         const char* take; // the window's reward button
         const char* page;
-        engine::Ref<engine::GameObject> RatingButtons::*entry;
+        engine::Ref<engine::GameObject> RatingManager::*entry;
         bool Wallet::*flag;
     };
     const Reward rewards[] = {
         {"OpenFacebookMenu", "FacebookFollow", "https://relic-road.example/follow/facebook",
-         &RatingButtons::facebookMenuBtn, &Wallet::facebookRewardCollected},
+         &RatingManager::facebookMenuBtn, &Wallet::facebookRewardCollected},
         {"OpenInstagramMenu", "InstagramFollow", "https://relic-road.example/follow/instagram",
-         &RatingButtons::instagramMenuBtn, &Wallet::instagramRewardCollected},
+         &RatingManager::instagramMenuBtn, &Wallet::instagramRewardCollected},
         // The rating: a star first, then the send button that only then shows.
-        {"OpenRatingMenu", "RatingBtnOpen", "https://relic-road.example/rate", &RatingButtons::ratingMenuBtn,
+        {"OpenRatingMenu", "RatingBtnOpen", "https://relic-road.example/rate", &RatingManager::ratingMenuBtn,
          &Wallet::ratingRewardCollected},
     };
     ASSERT_TRUE(press("OpenSocialMenu"));

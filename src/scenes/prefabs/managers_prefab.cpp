@@ -245,7 +245,6 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     cm.SC = peers.SC;
     cm.LM = peers.LM;
     cm.relicUpgrades = peers.relicUpgrades;
-    cm.RM = peers.rating;
     cm.seasonManager = peers.seasonal;
     cm.armorer = peers.armorer;
     m.KCM->relicUpgrades = peers.relicUpgrades;

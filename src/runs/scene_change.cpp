@@ -85,7 +85,8 @@ void SceneChange::onStart() {
     BOMRewardOpened = false;
     BOMTimerActive = true;
     // In town by the scene shown: a run that waits to be resumed keeps its stage in sceneName.
-    if (RM && RM->rescued(4) && world().activeSceneName() == kTownScene) shared::trigger(anim[wizard], "Open");
+    if (RM && RM->rescued(4) && world().activeSceneName() == kTownScene)
+        shared::trigger(anim[wizard], "Open");
     if (sceneName.empty()) sceneName = "InTown";
     if (sfx) sfx->PlayTownMusic();
 }

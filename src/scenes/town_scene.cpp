@@ -90,8 +90,8 @@ prefabs::PartyTuning partyTuning() {
 }
 
 // The town's own interface over the road display, panel by panel (scenes/town/), on one panel stack.
-void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services& x, const prefabs::Party& party,
-                    bool developer) {
+void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services& x,
+                    const prefabs::Party& party, bool developer) {
     auto& canvas = ui::canvas(w, "Interface", 10, m.root);
     auto& stack = w.create("PanelStack", m.root).add<ui::PanelStack>();
     town::TownKit kit{w, m, x, canvas, stack, nullptr, &party, developer};

@@ -59,7 +59,8 @@ void RescueManager::showFlags() {
         if (rescued(n)) shared::setActive(*covers[at(n)], false);
     // The town is the scene shown, not the run's recorded scene, which keeps an interrupted run's
     // stage while it waits to be resumed.
-    if (rescued(4) && world().activeSceneName() == RunState::kTownScene) shared::setActive(wizardClosed, true);
+    if (rescued(4) && world().activeSceneName() == RunState::kTownScene)
+        shared::setActive(wizardClosed, true);
     for (int n = 1; n <= 3; ++n)
         if (!rescued(n)) shared::setActive(*covers[at(n)], true);
     if (!rescued(4)) shared::setActive(wizardClosed, false);

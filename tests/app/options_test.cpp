@@ -13,8 +13,8 @@ TEST(Options, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(r.options.dataDir->string(), "/tmp/x");
     EXPECT_EQ(*r.options.seed, 42u);
     EXPECT_EQ(*r.options.untilScene, "InTown");
-    auto d = parseOptions(
-        {"--window", "720x1280", "--fullscreen", "--mute", "--developer", "--screenshot", "a.png", "--after", "2"});
+    auto d = parseOptions({"--window", "720x1280", "--fullscreen", "--mute", "--developer", "--screenshot",
+                           "a.png", "--after", "2"});
     ASSERT_EQ(d.error, "");
     EXPECT_TRUE(d.options.developer);
     EXPECT_FALSE(r.options.developer);

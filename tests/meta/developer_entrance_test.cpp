@@ -16,9 +16,9 @@ TEST_F(TownFixture, TheDeveloperPanelOpensFromTheCreditsOnlyInADevelopersGame) {
         EXPECT_TRUE(w().findButton("CloseCredits"));
         EXPECT_EQ(w().findButton("DBugOpen") != nullptr, dev);
         const auto buttons = w().buttons();
-        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(),
-                                [](engine::Button* b) { return b->handler == "DebugGold"; }))
-            << "the actions stay bound";
+        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](engine::Button* b) {
+            return b->handler == "DebugGold";
+        })) << "the actions stay bound";
         if (!dev) {
             EXPECT_FALSE(w().findButton("DebugGold")) << "nothing of the panel shows";
             continue;

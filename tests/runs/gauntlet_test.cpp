@@ -202,7 +202,8 @@ TEST_F(ModesFixture, AfterTheGauntletAWinterRunStrikesAndPaysItsRelics) {
 
     intoWinter();
     auto& kcm = the<KillCountManager>();
-    ASSERT_TRUE(tapUntil([&] { return kcm.killCount >= 5; }, 120)) << "the party's taps strike on the snowfield";
+    ASSERT_TRUE(tapUntil([&] { return kcm.killCount >= 5; }, 120))
+        << "the party's taps strike on the snowfield";
     const double relics = cm().currentRelic;
     returnToTown();
     EXPECT_GT(cm().currentRelic, relics) << "the run's kills pay relics at home";

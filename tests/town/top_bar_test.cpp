@@ -22,7 +22,8 @@ TEST_F(TownFixture, EveryPurchaseShowsAllThreeBalancesInTheTopBar) {
     for (const Purchase& p : purchases) {
         SCOPED_TRACE(p.what);
         restart();
-        for (bool& freed : the<RescueManager>().prisonerRescued) freed = true;
+        for (bool& freed : the<RescueManager>().prisonerRescued)
+            freed = true;
         run->frames(2);
         // Balances that moved behind the labels' back: the purchase alone brings the bar in line.
         CurrencyManager& c = cm();
@@ -30,7 +31,8 @@ TEST_F(TownFixture, EveryPurchaseShowsAllThreeBalancesInTheTopBar) {
         c.currentEssence = 4321;
         c.currentRelic = 2001;
         const double before = c.currentGold + c.currentEssence + c.currentRelic;
-        for (const std::string& handler : p.presses) ASSERT_TRUE(press(handler)) << handler;
+        for (const std::string& handler : p.presses)
+            ASSERT_TRUE(press(handler)) << handler;
         EXPECT_LT(c.currentGold + c.currentEssence + c.currentRelic, before) << "bought";
         EXPECT_EQ(c.goldText->text, shared::abbreviatedAmount(c.currentGold));
         EXPECT_EQ(c.essenceText->text, shared::abbreviatedAmount(c.currentEssence));

@@ -80,8 +80,8 @@ void buildCredits(TownKit& kit) {
     ui::label(w, credits, "Font", "Its letters are DejaVu Sans.", {360, 680}, {540, 44}, 28, kWhite);
     ui::label(w, credits, "Thanks", "Thank you for playing!", {360, 750}, {540, 44}, 28, kTitle);
     if (kit.developer)
-        ui::bind(w, credits, {"Developer", {250, 880}, {190, 70}, Color::rgb(70, 70, 80), "Developer"}, "DBugOpen",
-                 *kit.x.menus, &buttonTest::DBugOpen);
+        ui::bind(w, credits, {"Developer", {250, 880}, {190, 70}, Color::rgb(70, 70, 80), "Developer"},
+                 "DBugOpen", *kit.x.menus, &buttonTest::DBugOpen);
     ui::bind(w, credits, {"Close", {kit.developer ? 470.0f : 360.0f, 880}, {190, 70}, kButton, "Close"},
              "CloseCredits", sfx, &MixLevels::CloseCredits);
     kit.stack.add(credits);

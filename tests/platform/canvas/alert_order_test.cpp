@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "economy/currency_manager.h"
 #include "game_fixture.h"
 #include "platform/canvas/letterbox.h"
 #include "platform/canvas/renderer.h"
 #include "platform/canvas/surface.h"
-#include "economy/currency_manager.h"
 #include "runs/scene_change.h"
 #include "shared/scene_refs.h"
 

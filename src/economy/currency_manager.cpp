@@ -48,6 +48,11 @@ void CurrencyManager::RelicTextUpdate() { show(Currency::Relic, Shown::Shortened
 
 void CurrencyManager::onFrameEnd() { showTopBar(); }
 
+void CurrencyManager::BalancesTextUpdate() {
+    CurrentCurrencyUpdate();
+    RelicTextUpdate();
+}
+
 void CurrencyManager::showTopBar() {
     const Wallet& w = wallet();
     const engine::Ref<engine::Text>* labels[] = {&goldText, &essenceText, &relicText};

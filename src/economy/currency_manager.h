@@ -70,6 +70,8 @@ class CurrencyManager : public engine::Behaviour {
     // three after the developer's gift) until something shows them shortened again.
     void CurrentCurrencyUpdate();
     void RelicTextUpdate();
+    // All three balance labels of the top bar: every purchase refreshes them, whatever it spent.
+    void BalancesTextUpdate();
     void SaveCurrencyData();
     void LoadCurrencyData();
     void DeleteCurrency();

@@ -62,7 +62,8 @@ void ArmorerManager::BuyMobOutfit(int m, int k) {
         SaveArmorerData();
     };
     if (k <= 2) {
-        if (CM) CM->wallet().trySpend(Currency::Relic, static_cast<double>(price(m, k)), dress);
+        if (CM && CM->wallet().trySpend(Currency::Relic, static_cast<double>(price(m, k)), dress))
+            CM->BalancesTextUpdate();
     } else if (AM && AM->collected(outfit3Achievement(m), 7)) {
         // The third outfit is the achievement's reward: it costs nothing.
         dress();

@@ -43,7 +43,7 @@ void BuyWeaponButton::BuyWeapon(int family, int tier) {
             wpm->SaveWeaponData();
         }
     });
-    if (bought) currencyManager->CurrentCurrencyUpdate();
+    if (bought) currencyManager->BalancesTextUpdate();
 }
 
 void BuyWeaponButton::DebugWeaponPurchaseLocked() {

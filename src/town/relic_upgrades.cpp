@@ -61,7 +61,7 @@ void RelicUpgrades::buy(Upgrade u) {
     int32_t& cost = this->*row.price;
     if (lvl >= row.cap) return;
     currencyManager->wallet().trySpend(Currency::Relic, static_cast<double>(cost), [&] {
-        currencyManager->RelicTextUpdate();
+        currencyManager->BalancesTextUpdate();
         raise(u);
     });
 }

@@ -18,6 +18,7 @@ std::string writeFailureWords(int e) {
     case ENOTDIR: return "the data folder is gone";
     case ENAMETOOLONG: return "the data folder's path is too long";
     case EIO: return "the disk reported an error";
+    case EFBIG: return "the files have grown too large for the disk";
     case EMFILE:
     case ENFILE: return "too many files are open";
     default: return std::strerror(e);

@@ -144,12 +144,12 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     bar.get<engine::Image>()->raycastTarget = false;
     // A quiet line along the bar's lower edge while progress is not being saved; taps go through it.
     {
-        const Vec2 at{layout::kTopBar.pos.x, layout::kTopBar.pos.y + layout::kTopBar.size.y / 2 + 14};
-        auto& strip = scenes::ui::box(w, hud, "SaveNotice", at, {layout::kTopBar.size.x, 28}, kPill);
+        const Vec2 at{layout::kTopBar.pos.x, layout::kTopBar.pos.y + layout::kTopBar.size.y / 2 + 12};
+        auto& strip = scenes::ui::box(w, hud, "SaveNotice", at, {layout::kTopBar.size.x, 24}, kPill);
         strip.get<engine::Image>()->raycastTarget = false;
         SaveNotice& notice = hud.add<SaveNotice>(); // on the display, which is never put away
         notice.strip = &strip;
-        notice.text = &scenes::ui::label(w, strip, "Text", "", at, {layout::kTopBar.size.x - 24, 28}, 19,
+        notice.text = &scenes::ui::label(w, strip, "Text", "", at, {layout::kTopBar.size.x - 24, 24}, 22,
                                          Color::rgb(255, 214, 150));
         strip.setActive(false);
     }

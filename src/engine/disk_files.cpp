@@ -175,6 +175,13 @@ DiskFiles::Claim DiskFiles::claim(std::string& message) {
         message = "the data directory " + dir + " " + why;
         return Claim::Refused;
     };
+    // Nothing can be written there: the game plays, and says so in the log and the top bar.
+    auto readOnly = [&](const std::string& why) {
+        writesOff_ = true;
+        health().standing("the data folder is read-only");
+        message = "The data directory " + dir + " is read-only" + why + ": the game plays, but nothing is saved";
+        return Claim::ReadOnly;
+    };
     if (dir.size() + kLongestName >= PATH_MAX)
         return refuse("cannot hold the game's files: its path is too long (" + std::to_string(dir.size()) +
                       " characters)");
@@ -193,12 +200,7 @@ DiskFiles::Claim DiskFiles::claim(std::string& message) {
                       "; quit it first, or choose another --data-dir";
             return Claim::Busy;
         }
-        if (::access(dir_.c_str(), W_OK) != 0) {
-            writesOff_ = true;
-            health().standing("the data folder is read-only");
-            message = "The data directory " + dir + " is read-only: the game plays, but nothing is saved";
-            return Claim::ReadOnly;
-        }
+        if (::access(dir_.c_str(), W_OK) != 0) return readOnly("");
         return refuse(std::string("cannot be locked (") + std::strerror(e) +
                       "); the game does not play a directory it cannot lock, so that two copies never write it");
     }
@@ -213,13 +215,7 @@ DiskFiles::Claim DiskFiles::claim(std::string& message) {
     int pfd = ::openat(dirFd_, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (pfd < 0) {
         int e = errno;
-        if (e == EROFS || e == EACCES || e == EPERM) {
-            writesOff_ = true;
-            health().standing("the data folder is read-only");
-            message = "The data directory " + dir + " is read-only (" + std::strerror(e) +
-                      "): the game plays, but nothing is saved";
-            return Claim::ReadOnly;
-        }
+        if (e == EROFS || e == EACCES || e == EPERM) return readOnly(std::string(" (") + std::strerror(e) + ")");
         if (e == ENOSPC || e == EDQUOT) {
             // A full disk may have room again soon: the game plays, and the top bar says so until then.
             health().record({false, errnoText("cannot create a file in", dir_), writeFailureWords(e)});

@@ -192,23 +192,32 @@ DiskFiles::Claim DiskFiles::claim(std::string& message) {
         if (e == ENOENT && !createError_.empty()) return refuse("cannot be created: " + createError_);
         return refuse(std::string("cannot be opened: ") + std::strerror(e));
     }
+    int dirLockError = 0;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int e = errno;
-        ::close(fd);
-        if (e == EWOULDBLOCK) {
+        dirLockError = errno;
+        if (dirLockError == EWOULDBLOCK) {
+            ::close(fd);
             message = "another copy of the game is already playing with the data directory " + dir +
                       "; quit it first, or choose another --data-dir";
             return Claim::Busy;
         }
-        if (::access(dir_.c_str(), W_OK) != 0) return readOnly("");
-        return refuse(std::string("cannot be locked (") + std::strerror(e) +
-                      "); the game does not play a directory it cannot lock, so that two copies never write it");
     }
     dirFd_ = fd;
-    if (!holdLockFile()) {
+    dirLocked_ = dirLockError == 0;
+    LockFile file = holdLockFile();
+    if (file == LockFile::Busy) {
         message = "another copy of the game is already playing with the data directory " + dir + " (it holds " +
                   (dir_ / kLockName).string() + "); quit it first, or choose another --data-dir";
         return Claim::Busy;
+    }
+    // Where a directory cannot be locked (some network file systems), the lock file alone keeps other
+    // games out; without either, the game does not play a directory it could write.
+    if (!dirLocked_ && file != LockFile::Held) {
+        if (::access(dir_.c_str(), W_OK) != 0) return readOnly("");
+        return refuse(std::string("cannot be locked (") + std::strerror(dirLockError) + ", and " +
+                      (dir_ / kLockName).string() +
+                      " cannot be held either); the game does not play a directory it cannot lock, so that two "
+                      "copies never write it");
     }
     // Can the directory hold a file? A file is made and removed again, under a name the sweep knows.
     std::string probe = temporaryName(kProbeName, salt_);
@@ -231,23 +240,23 @@ DiskFiles::Claim DiskFiles::claim(std::string& message) {
     return Claim::Held;
 }
 
-bool DiskFiles::holdLockFile() {
+DiskFiles::LockFile DiskFiles::holdLockFile() {
     // Never through a link, never waiting on a pipe; anything that is not a plain file is left alone.
     int fd = ::openat(dirFd_, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) return true; // the directory's own lock is the one that counts
+    if (fd < 0) return LockFile::Unavailable;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return true;
+        return LockFile::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         bool busy = errno == EWOULDBLOCK;
         ::close(fd);
-        return !busy;
+        return busy ? LockFile::Busy : LockFile::Unavailable;
     }
     if (lockFd_ >= 0) ::close(lockFd_);
     lockFd_ = fd;
-    return true;
+    return LockFile::Held;
 }
 
 void DiskFiles::removeStaleTemporaries() {
@@ -272,15 +281,17 @@ bool DiskFiles::confirmClaim(Log& log) {
                   "written this session");
         return false;
     }
-    // The lock file deleted or replaced under the game: it is taken again, for older copies' sake.
+    // The lock file deleted or replaced under the game: it is taken again (for older copies' sake, and
+    // where the directory itself could not be locked, as the one lock there is).
     struct stat mine {}, there {};
     bool ours = lockFd_ >= 0 && ::fstat(lockFd_, &mine) == 0 &&
                 ::fstatat(dirFd_, kLockName, &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(mine, there);
-    if (!ours && !holdLockFile()) {
+    LockFile file = ours ? LockFile::Held : holdLockFile();
+    if (file == LockFile::Busy || (!dirLocked_ && file != LockFile::Held)) {
         writesOff_ = true;
         health().standing("another copy of the game took the data folder");
-        log.error("Another copy of the game holds " + (dir_ / kLockName).string() +
-                  "; nothing more is written this session");
+        log.error((file == LockFile::Busy ? "Another copy of the game holds " : "The game can no longer hold ") +
+                  (dir_ / kLockName).string() + "; nothing more is written this session");
         return false;
     }
     return true;

@@ -54,13 +54,15 @@ class DiskFiles : public Files {
     WriteQueue& writer();
 
   private:
-    // Takes the lock file beside the directory's lock; false only when another game holds it.
-    bool holdLockFile();
+    // Takes the lock file beside the directory's lock.
+    enum class LockFile { Held, Busy, Unavailable };
+    LockFile holdLockFile();
     void removeStaleTemporaries();
 
     std::filesystem::path dir_;
     std::string createError_; // why the directory could not be created, when it could not
-    int dirFd_ = -1;          // the data directory, locked
+    int dirFd_ = -1;          // the data directory
+    bool dirLocked_ = false;  // and its lock held (a few network file systems cannot lock a directory)
     int lockFd_ = -1;         // the lock file, locked
     // Set when nothing may be written: a read-only directory, or one that is no longer ours.
     std::atomic<bool> writesOff_{false};

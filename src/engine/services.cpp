@@ -17,7 +17,8 @@
 namespace engine {
 
 std::filesystem::path defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "relic-road";
+    // A relative XDG_DATA_HOME is ignored, as the XDG rule says.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::filesystem::path(x) / "relic-road";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::filesystem::path(h) / ".local" / "share" / "relic-road";
     return std::filesystem::path(".") / "relic-road-data";
@@ -214,12 +215,14 @@ std::optional<Platform> Platform::claimHeadless(const std::filesystem::path& dat
     std::string message;
     switch (files->claim(message)) {
     case DiskFiles::Claim::Busy:
+    case DiskFiles::Claim::Refused:
         error = message;
         return std::nullopt;
-    case DiskFiles::Claim::Unlocked:
+    case DiskFiles::Claim::ReadOnly:
         p.log->error(message);
         break;
     case DiskFiles::Claim::Held:
+        if (!message.empty()) p.log->error(message);
         break;
     }
     p.files = std::move(files);

@@ -48,6 +48,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
+        ref.activeInHierarchy_ = parent->activeInHierarchy_;
     }
     pendingCreate_.push_back(&ref);
     return ref;
@@ -186,6 +187,7 @@ void World::destroy(GameObject& o) {
     if (o.parent_) std::erase(o.parent_->children_, &o);
     destroyRecursive(o);
     o.parent_ = nullptr;
+    o.refreshActiveInHierarchy();
     needsCleanup_ = true;
 }
 

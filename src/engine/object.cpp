@@ -12,6 +12,7 @@ World& Component::world() const { return object_->world(); }
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    world().noteTakingPart();
     world().onBehaviourEnabled(*this, on);
 }
 
@@ -126,6 +127,7 @@ void GameObject::refreshActiveInHierarchy() {
     const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return; // the subtree below already agrees
     activeInHierarchy_ = now;
+    world_->noteTakingPart();
     for (GameObject* c : children_) c->refreshActiveInHierarchy();
 }
 

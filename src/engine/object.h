@@ -38,6 +38,8 @@ class Component {
   public:
     virtual ~Component() = default;
     GameObject& gameObject() const { return *object_; }
+    // Added to an object yet (a component is made before it is added).
+    bool attached() const { return object_ != nullptr; }
     World& world() const;
     const Lifetime& lifetime() const { return lifetime_; }
     // Another component on the same object, or null.

@@ -45,6 +45,7 @@ GameObject& World::create(std::string name, GameObject* parent) {
     auto o = std::unique_ptr<GameObject>(new GameObject(*this, nextId_++, std::move(name)));
     GameObject& ref = *o;
     objects_.push_back(std::move(o));
+    ++changes_;
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
@@ -79,6 +80,7 @@ void World::createPending() {
 void World::createObject(GameObject& o) {
     if (o.awake_ || o.destroyed_) return;
     o.awake_ = true;
+    ++changes_;
     for (size_t i = 0; i < o.links_.behaviours.size(); ++i) {
         Behaviour* b = o.links_.behaviours[i];
         if (b->awake_) continue;
@@ -161,6 +163,7 @@ void World::onBehaviourEnabled(Behaviour& b, bool on) {
 
 void World::onComponentAdded(GameObject& o, Component& c, std::type_index type, const ComponentKinds& kinds) {
     byType_[type].push_back(&c);
+    ++changes_;
     if (kinds.behaviour) behaviours_.push_back(kinds.behaviour);
     if (Collider* col = kinds.collider) {
         col->order_ = nextColliderOrder_++;
@@ -206,6 +209,7 @@ void World::destroyRecursive(GameObject& o) {
     for (size_t i = 0; i < o.links_.behaviours.size(); ++i)
         if (Behaviour* b = o.links_.behaviours[i]; b->awake_) b->onDestroyed();
     o.destroyed_ = true;
+    ++changes_;
     // The other side of each contact hears that it ended; the destroyed side hears nothing more.
     endContactsOf(o);
     for (Behaviour* b : o.links_.behaviours) stopRoutines(*b);
@@ -354,18 +358,34 @@ void World::readInput() {
 
 void World::startBehaviours() {
     createPending();
+    // A behaviour becomes ready to start only through a change; with none since a pass that
+    // started nothing, there is nothing to look for.
+    if (nothingToStartAt_ == changes_) return;
+    const uint64_t at = changes_;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ || !b->awake_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        ++changes_;
         b->onStart();
     }
+    if (changes_ == at) nothingToStartAt_ = at;
 }
 
 void World::physics() {
-    for (Body* b : bodies_) {
+    if (collidersAt_ != changes_) {
+        auto live = [](const Component* c) { return !c->gameObject().destroyed_ && c->gameObject().activeInHierarchy(); };
+        liveBodies_.clear();
+        for (Body* b : bodies_)
+            if (live(b)) liveBodies_.push_back(b);
+        liveColliders_.clear();
+        for (Collider* c : colliders_)
+            if (live(c)) liveColliders_.push_back(c);
+        collidersAt_ = changes_;
+    }
+    // Moving bodies changes no one's part in the frame, so the lists hold through both loops.
+    for (Body* b : liveBodies_) {
         GameObject& o = b->gameObject();
-        if (o.destroyed_ || !o.activeInHierarchy()) continue;
         if (!b->grounded) b->velocity += gravity * (b->gravityScale * dt_);
         Vec2 p = o.position() + b->velocity * dt_;
         if (b->groundY && p.y <= *b->groundY && b->velocity.y <= 0) {
@@ -385,10 +405,8 @@ void World::physics() {
         size_t index;
     };
     std::vector<Bounds> live;
-    live.reserve(colliders_.size());
-    for (Collider* c : colliders_) {
-        GameObject& o = c->gameObject();
-        if (o.destroyed_ || !o.activeInHierarchy()) continue;
+    live.reserve(liveColliders_.size());
+    for (Collider* c : liveColliders_) {
         Vec2 ctr = c->center();
         Vec2 h = c->kind == Collider::Kind::Box ? static_cast<BoxCollider*>(c)->halfExtents()
                                                 : Vec2{static_cast<CircleCollider*>(c)->worldRadius(),
@@ -487,17 +505,35 @@ void World::endContactsOf(GameObject& o) {
     }
 }
 
+template <class T, class Takes, class Visit>
+void World::visitTakingPart(Roster& roster, std::vector<T*>& list, size_t end, Takes takes, Visit visit) {
+    if (roster.at != changes_) {
+        roster.items.clear();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (takes(list[i])) roster.items.push_back(static_cast<uint32_t>(i));
+        roster.at = changes_;
+    }
+    const uint64_t at = changes_;
+    size_t next = 0; // where a pass one by one goes on
+    for (uint32_t i : roster.items) {
+        if (changes_ != at || i >= end) break;
+        next = i + 1;
+        visit(list[i]);
+    }
+    if (changes_ == at) return;
+    for (size_t i = next; i < std::min(end, list.size()); ++i)
+        if (takes(list[i])) visit(list[i]);
+}
+
 void World::updates() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabled_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy())
-            b->onUpdate();
-    }
-    for (size_t i = 0; i < animators_.size(); ++i) {
-        Animator* a = animators_[i];
-        if (!a->gameObject().destroyed_ && a->gameObject().activeInHierarchy()) a->advance(dt_);
-    }
+    auto updating = [](const Behaviour* b) {
+        return b->started_ && b->enabled_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy();
+    };
+    auto animating = [](const Animator* a) { return !a->gameObject().destroyed_ && a->gameObject().activeInHierarchy(); };
+    const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
+    visitTakingPart(updating_, behaviours_, n, updating, [](Behaviour* b) { b->onUpdate(); });
+    visitTakingPart(animating_, animators_, std::numeric_limits<size_t>::max(), animating,
+                    [this](Animator* a) { a->advance(dt_); });
 }
 
 void World::scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,
@@ -600,6 +636,7 @@ void World::cleanup() {
     std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !d.target; });
     if (!needsCleanup_) return;
     needsCleanup_ = false;
+    ++changes_; // the lists close up: positions in them move
     auto dead = [](const Component* c) { return c->gameObject().destroyed_; };
     std::erase_if(behaviours_, dead);
     std::erase_if(colliders_, dead);

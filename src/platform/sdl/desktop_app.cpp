@@ -69,6 +69,8 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     log.info(std::string("Window ") + std::to_string(config.width) + "x" + std::to_string(config.height) + " with the " +
              (info.name ? info.name : "unknown") + " renderer on " + SDL_GetCurrentVideoDriver());
     app->renderer_ = std::make_unique<Renderer>(log);
+    // Nothing but the renderer paints on the window's frame, so each frame paints only what moved.
+    app->renderer_->paintOnlyWhatChanged(true);
     app->audio_ = std::make_unique<AudioPlayer>(app->world_->audio(), log, config.mute);
     app->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     app->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -142,14 +144,21 @@ void DesktopApp::present() {
         SDL_DestroyTexture(screen_);
         screen_ = nullptr;
     }
+    bool whole = false; // a new texture takes the whole frame, a kept one what was painted
     if (!screen_ && w > 0 && h > 0) {
+        whole = true;
         screen_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         screenW_ = w;
         screenH_ = h;
         if (screen_) SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
     }
     if (screen_) {
-        SDL_UpdateTexture(screen_, nullptr, surface_.data(), w * 4);
+        if (whole) SDL_UpdateTexture(screen_, nullptr, surface_.data(), w * 4);
+        else
+            for (const canvas::PixelRect& r : surface_.painted()) {
+                const SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+                SDL_UpdateTexture(screen_, &area, surface_.data() + static_cast<size_t>(r.y0) * static_cast<size_t>(w) + r.x0, w * 4);
+            }
         SDL_RenderCopy(sdlRenderer_, screen_, nullptr, nullptr);
     }
     SDL_RenderPresent(sdlRenderer_);

@@ -3,10 +3,28 @@
 #include <SDL_image.h>
 
 #include <cctype>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform::sdl {
 
+namespace {
+// A scene's pictures are a few megabytes each, painted and dropped as the road moves on and panels
+// open: each gets a mapping of its own, returned whole when it goes. Left to itself, glibc raises
+// that threshold after the first large block is freed and serves later pictures from the heap,
+// which it cannot give back while small blocks sit above them (ten minutes of play then held
+// 125 MB instead of 84 MB).
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
+}
+} // namespace
+
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std::string& error, bool* busy) {
+    keepLargeBlocksMapped();
     std::unique_ptr<DesktopApp> app(new DesktopApp());
     app->followFocus_ = config.followFocus;
     // The data directory's lock comes first: a second game says so before any window opens.

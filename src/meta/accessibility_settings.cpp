@@ -77,12 +77,13 @@ void AccessibilitySettings::describe(shared::Fields& f) const {
 void StateColouring::onStart() { changes_ = &world().state<AccessibilitySettings::Changes>(); }
 
 void StateColouring::onUpdate() {
-    if (!image) return;
+    engine::Image* img = image.get();
+    if (!img) return;
     if (!known_ || seen_ != changes_->count || seenState_ != state) {
         colour_ = AccessibilitySettings::colour(world(), state);
         seen_ = changes_->count;
         seenState_ = state;
         known_ = true;
     }
-    image->color = colour_.withAlpha(image->color.a);
+    img->color = colour_.withAlpha(img->color.a);
 }

@@ -43,6 +43,10 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     // With the software renderer, presenting through an OpenGL texture only adds a copy (and on
     // machines without a GPU, a slow one); the window system's own framebuffer is quicker.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The frame is painted by our own painter, so the window needs no more than one copy of it:
+    // SDL's software renderer (an OpenGL context alone held some 90 MB more of the driver's).
+    // SDL_RENDER_DRIVER still chooses another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     app->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,

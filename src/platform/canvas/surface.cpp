@@ -59,13 +59,10 @@ inline uint32_t scale(uint32_t p, uint32_t a) {
     return rb | (ga << 8);
 }
 
-// A premultiplied pixel over an opaque one.
-inline uint32_t over(uint32_t src, uint32_t dst) {
-    uint32_t sa = src >> 24;
-    if (sa == 0xff) return src;
-    if (sa == 0) return dst;
-    return src + scale(dst, 255 - sa);
-}
+// A premultiplied pixel over an opaque one. Without a branch, so rows of them go through the
+// processor's vector lanes: scaling by 0 gives 0 and by 255 gives the pixel back exactly, so the
+// opaque and the empty source pixel need no case of their own.
+inline uint32_t over(uint32_t src, uint32_t dst) { return src + scale(dst, 255 - (src >> 24)); }
 
 } // namespace
 
@@ -265,8 +262,7 @@ void Surface::blit(const Image& img, int x, int y, int srcY0, int srcY1, bool op
             else
                 for (int i = 0; i < n; ++i) d[i] = over(s[i], d[i]);
         } else {
-            for (int i = 0; i < n; ++i)
-                if (s[i] >> 24) d[i] = over(scale(s[i], alpha), d[i]);
+            for (int i = 0; i < n; ++i) d[i] = over(scale(s[i], alpha), d[i]);
         }
     }
 }

@@ -24,6 +24,25 @@ Vec2 Camera::worldToCanvas(Vec2 w) const {
     return {kCanvasWidth / 2 + (w.x - center.x) * pixelsPerUnit, kCanvasHeight / 2 - (w.y - center.y) * pixelsPerUnit};
 }
 
+struct World::PhysicsScratch {
+    struct Bounds {
+        Collider* c;
+        float minX, maxX, minY, maxY;
+        size_t index;
+        PlacedShape shape;
+    };
+    struct Touch {
+        std::pair<uint64_t, uint64_t> key;
+        GameObject* a;
+        GameObject* b;
+    };
+    std::vector<Bounds> live, sweep;
+    std::vector<std::pair<size_t, size_t>> pairs;
+    std::vector<Touch> now;
+    std::vector<Contact> old;
+    std::vector<char> kept;
+};
+
 World::World(Platform platform) : platform_(std::move(platform)), random_(platform_.seed) {
     if (!platform_.log) platform_.log = std::make_unique<Log>();
     if (!platform_.files) platform_.files = std::make_unique<DiskFiles>(defaultDataDir());
@@ -398,55 +417,53 @@ void World::physics() {
     }
 
     // Broad phase: each live collider's bounding box, swept along x; the exact test runs only for
-    // boxes that overlap. Pairs come out in collider creation order either way.
-    struct Bounds {
-        Collider* c;
-        float minX, maxX, minY, maxY;
-        size_t index;
-    };
-    std::vector<Bounds> live;
-    live.reserve(liveColliders_.size());
+    // boxes that overlap, on the shapes placed once a frame. Pairs come out in collider creation
+    // order either way.
+    if (!physicsScratch_) physicsScratch_ = std::make_unique<PhysicsScratch>();
+    PhysicsScratch& scratch = *physicsScratch_;
+    std::vector<PhysicsScratch::Bounds>& live = scratch.live;
+    live.clear();
     for (Collider* c : liveColliders_) {
+        const bool box = c->kind == Collider::Kind::Box;
         Vec2 ctr = c->center();
-        Vec2 h = c->kind == Collider::Kind::Box ? static_cast<BoxCollider*>(c)->halfExtents()
-                                                : Vec2{static_cast<CircleCollider*>(c)->worldRadius(),
-                                                       static_cast<CircleCollider*>(c)->worldRadius()};
-        live.push_back({c, ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size()});
+        Vec2 h = box ? static_cast<BoxCollider*>(c)->halfExtents()
+                     : Vec2{static_cast<CircleCollider*>(c)->worldRadius(), static_cast<CircleCollider*>(c)->worldRadius()};
+        live.push_back({c, ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), {box, ctr, h}});
     }
-    std::vector<Bounds> sweep = live;
-    std::sort(sweep.begin(), sweep.end(), [](const Bounds& a, const Bounds& b) { return a.minX < b.minX; });
-    std::vector<std::pair<size_t, size_t>> pairs;
+    std::vector<PhysicsScratch::Bounds>& sweep = scratch.sweep;
+    sweep.assign(live.begin(), live.end());
+    std::sort(sweep.begin(), sweep.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
+    std::vector<std::pair<size_t, size_t>>& pairs = scratch.pairs;
+    pairs.clear();
     for (size_t i = 0; i < sweep.size(); ++i)
         for (size_t j = i + 1; j < sweep.size() && sweep[j].minX <= sweep[i].maxX; ++j) {
-            const Bounds& a = sweep[i];
-            const Bounds& b = sweep[j];
+            const auto& a = sweep[i];
+            const auto& b = sweep[j];
             if (a.maxY < b.minY || b.maxY < a.minY) continue;
-            if (&a.c->gameObject() == &b.c->gameObject() || !overlaps(*a.c, *b.c)) continue;
+            if (&a.c->gameObject() == &b.c->gameObject() || !overlaps(a.shape, b.shape)) continue;
             pairs.push_back(a.index < b.index ? std::pair{a.index, b.index} : std::pair{b.index, a.index});
         }
     std::sort(pairs.begin(), pairs.end());
     // The pairs touching now, in collider creation order; references are made only for new contacts,
     // so a frame of steady contacts copies none (each copy of a reference is an atomic count).
-    struct Touch {
-        std::pair<uint64_t, uint64_t> key;
-        GameObject* a;
-        GameObject* b;
-    };
-    std::vector<Touch> now;
-    now.reserve(pairs.size());
+    std::vector<PhysicsScratch::Touch>& now = scratch.now;
+    now.clear();
     for (auto [i, j] : pairs)
         now.push_back({{live[i].c->order(), live[j].c->order()}, &live[i].c->gameObject(), &live[j].c->gameObject()});
     auto touching = [&](std::pair<uint64_t, uint64_t> k) {
-        auto it = std::lower_bound(now.begin(), now.end(), k, [](const Touch& t, auto v) { return t.key < v; });
+        auto it = std::lower_bound(now.begin(), now.end(), k, [](const PhysicsScratch::Touch& t, auto v) { return t.key < v; });
         return it != now.end() && it->key == k;
     };
     auto alive = [](const GameObject* o) { return !o->destroyed_ && o->activeInHierarchy(); };
 
-    std::vector<Contact> old;
+    std::vector<Contact>& old = scratch.old;
+    old.clear();
     old.swap(contacts_);
+    contacts_.reserve(old.capacity());
     // Ended pairs first: no longer overlapping, or one side deactivated. A destroyed side has already
     // ended its contacts when it was destroyed. `kept` marks the ones still touching.
-    std::vector<char> kept(old.size(), 0);
+    std::vector<char>& kept = scratch.kept;
+    kept.assign(old.size(), 0);
     for (size_t i = 0; i < old.size(); ++i) {
         Contact& c = old[i];
         if (c.ended || !c.oa || !c.ob) continue;
@@ -464,7 +481,7 @@ void World::physics() {
         if (it == old.end() || it->key != k || !kept[static_cast<size_t>(it - old.begin())]) return nullptr;
         return &*it;
     };
-    for (const Touch& t : now) {
+    for (const PhysicsScratch::Touch& t : now) {
         if (!alive(t.a) || !alive(t.b)) continue;
         if (Contact* k = keptAt(t.key)) {
             contacts_.push_back(std::move(*k));
@@ -482,6 +499,7 @@ void World::physics() {
         deliver(true);
         deliver(false);
     }
+    old.clear(); // the ended contacts' references go now, the list's room stays
 }
 
 void World::deliverContact(GameObject& self, GameObject& other, bool begin) {

@@ -251,6 +251,9 @@ class World {
     uint64_t collidersAt_ = 0;
     std::vector<Collider*> liveColliders_;
     std::vector<Body*> liveBodies_;
+    // The contact pass's working lists, kept from frame to frame so it allocates nothing.
+    struct PhysicsScratch;
+    std::unique_ptr<PhysicsScratch> physicsScratch_;
     std::vector<GameObject*> pendingCreate_;
     int buildDepth_ = 0;
     bool needsCleanup_ = false;

@@ -54,7 +54,7 @@ WebApp::WebApp(const WebConfig& config) {
     // Nothing but the renderer paints on the page's frame, so each frame paints only what moved.
     renderer_->paintOnlyWhatChanged(true);
     audio_ = std::make_unique<WebAudio>(world_->audio(), log);
-    scenes::registerGameScenes(*world_);
+    scenes::registerGameScenesWith(*world_, {.developer = config.developer});
     world_->loadScene(scenes::kStartScene);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -25,10 +24,14 @@ constexpr int kTile = 64;
 struct Hasher {
     uint64_t h = 0x243f6a8885a308d3ull;
     void add(uint64_t v) {
-        h = (std::rotl(h, 23) ^ v) * 0x9e3779b97f4a7c15ull;
+        h = (((h << 23) | (h >> 41)) ^ v) * 0x9e3779b97f4a7c15ull;
         h ^= h >> 29;
     }
-    void add(float v) { add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+    void add(float v) {
+        uint32_t bits; // the web's library has no std::bit_cast yet
+        std::memcpy(&bits, &v, sizeof bits);
+        add(static_cast<uint64_t>(bits));
+    }
     void add(int v) { add(static_cast<uint64_t>(static_cast<uint32_t>(v))); }
     void add(const PixelRect& r) {
         add(r.x0);

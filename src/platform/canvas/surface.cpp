@@ -115,9 +115,7 @@ void Surface::fillRect(FRect r, Color c, float alpha) {
     box = box.intersect(clip_);
     if (box.empty()) return;
     if (recording_) {
-        Command k;
-        k.kind = Command::Kind::Rect;
-        k.bounds = box;
+        Command k(Command::Kind::Rect, box);
         k.rect = r;
         k.colour = c;
         k.alpha = alpha;
@@ -144,10 +142,8 @@ void Surface::fillPolygon(const std::vector<Vec2>& pts, Color c, float alpha) {
             y0 = std::min(y0, p.y);
             y1 = std::max(y1, p.y);
         }
-        Command k;
-        k.kind = Command::Kind::Polygon;
-        k.bounds = {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, static_cast<int>(std::floor(x1)) + 2,
-                    static_cast<int>(std::ceil(y1)) + 2};
+        Command k(Command::Kind::Polygon, {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                                           static_cast<int>(std::floor(x1)) + 2, static_cast<int>(std::ceil(y1)) + 2});
         k.colour = c;
         k.alpha = alpha;
         k.first = static_cast<uint32_t>(points_.size());
@@ -183,10 +179,8 @@ void Surface::fillRing(float cx, float cy, float outer, float inner, Color c, fl
     inner = std::max(0.0f, inner);
     if (outer <= inner || (colour >> 24) == 0 || clip_.empty()) return;
     if (recording_) {
-        Command k;
-        k.kind = Command::Kind::Ring;
-        k.bounds = {static_cast<int>(std::floor(cx - outer)) - 1, static_cast<int>(std::floor(cy - outer)) - 1,
-                    static_cast<int>(std::ceil(cx + outer)) + 2, static_cast<int>(std::ceil(cy + outer)) + 2};
+        Command k(Command::Kind::Ring, {static_cast<int>(std::floor(cx - outer)) - 1, static_cast<int>(std::floor(cy - outer)) - 1,
+                                        static_cast<int>(std::ceil(cx + outer)) + 2, static_cast<int>(std::ceil(cy + outer)) + 2});
         k.cx = cx;
         k.cy = cy;
         k.outer = outer;
@@ -241,12 +235,8 @@ void Surface::blit(const Image& img, int x, int y, int srcY0, int srcY1, bool op
     PixelRect dst = PixelRect{x, y + srcY0, x + img.w, y + srcY1}.intersect(clip_);
     if (dst.empty()) return;
     if (recording_) {
-        Command k;
-        k.kind = Command::Kind::Blit;
-        k.bounds = dst;
+        Command k(Command::Kind::Blit, dst, x, y);
         k.image = &img;
-        k.x = x;
-        k.y = y;
         k.srcY0 = srcY0;
         k.srcY1 = srcY1;
         k.opaque = opaque;
@@ -275,12 +265,8 @@ void Surface::blitMask(const Mask& m, int x, int y, uint32_t colour) {
     PixelRect dst = PixelRect{x, y, x + m.w, y + m.h}.intersect(clip_);
     if (dst.empty()) return;
     if (recording_) {
-        Command k;
-        k.kind = Command::Kind::BlitMask;
-        k.bounds = dst;
+        Command k(Command::Kind::BlitMask, dst, x, y);
         k.mask = &m;
-        k.x = x;
-        k.y = y;
         k.premul = colour;
         keep(k);
         return;

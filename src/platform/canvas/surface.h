@@ -96,6 +96,8 @@ class Surface {
   private:
     struct Command {
         enum class Kind : uint8_t { Rect, Polygon, Ring, Blit, BlitMask };
+        Command() = default;
+        Command(Kind k, const PixelRect& b, int atX = 0, int atY = 0) : kind(k), bounds(b), x(atX), y(atY) {}
         Kind kind = Kind::Rect;
         PixelRect clip{}, bounds{}; // the clip it was drawn under; what it may touch inside it
         uint64_t hash = 0;

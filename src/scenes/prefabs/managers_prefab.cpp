@@ -26,6 +26,7 @@
 #include "runs/seasonal_manager.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/screen_layout.h"
+#include "scenes/sideways_hint.h"
 #include "scenes/ui_kit.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
@@ -232,6 +233,7 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     m.access = &w.create("Accessibility", &root).add<AccessibilitySettings>();
     w.create("ScreenShake", &root).add<ScreenShake>();
     scenes::ui::canvas(w, "Ripples", 90, &root).add<TapRipples>();
+    scenes::ui::buildSidewaysHint(w, root);
 
     // The manager wiring that needs no party.
     cm.killCount = m.KCM;

@@ -117,6 +117,7 @@ bool groupsOnly(const GameObject& o) { return !o.pin && o.size.x == 0 && o.size.
 } // namespace
 
 std::optional<Pin> GameObject::screenPin() const {
+    if (pin) return isInterface() ? pin : std::nullopt;
     const GameObject* holder = parent_;
     Vec2 centre = localPosition;
     while (holder && !holder->links_.canvas) {
@@ -125,7 +126,6 @@ std::optional<Pin> GameObject::screenPin() const {
         holder = holder->parent_;
     }
     if (!holder) return std::nullopt;
-    if (pin) return pin;
     if (groupsOnly(*this)) return std::nullopt;
     return Screen::pinFor(holder->localPosition + centre, size);
 }

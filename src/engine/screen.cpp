@@ -44,27 +44,24 @@ Pin Screen::pinFor(Vec2 centre, Vec2 size) {
 }
 
 void Screen::stretch(Pin pin, float& x, float& y, float& w, float& h) const {
-    const float bandLeft = (size.x - bandWidth) / 2;
+    // Around where the element is drawn now, so a band or a backdrop that slides keeps sliding.
+    const float cx = x + w / 2;
     switch (pin) {
     case Pin::TopBand:
-        h += y;
-        y = 0;
-        x = bandLeft;
-        w = bandWidth;
+        y -= safe.top;
+        h += safe.top;
         break;
-    case Pin::BottomBand:
-        h = size.y - y;
-        x = bandLeft;
-        w = bandWidth;
+    case Pin::BottomBand: h += safe.bottom; break;
+    case Pin::Whole: {
+        const float extra = size.y - h;
+        y -= extra / 2;
+        h += extra;
         break;
-    case Pin::Whole:
-        x = bandLeft;
-        y = 0;
-        w = bandWidth;
-        h = size.y;
-        break;
-    default: break;
     }
+    default: return;
+    }
+    w = std::max(w, bandWidth);
+    x = cx - w / 2;
 }
 
 } // namespace engine

@@ -46,8 +46,9 @@ struct Screen {
     Vec2 shift(Pin pin) const;
     // The pin of an element that stands at `centre` with `size` on the design column.
     static Pin pinFor(Vec2 centre, Vec2 size);
-    // The rectangle (top-left corner and size) an element pinned so covers, from the one it would
-    // cover at its shifted place.
+    // The rectangle (top-left corner and size) an element pinned so covers, from the one it covers
+    // at its shifted place: a band across the whole width and into the safe area at its edge, a
+    // backdrop over the whole screen (a Whole element is as tall as the design column).
     void stretch(Pin pin, float& x, float& y, float& w, float& h) const;
     // Where the design column's top-left corner stands on the screen.
     float columnLeft() const { return (size.x - kColumnWidth) / 2; }

@@ -55,10 +55,13 @@ engine::Text* amount(engine::World& w, engine::GameObject& hud, const char* name
     auto& back = scenes::ui::box(w, hud, std::string(name) + "Pill", pill.pos, pill.size, kPill);
     back.get<engine::Image>()->raycastTarget = false;
     back.get<engine::Image>()->cornerRadius = pill.size.y / 2;
-    auto& icon = scenes::ui::box(w, hud, std::string(name) + "Icon", pill.at(-pill.size.x / 2 + 32, 0), {44, 44},
+    auto& icon = scenes::ui::box(w, hud, std::string(name) + "Icon", pill.at(-pill.size.x / 2 + 22, 0), {34, 34},
                                  palette::kWhite, art);
     icon.get<engine::Image>()->raycastTarget = false;
-    auto& t = scenes::ui::label(w, hud, name, "0", pill.at(24, 0), {pill.size.x - 72, 50}, 34);
+    // The amount from just after the icon to the pill's rounded end.
+    const float left = pill.left() + 42, right = pill.right() - 4;
+    auto& t = scenes::ui::label(w, hud, name, "0", {(left + right) / 2, pill.pos.y}, {right - left, 50},
+                                layout::kBalanceTextSize);
     t.align = engine::Align::Left;
     t.bold = true;
     return &t;
@@ -72,8 +75,8 @@ engine::Text* counter(engine::World& w, engine::GameObject& hud, const char* nam
     box.get<engine::Image>()->raycastTarget = false;
     box.get<engine::Image>()->cornerRadius = 14.0f;
     panel = &scenes::ui::animatePanel(box, {open, close, {closedDx, 0}, startOpen});
-    scenes::ui::label(w, box, "Caption", caption, at.at(-42, 0), {88, 40}, 24, kCaption);
-    auto& value = scenes::ui::label(w, box, "Value", "0", at.at(44, 0), {92, 44}, 32);
+    scenes::ui::label(w, box, "Caption", caption, at.at(-48, 0), {96, 40}, 24, kCaption);
+    auto& value = scenes::ui::label(w, box, "Value", "0", at.at(48, 0), {92, 44}, 32);
     value.bold = true;
     return &value;
 }
@@ -144,7 +147,7 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     bar.get<engine::Image>()->raycastTarget = false;
     h.gold = amount(w, hud, "Gold", "gold", layout::kBalances[0]);
     h.essence = amount(w, hud, "Essence", "essence", layout::kBalances[1]);
-    h.relic = amount(w, hud, "Relics", "chest", layout::kBalances[2]);
+    h.relic = amount(w, hud, "Relics", "relic", layout::kBalances[2]);
     auto gain = [&](const char* name, size_t i, Color color) {
         auto& label = scenes::ui::label(w, hud, name, "", {layout::kBalances[i].pos.x, layout::kGainY}, {160, 30}, 24, color);
         label.bold = true;

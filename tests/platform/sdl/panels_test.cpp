@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "game_window.h"
+#include "scenes/panel_stack.h"
+#include "scenes/ui_kit.h"
 
 namespace platform::sdl::testing {
 namespace {
@@ -93,6 +96,89 @@ TEST_F(PanelsTest, APageOverAPanelCoversIt) {
     // The settings' switches and buttons beside and under the credits hardly show at all.
     EXPECT_LE(showThrough(*credits, {0, 0, static_cast<float>(w), static_cast<float>(h)}), 14);
 }
+
+// Every panel and page the town keeps, opened at a small phone's 360x640 and at 450x800 with large
+// text: each label's letters stay inside the label's own box, and no two labels' letters meet.
+class LargeTextPanelsTest : public PanelsTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LargeTextPanelsTest, EveryPanelKeepsItsLabelsInTheirBoxesAndApart) {
+    openGame(GetParam().first, GetParam().second);
+    press("OpenSettings");
+    press("LargeTextOnOff");
+    press("CloseSettings");
+    scenes::ui::PanelStack& stack = *world().findObjectOfType<scenes::ui::PanelStack>();
+    canvas::Renderer& r = app_->renderer();
+    size_t checked = 0;
+    for (engine::GameObject* panel : stack.all()) {
+        SCOPED_TRACE(panel->path());
+        // Open it as the game would: its animator in its opened state, a page shown over its panel.
+        std::vector<engine::GameObject*> shown;
+        for (engine::GameObject* p = panel; p; p = p->parent()) {
+            if (!p->activeSelf()) {
+                p->setActive(true);
+                shown.push_back(p);
+            }
+            if (auto* a = p->get<engine::Animator>(); a && a->controller && a->controller->initial == "Hidden")
+                a->jumpTo(scenes::ui::kOpenedState);
+        }
+        frames(2);
+        r.recordText(true);
+        frames(1);
+        r.recordText(false);
+        // The panel's elements in drawing order; a label that an opaque element drawn after it covers
+        // wholly (a switch's "On" over its "Off", a lock over its button) is not seen, so not measured.
+        std::vector<const engine::GameObject*> order;
+        std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            order.push_back(&o);
+            for (const engine::GameObject* c : o.children()) walk(*c);
+        };
+        walk(*panel);
+        auto covered = [&](const canvas::Renderer::DrawnText& t) {
+            const auto at = std::find(order.begin(), order.end(), t.object);
+            for (auto it = at == order.end() ? at : at + 1; it != order.end(); ++it) {
+                const engine::Image* img = (*it)->get<engine::Image>();
+                if (!img || img->color.a < 0.95f || (*it)->displayAlpha() < 0.95f) continue;
+                bool mineToo = false;
+                for (const engine::GameObject* p = t.object; p && !mineToo; p = p->parent()) mineToo = p == *it;
+                if (mineToo) continue;
+                const engine::Rect b = onWindow(**it);
+                if (t.ink.x >= b.x && t.ink.y >= b.y && t.ink.x + t.ink.w <= b.x + b.w && t.ink.y + t.ink.h <= b.y + b.h)
+                    return true;
+            }
+            return false;
+        };
+        std::vector<const canvas::Renderer::DrawnText*> mine;
+        for (const canvas::Renderer::DrawnText& t : r.drawnText()) {
+            bool under = false;
+            for (const engine::GameObject* p = t.object; p && !under; p = p->parent()) under = p == panel;
+            if (under && !covered(t)) mine.push_back(&t);
+        }
+        for (const canvas::Renderer::DrawnText* t : mine) {
+            const engine::Rect b = onWindow(*t->object);
+            EXPECT_TRUE(t->ink.x >= b.x - 2 && t->ink.y >= b.y - 3 && t->ink.x + t->ink.w <= b.x + b.w + 2 &&
+                        t->ink.y + t->ink.h <= b.y + b.h + 3)
+                << t->object->path() << " \"" << t->text << "\" crosses its box";
+            ++checked;
+        }
+        auto meet = [](const canvas::FRect& a, const canvas::FRect& b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
+        for (size_t i = 0; i < mine.size(); ++i)
+            for (size_t j = i + 1; j < mine.size(); ++j)
+                EXPECT_FALSE(meet(mine[i]->ink, mine[j]->ink))
+                    << "\"" << mine[i]->text << "\" (" << mine[i]->object->path() << ") and \"" << mine[j]->text << "\" ("
+                    << mine[j]->object->path() << ")";
+        for (engine::GameObject* p = panel; p; p = p->parent())
+            if (auto* a = p->get<engine::Animator>(); a && a->controller && a->controller->initial == "Hidden") a->jumpTo("Hidden");
+        for (engine::GameObject* p : shown) p->setActive(false);
+        frames(2);
+    }
+    EXPECT_GT(checked, 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallPhones, LargeTextPanelsTest, ::testing::Values(std::pair{360, 640}, std::pair{450, 800}),
+                         [](const auto& p) { return std::to_string(p.param.first) + "x" + std::to_string(p.param.second); });
 
 } // namespace
 } // namespace platform::sdl::testing

@@ -8,6 +8,15 @@ namespace scenes::town {
 using engine::Color;
 using engine::Vec2;
 
+const char* tierName(int tier) {
+    static constexpr const char* kNames[18] = {
+        "Plain Iron", "Bronze",    "Hardened",  "Steel",   "Fine Steel", "Knight's",
+        "Silver",     "Runed",     "Moonlit",   "Gilded",  "Royal",      "Sunforged",
+        "Frostbite",  "Glacier",   "Stormcall", "Emberheart", "Dragonfire", "Legendary",
+    };
+    return tier >= 1 && tier <= 18 ? kNames[tier - 1] : "";
+}
+
 Vec2 cardAt(int tier, float top) {
     const int i = tier - 1;
     return {130.0f + 230.0f * static_cast<float>(i % 3), top + kCardSize.y * static_cast<float>(i / 3)};
@@ -21,14 +30,22 @@ WeaponCard weaponCard(engine::World& w, engine::GameObject& parent, int family, 
     card.get<engine::Image>()->raycastTarget = false;
     card.get<engine::Image>()->cornerRadius = 10.0f;
     c.card = &card;
+    // First under the card, so everything on it is drawn over the edge's inner face.
+    auto& mark = ui::box(w, card, "Mark", at, kCardSize - Vec2{4, 4}, Color::rgb(240, 196, 70));
+    mark.get<engine::Image>()->raycastTarget = false;
+    mark.get<engine::Image>()->cornerRadius = 10.0f;
+    auto& inner = ui::box(w, mark, "Inner", at, kCardSize - Vec2{12, 12}, Color::rgb(84, 66, 52));
+    inner.get<engine::Image>()->raycastTarget = false;
+    inner.get<engine::Image>()->cornerRadius = 8.0f;
+    mark.setActive(false);
+    c.mark = &mark;
     // The name across the card's top, the picture under it at the left with the values beside it.
     auto& picture = ui::box(w, card, "Picture", at + Vec2{-86, 0}, {44, 90}, ui::palette::kWhite,
                             "weapon:" + std::string(shared::familyName(shared::familyOfMember(family))) +
                                 ":" + std::to_string(tier));
     picture.get<engine::Image>()->raycastTarget = false;
     c.picture = &picture;
-    std::string title =
-        std::string(shared::familyName(shared::familyOfMember(family))) + " " + std::to_string(tier);
+    const std::string title = tierName(tier);
     auto& t = ui::label(w, card, "Name", title, at + Vec2{0, -66}, {212, 30}, 25, Color::rgb(240, 225, 200));
     t.bold = true;
     // Room for three lines: the values wrap in large text.

@@ -23,8 +23,14 @@ inline engine::Vec2 actionAt(engine::Vec2 card) {
 }
 inline constexpr engine::Vec2 kActionSize{212, 38};
 
+// What the blacksmith calls tier k of every family, from the plain iron of the first to the
+// legendary eighteenth ("Plain Iron", "Legendary"); the shop's menu says which family it is.
+const char* tierName(int tier);
+
 struct WeaponCard {
     engine::GameObject* card = nullptr;
+    // A gold edge round the card, hidden until something shows it (the shop's next weapon to buy).
+    engine::GameObject* mark = nullptr;
     engine::GameObject* picture = nullptr;
     engine::Text* info = nullptr;
 };

@@ -47,6 +47,7 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
         const Vec2 at = cardAt(k, 198);
         WeaponCard c = weaponCard(w, menu, f, k, at, "");
         cell(bwb.text, f, k) = c.info;
+        cell(view.nextMark, f, k) = c.mark;
         // The lock dims the picture until the weapon is owned.
         auto& lock =
             ui::box(w, *c.card, "Lock", at + Vec2{-86, 0}, {50, 94}, Color::rgb(20, 16, 28, 0.45f));
@@ -111,7 +112,7 @@ void buildWeaponShop(TownKit& kit) {
         auto& name = ui::label(w, row, "Family", familyOf(f) + "s", {300, y - 24}, {300, 44}, 34, kWhite);
         name.align = engine::Align::Left;
         auto& wearing =
-            ui::label(w, row, "Wearing", "", {300, y + 24}, {300, 34}, 24, Color::rgb(220, 210, 230));
+            ui::label(w, row, "Wearing", "", {300, y + 30}, {300, 60}, 24, Color::rgb(220, 210, 230));
         wearing.align = engine::Align::Left;
         view.wearing[static_cast<size_t>(f - 1)] = &wearing;
         ui::bind(w, row, {"Open", {580, y}, {150, 80}, kPlay, "Open"}, ShopButtonManager::menuName(f),

@@ -61,9 +61,10 @@ inline constexpr Slot kSettingsButton{{678, 44}, {60, 60}};
 
 // ---- on the road --------------------------------------------------------------------------------------
 // The kill count and the stage at either end of a row, the dread bar between them.
-inline constexpr Slot kKills{{108, 142}, {200, 60}};
-inline constexpr Slot kStage{{612, 142}, {200, 60}};
-inline constexpr Slot kDread{{360, 142}, {290, 40}};
+// The kill count is wider: beside it, the count that brings the stage's boss ("12 / 20").
+inline constexpr Slot kKills{{128, 142}, {240, 60}};
+inline constexpr Slot kStage{{620, 142}, {184, 60}};
+inline constexpr Slot kDread{{388, 142}, {260, 40}};
 // The way home at the right end of the top bar, where the town keeps its menus; the equipment and
 // the automatic strike's switch under the counters, at either side. Nothing else of the interface
 // lies over the road below them.

@@ -26,6 +26,7 @@
 #include "runs/seasonal_manager.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/screen_layout.h"
+#include "scenes/first_run_guide.h"
 #include "scenes/sideways_hint.h"
 #include "scenes/ui_kit.h"
 #include "town/armorer_manager.h"
@@ -70,14 +71,17 @@ engine::Text* amount(engine::World& w, engine::GameObject& hud, const char* name
 // A counter of the road display in its own box, which slides in on the road and out in town.
 engine::Text* counter(engine::World& w, engine::GameObject& hud, const char* name, const char* caption,
                       const layout::Slot& at, const char* open, const char* close, float closedDx, bool startOpen,
-                      engine::Animator*& panel) {
+                      engine::Animator*& panel, float suffix = 0) {
     auto& box = scenes::ui::box(w, hud, name, at.pos, at.size, palette::kDim);
     box.get<engine::Image>()->raycastTarget = false;
     box.get<engine::Image>()->cornerRadius = 14.0f;
     panel = &scenes::ui::animatePanel(box, {open, close, {closedDx, 0}, startOpen});
-    scenes::ui::label(w, box, "Caption", caption, at.at(-48, 0), {96, 40}, 24, kCaption);
-    auto& value = scenes::ui::label(w, box, "Value", "0", at.at(48, 0), {92, 44}, 32);
+    // The caption at the left, the value right-aligned after it, and room for a suffix at the right.
+    scenes::ui::label(w, box, "Caption", caption, {at.left() + 52, at.pos.y}, {88, 40}, 24, kCaption);
+    const float right = at.right() - 8 - suffix;
+    auto& value = scenes::ui::label(w, box, "Value", "0", {right - 44, at.pos.y}, {88, 44}, 32);
     value.bold = true;
+    value.align = engine::Align::Right;
     return &value;
 }
 
@@ -157,7 +161,17 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     h.essGain = gain("EssGain", 1, palette::kEss);
     h.relicGain = gain("RelicGain", 2, palette::kRelic);
     h.killCount = counter(w, hud, "KillCount", "Kills", layout::kKills, "KillCountOpen", "KillCountClose", -260,
-                          t.roadDisplaysOpen, h.killCountPanel);
+                          t.roadDisplaysOpen, h.killCountPanel, 64);
+    {
+        const layout::Slot& k = layout::kKills;
+        auto& toBoss = scenes::ui::label(w, *h.killCount->gameObject().parent(), "ToBoss", "/ 20",
+                                         {k.right() - 38, k.pos.y + 2}, {64, 40}, 22, kCaption);
+        toBoss.align = engine::Align::Left;
+        // On the count's own box, which stays active, so it can bring the label back.
+        auto& counterOfBoss = h.killCount->gameObject().parent()->add<scenes::ui::KillsToBoss>();
+        counterOfBoss.KCM = m.KCM;
+        counterOfBoss.label = &toBoss;
+    }
     h.stage = counter(w, hud, "Stage", "Stage", layout::kStage, "WaveOpen", "WaveClose", 260, t.roadDisplaysOpen,
                       h.stagePanel);
     // The run's relics; a scene with a return-to-town menu shows them there.
@@ -237,6 +251,7 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     w.create("ScreenShake", &root).add<ScreenShake>();
     scenes::ui::canvas(w, "Ripples", 90, &root).add<TapRipples>();
     scenes::ui::buildSidewaysHint(w, root);
+    scenes::ui::buildFirstRunGuide(w, root);
 
     // The manager wiring that needs no party.
     cm.killCount = m.KCM;

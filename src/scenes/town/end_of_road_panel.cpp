@@ -47,10 +47,10 @@ void buildEndOfTheRoad(TownKit& kit) {
     view.KCM = kit.m.KCM;
     view.SM = kit.m.SM;
 
-    auto& cheer = ui::label(w, end, "Victory", "Victory!", {360, 318}, {600, 80}, 64, kGold);
+    auto& cheer = ui::label(w, end, "Victory", "Victory!", {360, 352}, {600, 80}, 64, kGold);
     cheer.bold = true;
     cheer.outline = 3.0f;
-    auto& crown = ui::box(w, end, "Crown", {360, 400}, {96, 76}, kWhite, "crown");
+    auto& crown = ui::box(w, end, "Crown", {360, 428}, {84, 66}, kWhite, "crown");
     crown.get<engine::Image>()->raycastTarget = false;
 
     // The run in three rows: what it is at the left, its figure at the right.
@@ -64,7 +64,7 @@ void buildEndOfTheRoad(TownKit& kit) {
         {"Enemies defeated", "icon:blade", &EndOfRoadView::kills},
         {"Gold", "gold", &EndOfRoadView::gold},
     };
-    float y = 490;
+    float y = 512;
     for (const Row& r : kRows) {
         auto& band = ui::box(w, end, r.caption, {360, y}, {560, 64}, Color::rgb(60, 50, 80));
         band.get<engine::Image>()->raycastTarget = false;
@@ -78,8 +78,8 @@ void buildEndOfTheRoad(TownKit& kit) {
         view.*r.value = &value;
         y += 76;
     }
-    ui::label(w, end, "Text", "The hunting modes are open.", {360, 730}, {580, 44}, 32, kGold).bold = true;
-    ui::label(w, end, "Modes", "Five harder roads wait in town, each paying more.", {360, 790}, {580, 72}, 26,
+    ui::label(w, end, "Text", "The hunting modes are open.", {360, 746}, {580, 44}, 32, kGold).bold = true;
+    ui::label(w, end, "Modes", "Five harder roads wait in town, each paying more.", {360, 804}, {580, 70}, 26,
               Color::rgb(220, 210, 230));
 
     // The way home is the main action; riding the road again stands beside it.
@@ -88,11 +88,11 @@ void buildEndOfTheRoad(TownKit& kit) {
         if (!flow) return;
         flow->EndoftheRoadClose();
         flow->ReturntoTown();
-    }, {360, 890}, {580, 86}, kPlay, "");
-    auto& homeLabel = ui::label(w, home.gameObject(), "Label", "Return to town", {360, 890}, {560, 80}, 32);
+    }, {360, 906}, {580, 86}, kPlay, "");
+    auto& homeLabel = ui::label(w, home.gameObject(), "Label", "Return to town", {360, 906}, {560, 80}, 32);
     homeLabel.bold = true;
     view.home = &homeLabel;
-    ui::bind(w, end, {"StartOver", {360, 1002}, {340, 76}, kButton, "Ride the road again"}, "StartOver", sc,
+    ui::bind(w, end, {"StartOver", {360, 1012}, {340, 72}, kButton, "Ride the road again"}, "StartOver", sc,
              &SceneChange::StartOver);
     // Staying in the throne room a while is the player's choice too: the panel's own close, at its corner.
     ui::bind(w, end, {"Close", {640, 262}, {64, 64}, Color::rgb(70, 60, 90), "X"}, "EndoftheRoadClose", sc,

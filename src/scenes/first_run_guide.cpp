@@ -120,8 +120,11 @@ void FirstRunGuide::onUpdate() {
     if (!seen(Goblin) && onTheRoad && glint)
         if (engine::GameObject* g = w.findWithTag("BonusGoblin"); g && g->activeInHierarchy()) {
             Vec2 at;
-            if (onScreen(w, g->position() + Vec2{0.0f, 0.7f}, at)) {
+            if (onScreen(w, g->position() + Vec2{0.25f, 0.45f}, at)) {
                 follow(*glint, at);
+                // Its words beside it, towards the middle of the screen, clear of the party above.
+                if (glint->children().size() > 1)
+                    glint->children()[1]->localPosition = {at.x < w.screen().size.x / 2 ? 190.0f : -190.0f, 0.0f};
                 if (!glint->children().empty())
                     if (auto* grp = glint->children().front()->get<engine::CanvasGroup>())
                         grp->alpha = still ? 1.0f : 0.5f + 0.5f * std::fabs(std::sin(t * 4.0f));
@@ -202,7 +205,7 @@ FirstRunGuide& buildFirstRunGuide(engine::World& w, engine::GameObject& parent) 
     sparkle.gameObject().localPosition = {0, 0};
     sparkle.outline = 2.0f;
     auto& tapIt = label(w, glint, "Text", "Tap the goblin!", {0, 0}, {300, 44}, 28, palette::kTitle);
-    tapIt.gameObject().localPosition = {0, -56};
+    tapIt.gameObject().localPosition = {190, 0};
     tapIt.bold = true;
     tapIt.outline = 3.0f;
     glint.setActive(false);

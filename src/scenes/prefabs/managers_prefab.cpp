@@ -153,8 +153,10 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     h.essence = amount(w, hud, "Essence", "essence", layout::kBalances[1]);
     h.relic = amount(w, hud, "Relics", "relic", layout::kBalances[2]);
     auto gain = [&](const char* name, size_t i, Color color) {
-        auto& label = scenes::ui::label(w, hud, name, "", {layout::kBalances[i].pos.x, layout::kGainY}, {160, 30}, 24, color);
+        // What a balance gained, at body size with a dark edge, so it reads over any sky.
+        auto& label = scenes::ui::label(w, hud, name, "", {layout::kBalances[i].pos.x, layout::kGainY}, {170, 40}, 30, color);
         label.bold = true;
+        label.outline = 3.0f;
         return &label;
     };
     h.goldGain = gain("GoldGain", 0, palette::kGold);

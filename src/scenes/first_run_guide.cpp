@@ -1,14 +1,17 @@
 #include "scenes/first_run_guide.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/enemy.h"
 #include "combat/mob.h"
 #include "combat/spawn_enemies.h"
 #include "economy/kill_count_manager.h"
+#include "economy/stage_manager.h"
 #include "engine/world.h"
 #include "meta/accessibility_settings.h"
 #include "runs/dread_bar.h"
+#include "runs/next_scene.h"
 #include "scenes/panel_stack.h"
 #include "scenes/ui_kit.h"
 #include "town/prisoners.h"
@@ -64,9 +67,9 @@ void FirstRunGuide::done(Hint h) {
 void FirstRunGuide::onUpdate() {
     engine::World& w = world();
     // Once every hint has been shown through, the guide only stays out of the way.
-    constexpr int32_t kAll = Play | Strike | Prisoner | Goblin | Dread | Cards;
+    constexpr int32_t kAll = Play | Strike | Prisoner | Goblin | Dread | Cards | Exit;
     if ((seen_ & kAll) == kAll) {
-        for (auto* o : {&hand, &strike, &help, &glint, &dread, &cards}) show(*o, false);
+        for (auto* o : {&hand, &strike, &help, &glint, &dread, &cards, &exitLine, &exitArrow}) show(*o, false);
         return;
     }
     const bool inTown = w.activeSceneName() == "InTown";
@@ -140,6 +143,27 @@ void FirstRunGuide::onUpdate() {
     show(dread, dreadAt_ >= 0 && !seen(Dread) && onTheRoad && !quiet);
 
     show(cards, !seen(Cards) && onTheRoad && !quiet);
+
+    // Along the road from the party's front to the exit ahead (or to the screen's edge while it is
+    // still far), until the first exit has been walked through.
+    bool lineShown = false;
+    if (!seen(Exit) && onTheRoad && exitLine && exitArrow && !road->inGauntlet()) {
+        if (const StageManager* sm = w.findObjectOfType<StageManager>(); sm && sm->stageNum >= 2) done(Exit);
+        const NextScene* exit = w.findObjectOfType<NextScene>();
+        if (!seen(Exit) && exit && exit->gameObject().activeInHierarchy()) {
+            const Vec2 from = w.camera().worldToCanvas(mob->gameObject().position());
+            const Vec2 to = w.camera().worldToCanvas(exit->gameObject().position());
+            const float x0 = from.x + 50, x1 = std::min(to.x, w.screen().size.x - 50);
+            if (x1 > x0 + 40) {
+                follow(*exitLine, {(x0 + x1) / 2, from.y + 14});
+                exitLine->size = {x1 - x0, 5};
+                follow(*exitArrow, {x1, from.y + 14});
+                lineShown = true;
+            }
+        }
+    }
+    show(exitLine, lineShown && !quiet);
+    show(exitArrow, lineShown && !quiet);
 }
 
 void KillsToBoss::onUpdate() {
@@ -213,6 +237,20 @@ FirstRunGuide& buildFirstRunGuide(engine::World& w, engine::GameObject& parent) 
 
     guide.dread = &pill(w, c, "DreadHint", "The dread bar fills while you fight: full, it sends the party home.",
                         {360, 318}, {660, 96}, 26, palette::kTitle);
+    auto& line = box(w, c, "ExitLine", {0, 0}, {10, 5}, Color::rgb(255, 226, 120, 0.7f));
+    line.pin = engine::Pin::Free;
+    line.get<engine::Image>()->raycastTarget = false;
+    line.get<engine::Image>()->cornerRadius = 2.5f;
+    line.setActive(false);
+    guide.exitLine = &line;
+    auto& arrow = w.create("ExitArrow", &c);
+    arrow.pin = engine::Pin::Free;
+    auto& toExit = label(w, arrow, "Text", "Exit \u25B6", {0, 0}, {120, 40}, 26, Color::rgb(255, 226, 120));
+    toExit.gameObject().localPosition = {-40, -24};
+    toExit.bold = true;
+    toExit.outline = 3.0f;
+    arrow.setActive(false);
+    guide.exitArrow = &arrow;
     guide.cards = &pill(w, c, "CardsHint", "Each card: its damage, its gold bonus, its essence bonus",
                         {360, 1122}, {700, 50}, 24, palette::kTitle);
     return guide;

@@ -45,6 +45,10 @@ EMSCRIPTEN_KEEPALIVE void relic_frame(double dt) {
 EMSCRIPTEN_KEEPALIVE void relic_resize(int width, int height) {
     if (game) game->resize(width, height);
 }
+// What the phone keeps at each edge (the notch, the home bar), in device pixels.
+EMSCRIPTEN_KEEPALIVE void relic_safe_area(double top, double right, double bottom, double left) {
+    if (game) game->setSafeArea({static_cast<float>(top), static_cast<float>(right), static_cast<float>(bottom), static_cast<float>(left)});
+}
 EMSCRIPTEN_KEEPALIVE void relic_tap(double x, double y) {
     if (game) game->tap(static_cast<float>(x), static_cast<float>(y));
 }

@@ -61,6 +61,7 @@ void TapRipples::onUpdate() {
     engine::GameObject& ripple = w.create("Ripple", &gameObject());
     // Canvas children are placed from the canvas's centre.
     ripple.localPosition = at - gameObject().localPosition;
+    ripple.pin = engine::Pin::Free;
     ripple.size = {10, 10};
     auto& fx = ripple.add<engine::ParticleEffect>();
     fx.kind = AccessibilitySettings::look(w).reducedMotion ? "ring" : "ripple";

@@ -48,9 +48,10 @@ class SpawnEnemies : public engine::Behaviour {
 
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
+    // The gauntlet's bridge, where bosses come one after another.
+    bool inGauntlet() const;
 
   private:
-    bool inGauntlet() const;
     ObjectPool* selectedPool() const;
     void drawNextSelector();
 };

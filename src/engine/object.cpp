@@ -106,7 +106,30 @@ Vec2 GameObject::displayPosition() const {
 }
 
 Vec2 GameObject::displayPositionUnder(Vec2 parentDisplay, Vec2 parentScale) const {
-    return withPoseOffsets(parentDisplay + parentScale * localPosition);
+    Vec2 p = parentDisplay + parentScale * localPosition;
+    if (!world_->screen().isDesignColumn())
+        if (std::optional<Pin> on = screenPin()) p += world_->screen().shift(*on);
+    return withPoseOffsets(p);
+}
+
+namespace {
+// A holder with no size of its own standing directly under a canvas (or under another such holder)
+// only groups what it holds: it stays where it is, and each element in it is pinned by its own place.
+bool groupsOnly(const GameObject& o) { return !o.pin && o.size.x == 0 && o.size.y == 0; }
+} // namespace
+
+std::optional<Pin> GameObject::screenPin() const {
+    if (pin) return isInterface() ? pin : std::nullopt;
+    const GameObject* holder = parent_;
+    Vec2 centre = localPosition;
+    while (holder && !holder->links_.canvas) {
+        if (!groupsOnly(*holder)) return std::nullopt;
+        centre += holder->localPosition;
+        holder = holder->parent_;
+    }
+    if (!holder) return std::nullopt;
+    if (groupsOnly(*this)) return std::nullopt;
+    return Screen::pinFor(holder->localPosition + centre, size);
 }
 
 Vec2 GameObject::withPoseOffsets(Vec2 base) const {

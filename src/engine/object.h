@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/screen.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
 
@@ -172,6 +174,10 @@ class GameObject {
     Vec2 displayPosition() const;
     // The same, from the parent's display position and world scale when the caller already has them.
     Vec2 displayPositionUnder(Vec2 parentDisplay, Vec2 parentScale) const;
+    // How an element directly under a canvas follows the screen's shape: by where it stands on the
+    // design column unless `pin` says otherwise. Nothing for any other object.
+    std::optional<Pin> pin;
+    std::optional<Pin> screenPin() const;
     // Opacity from the groups and animators above and on this object.
     float displayAlpha() const;
     // The same, from the parent's opacity when the caller already has it.

@@ -11,7 +11,9 @@ Rect canvasRect(const GameObject& o) { return canvasRect(o, o.displayPosition(),
 Rect canvasRect(const GameObject& o, Vec2 displayPosition, Vec2 worldScale) {
     Vec2 p = displayPosition;
     Vec2 s = worldScale * o.size;
-    return {p.x - s.x / 2, p.y - s.y / 2, s.x, s.y};
+    Rect r{p.x - s.x / 2, p.y - s.y / 2, s.x, s.y};
+    if (std::optional<Pin> pin = o.screenPin()) o.world().screen().stretch(*pin, r.x, r.y, r.w, r.h);
+    return r;
 }
 
 bool Button::shown() const {
@@ -21,7 +23,8 @@ bool Button::shown() const {
     if (!o.isInterface()) return true;
     // A panel slid off the canvas hides its buttons.
     Rect r = canvasRect(o);
-    return r.x + r.w > 0 && r.y + r.h > 0 && r.x < kCanvasWidth && r.y < kCanvasHeight;
+    const Vec2 screen = o.world().screen().size;
+    return r.x + r.w > 0 && r.y + r.h > 0 && r.x < screen.x && r.y < screen.y;
 }
 
 float textSize(float size, bool large) {

@@ -19,10 +19,16 @@ constexpr float kSmoothing = 0.2f;
 } // namespace
 
 Vec2 Camera::canvasToWorld(Vec2 c) const {
-    return {center.x + (c.x - kCanvasWidth / 2) / pixelsPerUnit, center.y - (c.y - kCanvasHeight / 2) / pixelsPerUnit};
+    return {center.x + (c.x - origin.x) / pixelsPerUnit, center.y - (c.y - origin.y) / pixelsPerUnit};
 }
 Vec2 Camera::worldToCanvas(Vec2 w) const {
-    return {kCanvasWidth / 2 + (w.x - center.x) * pixelsPerUnit, kCanvasHeight / 2 - (w.y - center.y) * pixelsPerUnit};
+    return {origin.x + (w.x - center.x) * pixelsPerUnit, origin.y - (w.y - center.y) * pixelsPerUnit};
+}
+
+void World::setScreen(const Screen& s) {
+    screen_ = s;
+    // The scene stands on the cards' bar like the interface's lower part: a taller screen shows more sky.
+    camera_.origin = Vec2{kColumnWidth / 2, kColumnHeight / 2} + s.shift(Pin::Bottom);
 }
 
 struct World::PhysicsScratch {

@@ -51,10 +51,13 @@ struct Template {
     std::function<void(GameObject&)> build;
 };
 
-// Maps between canvas pixels and world units. The camera looks at `center`; the canvas is 720x1280.
+// Maps between canvas pixels and world units. The camera looks at `center`, which it shows at the
+// canvas point `origin`: the middle of the 720x1280 design column, moved with the screen's shape so
+// the scene stays on its ground over the member cards.
 struct Camera {
     Vec2 center{0, 0};
     float pixelsPerUnit = 100.0f;
+    Vec2 origin{kColumnWidth / 2, kColumnHeight / 2};
     Vec2 canvasToWorld(Vec2 canvas) const;
     Vec2 worldToCanvas(Vec2 world) const;
 };
@@ -141,6 +144,10 @@ class World {
     Audio& audio() { return audio_; }
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
+    // The screen the interface is laid out on (the design column until a front end says otherwise);
+    // the camera's origin follows it.
+    const Screen& screen() const { return screen_; }
+    void setScreen(const Screen& s);
 
     // ---- single instances and game state: one set per world ----
     // One world is one game, so a class's single live instance is registered here and never in a
@@ -233,6 +240,7 @@ class World {
     Random random_;
     Audio audio_;
     Camera camera_;
+    Screen screen_;
 
     std::vector<std::unique_ptr<GameObject>> objects_; // creation order, live and dead until cleanup
     std::vector<Behaviour*> behaviours_;               // creation order

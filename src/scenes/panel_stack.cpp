@@ -36,6 +36,7 @@ PanelStack::Entry& PanelStack::make(engine::GameObject& panel) {
     auto& backdrop =
         box(world(), *parent, panel.name + "Backdrop", {engine::kCanvasWidth / 2, engine::kCanvasHeight / 2},
             {engine::kCanvasWidth, engine::kCanvasHeight}, palette::kBackdrop);
+    backdrop.pin = engine::Pin::Whole; // the whole screen, whatever holds the panel
     e.backdrop = &backdrop;
     e.dim = &animatePanel(backdrop, PanelMotion{"Dim", "Clear", {0, 0}, false, 0.2f});
     if (engine::Canvas* c = canvasOf(panel)) {
@@ -66,6 +67,10 @@ bool PanelStack::isOpen(size_t i) const {
 }
 
 void PanelStack::push(Entry& e) {
+    // Over another open panel the backdrop covers it, so one panel's buttons show at a time.
+    const bool over = std::any_of(entries_.begin(), entries_.end(), [](const Entry& o) { return o.openedAt != 0; });
+    if (e.backdrop)
+        if (auto* img = e.backdrop->get<engine::Image>()) img->color = over ? palette::kCoverBackdrop : palette::kBackdrop;
     e.openedAt = ++opened_;
     if (e.backdrop) toFront(*e.backdrop);
     toFront(*e.panel);

@@ -16,14 +16,16 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-// The screen is 7.2 world units wide, centred on 0; a tile whose right edge has passed this line is
-// out of sight, and the "Reset" line waits there.
-constexpr float kResetX = -3.7f;
+// The design column is 7.2 world units wide, centred on 0, and a tablet's screen 9.6; a tile whose
+// right edge has passed this line is out of sight, and the "Reset" line waits there.
+constexpr float kResetX = -4.9f;
 // The tiles' wrap points and the "Reset" line meet on a lane far below the screen, where nothing
 // else in the scene has a collider.
 constexpr float kWrapLaneY = -40.0f;
-// Backdrop tiles are one screen wide; three in a row leave a whole tile of slack for the wrap.
+// Backdrop tiles are one design column wide; three in a row from one tile left of the middle cover a
+// tablet's screen with a whole tile of slack for the wrap.
 constexpr float kTileWidth = 7.2f;
+constexpr float kFirstTileX = -kTileWidth;
 constexpr int kTilesPerLayer = 3;
 // Each tile is drawn a hair wider than its place in the row, so two neighbours never leave a seam
 // of background between them when their edges fall between two pixels.
@@ -137,7 +139,7 @@ void chain(engine::World& w, std::vector<Background*>& row, float pitch) {
         row[i]->neighbor = anchors[(i + n - 1) % n];
 }
 
-// A row of `count` backdrop tiles side by side from x 0 at height `y`, named `name`1, `name`2 … and
+// A row of `count` backdrop tiles side by side from one tile left of the middle at height `y`, named `name`1, `name`2 … and
 // drawn with `sprite`. Scrolling at `speed`, they wrap and close up behind each other, and are given
 // back for the game manager to move; standing, none is given back.
 std::vector<Background*> tileRow(engine::World& w, engine::GameObject& root, const std::string& name,
@@ -146,7 +148,7 @@ std::vector<Background*> tileRow(engine::World& w, engine::GameObject& root, con
     std::vector<Background*> tiles;
     for (int i = 0; i < count; ++i) {
         auto& tile = w.create(name + std::to_string(i + 1), &root);
-        tile.localPosition = {static_cast<float>(i) * kTileWidth, y};
+        tile.localPosition = {kFirstTileX + static_cast<float>(i) * kTileWidth, y};
         // Each theme's backdrop carries its own colours: no light over it.
         tile.add<engine::Sprite>(sprite, Vec2{kTileWidth + kTileOverlap, height}, Color{}, order);
         if (!scrolls) continue;
@@ -185,15 +187,24 @@ Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, f
     reset.localPosition = {kResetX - 0.05f, kWrapLaneY};
     reset.add<engine::BoxCollider>(Vec2{0.1f, 4.0f});
 
-    // The sky (or the back wall indoors) stands still.
+    // The sky (or the back wall indoors) stands still: one tile over the middle with one at each
+    // side for a wider screen, and over them the sky's own top colour up to a tall phone's top edge.
     auto& sky = w.create("Sky", &root);
     sky.localPosition = {0.0f, 2.0f};
     sky.add<engine::Sprite>("bg:sky:" + look.theme, Vec2{kTileWidth, 9.0f}, Color{}, -40);
+    for (float side : {-1.0f, 1.0f}) {
+        auto& more = w.create("SkySide", &root);
+        more.localPosition = {side * kTileWidth, 2.0f};
+        more.add<engine::Sprite>("bg:sky:" + look.theme, Vec2{kTileWidth + kTileOverlap, 9.0f}, Color{}, -40);
+    }
+    auto& top = w.create("SkyTop", &root);
+    top.localPosition = {0.0f, 6.5f + 5.0f - kTileOverlap};
+    top.add<engine::Sprite>("bg:skytop:" + look.theme, Vec2{3 * kTileWidth, 10.0f}, Color{}, -40);
 
     // A row of tiles across the screen and beyond; it scrolls at `factor` of the road's pace.
     auto row = [&](const std::string& kind, float y, float height, int order, float factor) {
         for (Background* b : tileRow(w, root, kind, "bg:" + kind + ":" + look.theme, y, height, order,
-                                     scrolls ? kTilesPerLayer : 1, scrolls, roadSpeed * factor))
+                                     kTilesPerLayer, scrolls, roadSpeed * factor))
             gm.background.emplace_back(b);
     };
     row("far", 0.5f, 3.0f, -30, 0.25f);

@@ -48,23 +48,27 @@ inline constexpr engine::Vec2 kCameraCenter{-0.15f, 0.53f};
 
 // ---- the top bar --------------------------------------------------------------------------------------
 inline constexpr Slot kTopBar{{360, 44}, {720, 88}};
-// Gold, essence and relics, each in its pill: the icon at its left end, the amount after it.
-inline constexpr std::array<Slot, 3> kBalances{{{{97, 44}, {170, 60}}, {{275, 44}, {170, 60}}, {{453, 44}, {170, 60}}}};
+// Gold, essence and relics, each in its pill: the icon at its left end, the amount after it. A pill
+// holds the widest amounts the balances' abbreviation writes ("1000.0K", "1000.0M", 140 pixels at the
+// amount's size) at their full size.
+inline constexpr std::array<Slot, 3> kBalances{{{{101, 44}, {186, 60}}, {{292, 44}, {186, 60}}, {{483, 44}, {186, 60}}}};
+inline constexpr float kBalanceTextSize = 27;
 // What a balance gained pops up under its pill.
 inline constexpr float kGainY = 100;
 // In town, at the right end of the bar.
-inline constexpr Slot kStatsButton{{591, 44}, {70, 60}};
-inline constexpr Slot kSettingsButton{{673, 44}, {70, 60}};
+inline constexpr Slot kStatsButton{{612, 44}, {60, 60}};
+inline constexpr Slot kSettingsButton{{678, 44}, {60, 60}};
 
 // ---- on the road --------------------------------------------------------------------------------------
 // The kill count and the stage at either end of a row, the dread bar between them.
-inline constexpr Slot kKills{{106, 142}, {180, 60}};
-inline constexpr Slot kStage{{614, 142}, {180, 60}};
-inline constexpr Slot kDread{{360, 142}, {300, 40}};
+// The kill count is wider: beside it, the count that brings the stage's boss ("12 / 20").
+inline constexpr Slot kKills{{128, 142}, {240, 60}};
+inline constexpr Slot kStage{{620, 142}, {184, 60}};
+inline constexpr Slot kDread{{388, 142}, {260, 40}};
 // The way home at the right end of the top bar, where the town keeps its menus; the equipment and
 // the automatic strike's switch under the counters, at either side. Nothing else of the interface
 // lies over the road below them.
-inline constexpr Slot kTownButton{{632, 44}, {152, 60}};
+inline constexpr Slot kTownButton{{646, 44}, {128, 60}};
 inline constexpr Slot kEquip{{86, 222}, {140, 70}};
 inline constexpr Slot kAutoStrike{{634, 222}, {140, 70}};
 // On the winter road, its goals' tab between them.

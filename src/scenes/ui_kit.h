@@ -16,7 +16,8 @@ namespace scenes::ui {
 
 // The interface's colours.
 namespace palette {
-inline constexpr engine::Color kPanel = engine::Color::rgb(40, 32, 52, 0.94f);
+// A panel is opaque: nothing of what lies under it reads through.
+inline constexpr engine::Color kPanel = engine::Color::rgb(40, 32, 52);
 inline constexpr engine::Color kGold = engine::Color::rgb(235, 190, 60);
 inline constexpr engine::Color kEss = engine::Color::rgb(90, 200, 230);
 inline constexpr engine::Color kRelic = engine::Color::rgb(200, 110, 230);
@@ -25,8 +26,10 @@ inline constexpr engine::Color kPlay = engine::Color::rgb(60, 150, 70);
 inline constexpr engine::Color kWhite = engine::Color::rgb(255, 255, 255);
 inline constexpr engine::Color kDim = engine::Color::rgb(20, 20, 28, 0.85f);
 inline constexpr engine::Color kTitle = engine::Color::rgb(255, 236, 200);
-// Under an open panel, over everything else.
-inline constexpr engine::Color kBackdrop = engine::Color::rgb(8, 6, 14, 0.6f);
+// Under an open panel, over everything else; under a page that opens over another panel, nearly
+// opaque, so only the page on top shows its buttons.
+inline constexpr engine::Color kBackdrop = engine::Color::rgb(8, 6, 14, 0.78f);
+inline constexpr engine::Color kCoverBackdrop = engine::Color::rgb(8, 6, 14, 0.97f);
 // The dread bar: its fill, its frame, and the frame's warning glow once the bar is nearly full.
 inline constexpr engine::Color kDread = engine::Color::rgb(170, 30, 40);
 inline constexpr engine::Color kDreadFrame = engine::Color::rgb(60, 50, 70, 0.9f);

@@ -60,9 +60,9 @@ TEST_F(SceneryTest, TheRoadStandsWhileMemberOneFightsAndTheCloudsDriftOn) {
     auto& gm = the<GameManager>();
     ASSERT_FALSE(gm.background.empty());
     ASSERT_FALSE(gm.clouds.empty());
-    // Walking: everything slides.
+    // Walking: everything slides (for less time than the nearest tile takes to reach the wrap).
     auto walking = positions(gm.background);
-    game.run(1.0);
+    game.run(0.2);
     for (auto& t : gm.background)
         EXPECT_LT(t->gameObject().position().x, walking[t.get()]) << t->gameObject().name;
 
@@ -94,9 +94,10 @@ TEST_F(SceneryTest, RowsWrapAtTheResetLineAndAlwaysCoverTheScreen) {
             left = std::min(left, x - 3.6f);
             right = std::max(right, x + 3.6f);
         }
-        // Three tiles side by side, none lost off the left: the screen from -3.6 to 3.6 is covered.
-        EXPECT_LE(left, -3.6f);
-        EXPECT_GE(right, 3.6f);
+        // Three tiles side by side, none lost off the left: a tablet's screen, 9.6 units wide round
+        // the camera's middle (-0.15), is covered.
+        EXPECT_LE(left, -0.15f - 4.8f);
+        EXPECT_GE(right, -0.15f + 4.8f);
         EXPECT_NEAR(right - left, 3 * 7.2f, 0.05f);
     }
 }

@@ -1,6 +1,6 @@
 // The web build's figures, measured in the browser and written to build/web-test/bench.json (the
 // numbers in bench/README.md come from here): the static folder's size compressed, the time from
-// navigation to the first drawn frame, and the frame time of a fight at a phone's 1170x2080 and at
+// navigation to the first drawn frame, and the frame time of a fight at a phone's 1170x2532 and at
 // the desktop's 720x1280. No figure fails the test; it only checks that each was measured.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -81,11 +81,11 @@ test("navigation to the first drawn frame", async () => {
   assert.ok(figures.firstFrameMs.firstVisit > 0);
 });
 
-test("frame time in a fight on a phone's screen (1170x2080)", async () => {
+test("frame time in a fight on a phone's whole screen (1170x2532)", async () => {
   const context = await browser.newContext(phone);
   figures.fightPhone = await fightFrames(context);
   await context.close();
-  assert.equal(figures.fightPhone.canvas, "1170x2080");
+  assert.equal(figures.fightPhone.canvas, "1170x2532");
   assert.ok(figures.fightPhone.frames > 100);
 });
 

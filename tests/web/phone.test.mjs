@@ -41,9 +41,10 @@ test("the page loads, fills the phone's screen sharp and shows the splash", asyn
       touchAction: css.touchAction,
     };
   });
-  // Portrait, as wide as the phone, each canvas pixel a device pixel.
-  assert.deepEqual(look.backing, [1170, 2080]);
+  // The whole phone's screen, edge to edge, each canvas pixel a device pixel.
+  assert.deepEqual(look.backing, [1170, 2532]);
   assert.equal(Math.round(look.shown[0]), 390);
+  assert.equal(Math.round(look.shown[1]), 844);
   assert.ok(look.inside && !look.scrolls, JSON.stringify(look));
   assert.match(look.viewport, /user-scalable=no/);
   assert.equal(look.select, "none");

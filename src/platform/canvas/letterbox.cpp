@@ -4,15 +4,19 @@
 
 namespace platform::canvas {
 
-using engine::kCanvasHeight;
-using engine::kCanvasWidth;
+using engine::kColumnHeight;
+using engine::kColumnWidth;
 
-Letterbox Letterbox::fit(float outputWidth, float outputHeight) {
+Letterbox Letterbox::fit(float outputWidth, float outputHeight, engine::Insets safe) {
     Letterbox lb;
     if (outputWidth <= 0 || outputHeight <= 0) return lb;
-    lb.scale = std::min(outputWidth / kCanvasWidth, outputHeight / kCanvasHeight);
-    lb.offsetX = (outputWidth - kCanvasWidth * lb.scale) / 2;
-    lb.offsetY = (outputHeight - kCanvasHeight * lb.scale) / 2;
+    // A phone taller than the design column keeps its width and gains height; anything wider keeps
+    // the column's height and gains width.
+    const bool tall = outputWidth * kColumnHeight <= outputHeight * kColumnWidth;
+    lb.scale = tall ? outputWidth / kColumnWidth : outputHeight / kColumnHeight;
+    const engine::Vec2 size{outputWidth / lb.scale, outputHeight / lb.scale};
+    const float s = lb.scale;
+    lb.screen = engine::Screen::of(size, {safe.top / s, safe.right / s, safe.bottom / s, safe.left / s});
     return lb;
 }
 
@@ -26,9 +30,11 @@ engine::Vec2 Letterbox::toOutput(engine::Vec2 canvas) const {
 
 bool Letterbox::onCanvas(engine::Vec2 output) const {
     engine::Vec2 c = toCanvas(output);
-    return c.x >= 0 && c.y >= 0 && c.x <= kCanvasWidth && c.y <= kCanvasHeight;
+    return c.x >= 0 && c.y >= 0 && c.x <= screen.size.x && c.y <= screen.size.y;
 }
 
-engine::Rect Letterbox::canvasArea() const { return {offsetX, offsetY, kCanvasWidth * scale, kCanvasHeight * scale}; }
+engine::Rect Letterbox::canvasArea() const {
+    return {offsetX, offsetY, screen.size.x * scale, screen.size.y * scale};
+}
 
 } // namespace platform::canvas

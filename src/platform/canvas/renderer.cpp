@@ -477,6 +477,21 @@ void Renderer::drawText(const engine::Text& t, const GameObject& o, FRect r, flo
     int wrap = r.w > 1 ? static_cast<int>(std::floor(r.w)) : 0;
     const TextCache::Block* block = text_.layout(t.text, px, t.bold, wrap, outline);
     if (!block) return;
+    // A label that does not fit its box even wrapped is drawn smaller until it does: the last resort
+    // once the layout has given it what room it can, and never below what the player's text size allows.
+    const float smallest = largeText_ ? engine::kLargeTextFloor : std::min(size, std::max(14.0f, size * 0.6f));
+    const int minPx = std::max(3, static_cast<int>(std::lround(smallest * box_.scale)));
+    auto overflows = [&](const TextCache::Block& b) {
+        const float slack = 0.2f * static_cast<float>(px);
+        return (wrap > 0 && static_cast<float>(b.width) > r.w + 1.0f) ||
+               (r.h > 0 && static_cast<float>(b.height) > r.h + slack);
+    };
+    while (px > minPx && overflows(*block)) {
+        px = std::max(minPx, static_cast<int>(static_cast<float>(px) * 0.92f));
+        const TextCache::Block* smaller = text_.layout(t.text, px, t.bold, wrap, outline);
+        if (!smaller) break;
+        block = smaller;
+    }
     float top = r.h > 0 ? centreBlock(r.y, r.h, static_cast<float>(block->height)) : r.y - static_cast<float>(block->height) / 2;
     // Light labels get a soft dark shadow so they read over bright scenery; outlined ones have their edge.
     float lum = 0.3f * t.color.r + 0.59f * t.color.g + 0.11f * t.color.b;

@@ -30,6 +30,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     keepLargeBlocksMapped();
     std::unique_ptr<DesktopApp> app(new DesktopApp());
     app->followFocus_ = config.followFocus;
+    app->safe_ = config.safeArea;
     // The data directory's lock comes first: a second game says so before any window opens.
     auto files = std::make_unique<engine::DiskFiles>(config.dataDir);
     std::string lockNote;
@@ -103,6 +104,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     app->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     app->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
+    app->world_->setScreen(app->windowBox().screen);
     if (config.registerScenes) config.registerScenes(*app->world_);
     if (!config.startScene.empty()) app->world_->loadScene(config.startScene);
     return app;
@@ -124,13 +126,17 @@ DesktopApp::~DesktopApp() {
 Letterbox DesktopApp::windowBox() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h), safe_);
 }
 
 Letterbox DesktopApp::outputBox() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+    int pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &pw, &ph);
+    // The safe area is in window points; the drawable may have more pixels to the point.
+    const float k = pw > 0 ? static_cast<float>(w) / static_cast<float>(pw) : 1.0f;
+    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h), {safe_.top * k, safe_.right * k, safe_.bottom * k, safe_.left * k});
 }
 
 canvas::PixelRect DesktopApp::outputCanvasArea() const {
@@ -144,6 +150,7 @@ canvas::PixelRect DesktopApp::outputCanvasArea() const {
 
 void DesktopApp::frame(float dt) {
     handleEvents();
+    world_->setScreen(windowBox().screen);
     if (!quitting_ && !background_) world_->step(dt);
     audio_->update();
     urls_->reap();
@@ -160,8 +167,7 @@ void DesktopApp::render() {
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
     surface_.resize(w, h);
     const AccessibilitySettings::Look chosen = AccessibilitySettings::look(*world_);
-    renderer_->draw(*world_, surface_, Letterbox::fit(static_cast<float>(w), static_cast<float>(h)),
-                    {chosen.largeText, chosen.reducedMotion}, pointer_);
+    renderer_->draw(*world_, surface_, outputBox(), {chosen.largeText, chosen.reducedMotion}, pointer_);
     // Captures are taken from the drawn frame itself, so a picture never depends on the display.
     if (capture_->pending()) capture_->writePending(surface_, outputCanvasArea());
     SDL_SetCursor(renderer_->hovered() ? hand_ : arrow_);
@@ -196,7 +202,6 @@ void DesktopApp::present() {
 
 void DesktopApp::tapAt(engine::Vec2 windowPoint) {
     Letterbox box = windowBox();
-    // Taps on the bars beside the canvas touch nothing.
     if (box.onCanvas(windowPoint)) input_->tap(box.toCanvas(windowPoint));
 }
 

@@ -41,6 +41,8 @@ struct DesktopConfig {
     std::function<void(engine::World&)> registerScenes;
     std::string startScene;
     std::string title = "Relic Road";
+    // What a phone would keep at the window's edges (a notch, a home bar), in window points.
+    engine::Insets safeArea;
 };
 
 class DesktopApp {
@@ -74,6 +76,8 @@ class DesktopApp {
     Letterbox windowBox() const;
     Letterbox outputBox() const;
     canvas::PixelRect outputCanvasArea() const;
+    // A phone's notch and home bar, in window points, from the next frame on.
+    void setSafeArea(engine::Insets safe) { safe_ = safe; }
     // The last frame drawn, window-sized in drawable pixels.
     const canvas::Surface& frameSurface() const { return surface_; }
 
@@ -93,6 +97,7 @@ class DesktopApp {
     std::unique_ptr<engine::World> world_;
     engine::QueuedInput* input_ = nullptr;
     PngCapture* capture_ = nullptr;
+    engine::Insets safe_;
     BrowserUrlOpener* urls_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioPlayer> audio_;

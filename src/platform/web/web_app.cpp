@@ -63,16 +63,20 @@ WebApp::~WebApp() = default;
 
 void WebApp::resize(int width, int height) { surface_.resize(width, height); }
 
+canvas::Letterbox WebApp::box() const {
+    return canvas::Letterbox::fit(static_cast<float>(surface_.width()), static_cast<float>(surface_.height()), safe_);
+}
+
 void WebApp::frame(float dt) {
     if (halted_) return;
     double t0 = emscripten_get_now();
+    if (surface_.width() > 0 && surface_.height() > 0) world_->setScreen(box().screen);
     if (!background_) world_->step(dt);
     audio_->update();
     double t1 = emscripten_get_now();
     if (surface_.width() > 0 && surface_.height() > 0) {
-        auto box = canvas::Letterbox::fit(static_cast<float>(surface_.width()), static_cast<float>(surface_.height()));
         const AccessibilitySettings::Look chosen = AccessibilitySettings::look(*world_);
-        renderer_->draw(*world_, surface_, box, {chosen.largeText, chosen.reducedMotion}, pointer_);
+        renderer_->draw(*world_, surface_, box(), {chosen.largeText, chosen.reducedMotion}, pointer_);
     }
     double t2 = emscripten_get_now();
     if (surface_.width() > 0 && surface_.height() > 0) relic_js_present(surface_.data(), surface_.width(), surface_.height());
@@ -85,9 +89,8 @@ void WebApp::frame(float dt) {
 }
 
 void WebApp::tap(float x, float y) {
-    auto box = canvas::Letterbox::fit(static_cast<float>(surface_.width()), static_cast<float>(surface_.height()));
-    // Taps on the bars beside the canvas touch nothing.
-    if (!background_ && box.onCanvas({x, y})) input_->tap(box.toCanvas({x, y}));
+    const canvas::Letterbox b = box();
+    if (!background_ && b.onCanvas({x, y})) input_->tap(b.toCanvas({x, y}));
 }
 
 void WebApp::tapCanvas(engine::Vec2 canvasPoint) {
@@ -95,9 +98,9 @@ void WebApp::tapCanvas(engine::Vec2 canvasPoint) {
 }
 
 void WebApp::pointer(float x, float y, bool inside, bool held) {
-    auto box = canvas::Letterbox::fit(static_cast<float>(surface_.width()), static_cast<float>(surface_.height()));
-    pointer_.canvas = box.toCanvas({x, y});
-    pointer_.inside = inside && box.onCanvas({x, y});
+    const canvas::Letterbox b = box();
+    pointer_.canvas = b.toCanvas({x, y});
+    pointer_.inside = inside && b.onCanvas({x, y});
     pointer_.held = held;
     input_->movePointer(pointer_.canvas);
 }

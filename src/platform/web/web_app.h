@@ -44,6 +44,8 @@ class WebApp {
     void frame(float dt);
     // The canvas's size in device pixels.
     void resize(int width, int height);
+    // What the phone keeps at each edge, in the same device pixels.
+    void setSafeArea(engine::Insets safe) { safe_ = safe; }
 
     // Input at canvas backing-store pixels (what the page measured): taps land through the letterbox.
     void tap(float x, float y);
@@ -77,7 +79,9 @@ class WebApp {
     std::unique_ptr<WebAudio> audio_;
     canvas::Surface surface_;
     canvas::Pointer pointer_;
+    engine::Insets safe_;
     FrameStats stats_;
+    canvas::Letterbox box() const;
     bool background_ = false;
     bool halted_ = false;
 };

@@ -26,11 +26,13 @@ int familyIndex(std::string_view family) {
     return -1;
 }
 
-// A weapon held at `hand`, pointing along the unit vector `d`.
-void drawWeapon(Pen& p, int family, const WeaponLook& w, Vec2 hand, Vec2 d, float size = 1.0f) {
+// A weapon held at `hand`, pointing along the unit vector `d`; `girth` broadens it across (the shop's
+// upright pictures are narrow boxes).
+void drawWeapon(Pen& p, int family, const WeaponLook& w, Vec2 hand, Vec2 d, float size = 1.0f, float girth = 1.0f) {
     Vec2 n{-d.y, d.x};
     float L = w.length * size;
-    auto at = [&](float along, float side) { return hand + d * along + n * side; };
+    const float across = girth * w.head;
+    auto at = [&](float along, float side) { return hand + d * along + n * (side * across); };
     Color metalDark = shade(w.metal, 0.7f);
     if (w.glows) p.ellipse(at(L * 0.6f, 0).x, at(L * 0.6f, 0).y, 0.09f * size + L * 0.25f, 0.09f * size + L * 0.25f, w.gem.withAlpha(0.22f));
     switch (family) {
@@ -75,7 +77,7 @@ void drawWeapon(Pen& p, int family, const WeaponLook& w, Vec2 hand, Vec2 d, floa
             p.poly({c + side * 0.035f * size, c + dir * 0.14f * size, c - side * 0.035f * size}, metalDark);
         }
         Vec2 c = at(t, 0);
-        p.circle(c.x, c.y, 0.085f * size, w.metal);
+        p.circle(c.x, c.y, 0.085f * size * w.head, w.metal);
         p.circle(c.x, c.y, 0.03f * size, w.gem);
         break;
     }
@@ -676,7 +678,9 @@ bool build(std::string_view id, int frame, Pen& pen, std::vector<ArtShape>& out)
         WeaponLook w = weaponLook(tier);
         float size = fam == 1 ? 0.72f : 1.35f;
         float handY = fam == 1 ? -0.44f + 0.3f * size : -0.44f + 0.12f * size;
-        drawWeapon(p, fam, w, {0.0f, handY}, {0.0f, 1.0f}, size);
+        // Broad enough to read as a blade, a head, a spike in a box twice as tall as wide.
+        static constexpr float kGirth[5] = {2.6f, 2.8f, 1.3f, 1.5f, 1.25f};
+        drawWeapon(p, fam, w, {0.0f, handY}, {0.0f, 1.0f}, size, kGirth[fam]);
         return finish(p);
     }
     auto numbered = [&](std::string_view prefix, int& n) {
@@ -840,6 +844,7 @@ WeaponLook weaponLook(int tier) {
     static const Color metals[6] = {hex(0xb87333), hex(0x8a8f98), hex(0xc8d0da), hex(0xe8c040), hex(0x7fd8ff), hex(0xff5a3c)};
     static const Color gems[3] = {hex(0x6a4a30), hex(0xd02030), hex(0x3060e0)};
     int band = (t - 1) / 3, step = (t - 1) % 3;
+    w.head = 1.0f + 0.1f * static_cast<float>(band) + 0.03f * static_cast<float>(step);
     w.metal = shade(metals[band], 0.9f + 0.08f * static_cast<float>(step));
     w.grip = band >= 3 ? hex(0x3a1f48) : hex(0x4a3020);
     w.gem = band >= 4 ? mix(gems[step], kWhite, 0.3f) : gems[step];

@@ -82,6 +82,7 @@ Outfit outfitColors(int member, int frame);
 struct WeaponLook {
     engine::Color metal, grip, gem;
     float length = 0.5f;
+    float head = 1.0f;  // how broad its blade or head is: each band of tiers forges a heavier one
     bool glows = false; // the highest tiers shine
 };
 WeaponLook weaponLook(int tier);

@@ -738,6 +738,8 @@ bool sceneryRecipe(std::string_view id, std::vector<ArtShape>& out) {
     Pen pen(1.0f);
     if (layer == "sky")
         drawSky(pen, t);
+    else if (layer == "skytop")
+        pen.rect(0, 0, 1, 1, t.skyTop);
     else if (layer == "far")
         drawFar(pen, t);
     else if (layer == "near")
@@ -753,7 +755,7 @@ bool sceneryRecipe(std::string_view id, std::vector<ArtShape>& out) {
 
 std::vector<std::string> sceneryIds() {
     std::vector<std::string> ids{"cloud"};
-    for (const char* layer : {"sky", "far", "near", "ground"})
+    for (const char* layer : {"sky", "skytop", "far", "near", "ground"})
         for (const NamedTheme& t : kThemeTable)
             ids.push_back(std::string("bg:") + layer + ":" + t.name);
     for (const char* w : kWeathers)

@@ -27,6 +27,8 @@
 #include "runs/seasonal_manager.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/screen_layout.h"
+#include "scenes/first_run_guide.h"
+#include "scenes/sideways_hint.h"
 #include "scenes/ui_kit.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
@@ -55,10 +57,13 @@ engine::Text* amount(engine::World& w, engine::GameObject& hud, const char* name
     auto& back = scenes::ui::box(w, hud, std::string(name) + "Pill", pill.pos, pill.size, kPill);
     back.get<engine::Image>()->raycastTarget = false;
     back.get<engine::Image>()->cornerRadius = pill.size.y / 2;
-    auto& icon = scenes::ui::box(w, hud, std::string(name) + "Icon", pill.at(-pill.size.x / 2 + 32, 0), {44, 44},
+    auto& icon = scenes::ui::box(w, hud, std::string(name) + "Icon", pill.at(-pill.size.x / 2 + 22, 0), {34, 34},
                                  palette::kWhite, art);
     icon.get<engine::Image>()->raycastTarget = false;
-    auto& t = scenes::ui::label(w, hud, name, "0", pill.at(24, 0), {pill.size.x - 72, 50}, 34);
+    // The amount from just after the icon to the pill's rounded end.
+    const float left = pill.left() + 42, right = pill.right() - 4;
+    auto& t = scenes::ui::label(w, hud, name, "0", {(left + right) / 2, pill.pos.y}, {right - left, 50},
+                                layout::kBalanceTextSize);
     t.align = engine::Align::Left;
     t.bold = true;
     return &t;
@@ -67,14 +72,17 @@ engine::Text* amount(engine::World& w, engine::GameObject& hud, const char* name
 // A counter of the road display in its own box, which slides in on the road and out in town.
 engine::Text* counter(engine::World& w, engine::GameObject& hud, const char* name, const char* caption,
                       const layout::Slot& at, const char* open, const char* close, float closedDx, bool startOpen,
-                      engine::Animator*& panel) {
+                      engine::Animator*& panel, float suffix = 0) {
     auto& box = scenes::ui::box(w, hud, name, at.pos, at.size, palette::kDim);
     box.get<engine::Image>()->raycastTarget = false;
     box.get<engine::Image>()->cornerRadius = 14.0f;
     panel = &scenes::ui::animatePanel(box, {open, close, {closedDx, 0}, startOpen});
-    scenes::ui::label(w, box, "Caption", caption, at.at(-42, 0), {88, 40}, 24, kCaption);
-    auto& value = scenes::ui::label(w, box, "Value", "0", at.at(44, 0), {92, 44}, 32);
+    // The caption at the left, the value right-aligned after it, and room for a suffix at the right.
+    scenes::ui::label(w, box, "Caption", caption, {at.left() + 52, at.pos.y}, {88, 40}, 24, kCaption);
+    const float right = at.right() - 8 - suffix;
+    auto& value = scenes::ui::label(w, box, "Value", "0", {right - 44, at.pos.y}, {88, 44}, 32);
     value.bold = true;
+    value.align = engine::Align::Right;
     return &value;
 }
 
@@ -160,17 +168,29 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     }
     h.gold = amount(w, hud, "Gold", "gold", layout::kBalances[0]);
     h.essence = amount(w, hud, "Essence", "essence", layout::kBalances[1]);
-    h.relic = amount(w, hud, "Relics", "chest", layout::kBalances[2]);
+    h.relic = amount(w, hud, "Relics", "relic", layout::kBalances[2]);
     auto gain = [&](const char* name, size_t i, Color color) {
-        auto& label = scenes::ui::label(w, hud, name, "", {layout::kBalances[i].pos.x, layout::kGainY}, {160, 30}, 24, color);
+        // What a balance gained, at body size with a dark edge, so it reads over any sky.
+        auto& label = scenes::ui::label(w, hud, name, "", {layout::kBalances[i].pos.x, layout::kGainY}, {170, 40}, 30, color);
         label.bold = true;
+        label.outline = 3.0f;
         return &label;
     };
     h.goldGain = gain("GoldGain", 0, palette::kGold);
     h.essGain = gain("EssGain", 1, palette::kEss);
     h.relicGain = gain("RelicGain", 2, palette::kRelic);
     h.killCount = counter(w, hud, "KillCount", "Kills", layout::kKills, "KillCountOpen", "KillCountClose", -260,
-                          t.roadDisplaysOpen, h.killCountPanel);
+                          t.roadDisplaysOpen, h.killCountPanel, 64);
+    {
+        const layout::Slot& k = layout::kKills;
+        auto& toBoss = scenes::ui::label(w, *h.killCount->gameObject().parent(), "ToBoss", "/ 20",
+                                         {k.right() - 38, k.pos.y + 2}, {64, 40}, 22, kCaption);
+        toBoss.align = engine::Align::Left;
+        // On the count's own box, which stays active, so it can bring the label back.
+        auto& counterOfBoss = h.killCount->gameObject().parent()->add<scenes::ui::KillsToBoss>();
+        counterOfBoss.KCM = m.KCM;
+        counterOfBoss.label = &toBoss;
+    }
     h.stage = counter(w, hud, "Stage", "Stage", layout::kStage, "WaveOpen", "WaveClose", 260, t.roadDisplaysOpen,
                       h.stagePanel);
     // The run's relics; a scene with a return-to-town menu shows them there.
@@ -249,6 +269,8 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     m.access = &w.create("Accessibility", &root).add<AccessibilitySettings>();
     w.create("ScreenShake", &root).add<ScreenShake>();
     scenes::ui::canvas(w, "Ripples", 90, &root).add<TapRipples>();
+    scenes::ui::buildSidewaysHint(w, root);
+    scenes::ui::buildFirstRunGuide(w, root);
 
     // The manager wiring that needs no party.
     cm.killCount = m.KCM;

@@ -121,7 +121,7 @@ void winterOutfitRow(TownKit& kit, engine::GameObject& panel, PartyMember& membe
     auto& name = ui::label(w, row, "Name", kOutfitNames[at(k)], {265, y - 22}, {260, 40}, 30, kWhite);
     name.align = engine::Align::Left;
     name.bold = true;
-    auto& from = ui::label(w, row, "State", "From the winter event", {265, y + 22}, {260, 34}, 24,
+    auto& from = ui::label(w, row, "State", "Winter reward", {265, y + 22}, {260, 34}, 24,
                            Color::rgb(150, 200, 240));
     from.align = engine::Align::Left;
     auto& worn = ui::label(w, row, "Worn", "Worn", {440, y - 22}, {90, 36}, 26, kPlay);
@@ -160,7 +160,8 @@ void memberOutfits(TownKit& kit, ArmorerManager& armorer, ArmorerView& view, int
         name.bold = true;
         ui::bind(w, card, {"Info", {630, y - 78}, {66, 66}, kButton, "?"},
                  ArmorerManager::outfitName(m, k, "Open"), armorer, &ArmorerManager::MobOutfitOpen, m, k);
-        auto& state = ui::label(w, card, "State", "", {350, y - 36}, {330, 36}, 26, kRelic);
+        // Two lines for the longest ways to an outfit, in large text too.
+        auto& state = ui::label(w, card, "State", "", {350, y - 18}, {330, 72}, 26, kRelic);
         state.align = engine::Align::Left;
         view.members[at(m)].state[at(k)] = &state;
         // The worn outfit's mark (the member's eqOutfitBG<K>).

@@ -8,11 +8,13 @@ EntranceFace entranceFace(engine::World& w, engine::GameObject& button, const la
                           const std::string& caption, const std::string& line, engine::Color lineColour) {
     EntranceFace f;
     const float left = slot.left();
-    auto& picture = ui::box(w, button, "Icon", {left + 34, slot.pos.y}, {52, 52}, ui::palette::kWhite, icon);
+    auto& picture = ui::box(w, button, "Icon", {left + 30, slot.pos.y}, {46, 46}, ui::palette::kWhite, icon);
     picture.get<engine::Image>()->raycastTarget = false;
     f.icon = &picture;
-    // The words take the rest of the tile, right of the icon.
-    const float textX = (left + 66 + slot.right() - 6) / 2, textW = slot.right() - 6 - (left + 66);
+    // The words take the rest of the tile, right of the icon, clear of the tile's edge even in large
+    // text ("Trophies" and "Gauntlet" are the widest names).
+    const float textL = left + 58, textR = slot.right() - 10;
+    const float textX = (textL + textR) / 2, textW = textR - textL;
     f.caption = &ui::label(w, button, "Caption", caption, {textX, slot.pos.y - 17}, {textW, 36}, 25);
     f.caption->bold = true;
     f.lineSlot = {{textX, slot.pos.y + 21}, {textW, 30}};

@@ -21,26 +21,26 @@ void buildEquipment(TownKit& kit) {
     engine::World& w = kit.w;
     WeaponButtonManager& wbm = *kit.x.weaponButtons;
     WeaponEquip& we = *kit.x.weaponEquip;
-    auto& panel = ui::box(w, kit.canvas, "Equipment", {360, 640}, {700, 1120}, kPanel);
-    panel.get<engine::Image>()->cornerRadius = 16.0f;
+    // The whole screen: the five members, then the chosen one's eighteen weapons.
+    auto& panel = ui::box(w, kit.canvas, "Equipment", {360, 640}, {720, 1280}, kPanel);
     kit.x.menus->weaponBGSlide = &panelOf(panel, "Open", "close", {-800, 0}, false);
     kit.stack.add(panel);
     if (kit.shopView) kit.shopView->equipment = &panel;
 
-    ui::label(w, panel, "Title", "Equipment", {300, 126}, {440, 56}, 42, kWhite);
-    ui::bind(w, panel, {"Close", {610, 126}, {130, 66}, kButton, "Close"}, "WeaponBGClose", *kit.x.menus,
+    ui::label(w, panel, "Title", "Equipment", {290, 44}, {440, 56}, 42, kWhite);
+    ui::bind(w, panel, {"Close", {620, 44}, {140, 64}, kButton, "Close"}, "WeaponBGClose", *kit.x.menus,
              &buttonTest::WeaponBGClose);
     auto& prompt =
         ui::label(w, panel, "Choose", "Choose a member to arm.", {360, 640}, {600, 50}, 30, kWhite);
     wbm.selectionText = &prompt.gameObject();
     for (int n = 1; n <= shared::kPartySize; ++n) {
         // Left to right as the party stands: member 1 in front, on the right.
-        const Vec2 at{100.0f + 130.0f * static_cast<float>(shared::kPartySize - n), 226};
+        const Vec2 at{100.0f + 130.0f * static_cast<float>(shared::kPartySize - n), 138};
         auto& pick =
-            ui::bind(w, panel, {"Member" + std::to_string(n), at, {112, 112}, Color::rgb(58, 48, 76), ""},
+            ui::bind(w, panel, {"Member" + std::to_string(n), at, {112, 100}, Color::rgb(58, 48, 76), ""},
                      shared::numberedName("Button", n), wbm, &WeaponButtonManager::Button, n);
         auto& figure =
-            ui::box(w, pick.gameObject(), "Figure", at, {70, 98}, kWhite, "member" + std::to_string(n));
+            ui::box(w, pick.gameObject(), "Figure", at, {64, 88}, kWhite, "member" + std::to_string(n));
         figure.get<engine::Image>()->raycastTarget = false;
 
         auto& inventory = w.create("Inventory" + std::to_string(n), &panel);
@@ -49,7 +49,7 @@ void buildEquipment(TownKit& kit) {
         const PartyMember* member = kit.x.bwb->members[static_cast<size_t>(n - 1)].get();
         for (int k = 1; k <= shared::kWeaponTiers; ++k) {
             const auto i = static_cast<size_t>(k - 1);
-            const Vec2 card = cardAt(k, 370);
+            const Vec2 card = cardAt(k, 282);
             std::string info =
                 member ? BuyWeaponButton::infoText(k, member->wpDmg[i], member->wpGold[i], member->wpEss[i])
                        : std::string();

@@ -74,7 +74,7 @@ void buildGauntletPanels(TownKit& kit) {
               "Bosses come one after another, each stronger than the last, until the dread bar fills.",
               {360, 620}, {560, 90}, 28, kWhite);
     view.pay = &ui::label(w, window, "Pay", "", {360, 705}, {560, 70}, 28, kGold);
-    ui::label(w, window, "Rest", "No relics. The bridge then rests 15 minutes.", {360, 785}, {560, 40}, 26,
+    ui::label(w, window, "Rest", "No relics. The bridge then rests 15 minutes.", {360, 788}, {560, 86}, 26,
               Color::rgb(200, 190, 210));
     ui::bind(w, window, {"Fight", {250, 880}, {220, 90}, kPlay, "Fight"}, "BOMOpen", sc,
              &SceneChange::BOMOpen);
@@ -90,7 +90,7 @@ void buildGauntletPanels(TownKit& kit) {
     ui::label(w, reward, "Caption", "Bosses defeated", {360, 470}, {560, 40}, 28, Color::rgb(220, 210, 230));
     kit.m.KCM->BOMKillCountText = &ui::label(w, reward, "Kills", "0", {360, 535}, {300, 80}, 64, kWhite);
     kit.m.KCM->BOMKillCountText->bold = true;
-    currencyIcon(w, reward, "loot", {250, 630}, 52);
+    currencyIcon(w, reward, "gold", {250, 630}, 48);
     auto& gold = ui::label(w, reward, "Gold", "0", {400, 630}, {220, 50}, 38, kGold);
     gold.align = engine::Align::Left;
     kit.m.CM->BOMGoldText = &gold;

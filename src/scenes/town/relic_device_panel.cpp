@@ -133,7 +133,7 @@ void buildRelicDevicePanel(TownKit& kit) {
         auto& level = ui::label(w, row, "Level", "", {405, y - 30}, {120, 40}, 28, kRelic);
         level.align = engine::Align::Right;
         ru.levelText[i] = &level;
-        auto& effect = ui::label(w, row, "Effect", "", {305, y + 22}, {330, 34}, 24, kWhite);
+        auto& effect = ui::label(w, row, "Effect", "", {305, y + 27}, {330, 70}, 24, kWhite);
         effect.align = engine::Align::Left;
         view.effect[i] = &effect;
 
@@ -144,7 +144,7 @@ void buildRelicDevicePanel(TownKit& kit) {
         view.buy[i] = buy.gameObject().get<engine::Image>();
         buyColouring(buy.gameObject());
         ru.button[i] = &buy.gameObject();
-        currencyIcon(w, buy.gameObject(), "chest", {505, y}, 40);
+        currencyIcon(w, buy.gameObject(), "relic", {505, y}, 40);
         auto& price = ui::label(w, buy.gameObject(), "Price", "", {590, y}, {140, 44}, 30, kWhite);
         price.bold = true;
         ru.relicUpgradeText[i] = &price;

@@ -41,7 +41,7 @@ engine::GameObject& entry(TownKit& kit, engine::GameObject& menu, const char* na
     engine::World& w = kit.w;
     auto& b = ui::bind(w, menu, {name, {360, y}, {520, 96}, Color::rgb(70, 80, 120), ""}, handler, rm, op);
     picture(w, b.gameObject(), "Sign", art, {150, y}, {60, 60});
-    ui::label(w, b.gameObject(), "Label", caption, {340, y}, {280, 50}, 30, kWhite).align =
+    ui::label(w, b.gameObject(), "Label", caption, {340, y}, {280, 84}, 30, kWhite).align =
         engine::Align::Left;
     ui::label(w, b.gameObject(), "Reward", "+25", {535, y}, {70, 40}, 28, kTitle).bold = true;
     picture(w, b.gameObject(), "Relic", "relic", {585, y}, {34, 34});

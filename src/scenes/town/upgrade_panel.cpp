@@ -61,8 +61,8 @@ class UpgradePanelView : public engine::Behaviour {
             const int level = upgradesBought(MUB->mobupgradeValue[i], kEssenceUpgrades[i].price,
                                              MUB->mobupgradePercentage[i]);
             if (row.info)
-                row.info->text = "Level " + std::to_string(level) + "   next +" +
-                                 engine::dotnet::formatCustom(gain, "#0.00") + " DMG";
+                row.info->text = "Level " + std::to_string(level) + ", next +" +
+                                 engine::dotnet::formatCustom(gain, "#0.00");
             showAffordable(row.buy.get(), MUB->mobupgradeValue[i] <= essence);
             if (row.portrait) row.portrait->frame = m->torso ? m->torso->frame : 0;
         }

@@ -33,7 +33,7 @@ ServicePanel servicePanel(TownKit& kit, engine::GameObject& parent, const std::s
                           const std::string& title, const std::string& open, const std::string& close,
                           engine::Color accent);
 
-// An icon of a currency ("essence", "chest" for relics) before a price.
+// An icon of a currency ("gold", "essence", "relic": the same pictures as in the top bar) before a price.
 void currencyIcon(engine::World& w, engine::GameObject& parent, const char* art, engine::Vec2 at, float size);
 
 } // namespace scenes::town

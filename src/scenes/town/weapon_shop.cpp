@@ -35,20 +35,22 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
     BuyWeaponButton& bwb = *kit.x.bwb;
     WeaponEquip& we = *kit.x.weaponEquip;
     ShopButtonManager& sbm = *kit.x.shopButtons;
-    auto& menu = ui::box(w, shop, familyOf(f) + "Menu", kPanelAt, kPanelSize, Color::rgb(36, 28, 48));
-    menu.get<engine::Image>()->cornerRadius = 16.0f;
+    // A family's eighteen weapons take the whole screen, over the shop.
+    auto& menu = ui::box(w, shop, familyOf(f) + "Menu", {360, 640}, {720, 1280}, Color::rgb(36, 28, 48));
+    menu.pin = engine::Pin::Whole;
     sbm.anim[static_cast<size_t>(f - 1)] = &panelOf(menu, ShopButtonManager::openTrigger(f),
                                                     ShopButtonManager::closeTrigger(f), {800, 0}, false);
     kit.stack.add(menu);
-    ui::label(w, menu, "Title", familyOf(f) + "s", {360, 128}, {640, 50}, 38, kWhite);
-    view.gold[static_cast<size_t>(f)] = &ui::label(w, menu, "Gold", "", {360, 178}, {400, 36}, 28, kGoldText);
+    ui::label(w, menu, "Title", familyOf(f) + "s", {360, 42}, {640, 50}, 38, kWhite);
+    view.gold[static_cast<size_t>(f)] = &ui::label(w, menu, "Gold", "", {360, 92}, {400, 36}, 28, kGoldText);
     for (int k = 1; k <= shared::kWeaponTiers; ++k) {
-        const Vec2 at = cardAt(k, 285);
+        const Vec2 at = cardAt(k, 198);
         WeaponCard c = weaponCard(w, menu, f, k, at, "");
         cell(bwb.text, f, k) = c.info;
+        cell(view.nextMark, f, k) = c.mark;
         // The lock dims the picture until the weapon is owned.
         auto& lock =
-            ui::box(w, *c.card, "Lock", at + Vec2{-80, -20}, {52, 96}, Color::rgb(20, 16, 28, 0.45f));
+            ui::box(w, *c.card, "Lock", at + Vec2{-86, 0}, {50, 94}, Color::rgb(20, 16, 28, 0.45f));
         lock.get<engine::Image>()->raycastTarget = false;
         cell(bwb.weaponLock, f, k) = &lock;
         const Vec2 action = actionAt(at);
@@ -73,7 +75,7 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
         actionCaption(w, worn, "Equipped", action, Color::rgb(40, 30, 20)).bold = true;
         cell(we.img, f, k) = &worn;
     }
-    ui::bind(w, menu, {"Back", {360, 1156}, {220, 66}, kButton, "Back"}, ShopButtonManager::backName(f), sbm,
+    ui::bind(w, menu, {"Back", {360, 1228}, {220, 64}, kButton, "Back"}, ShopButtonManager::backName(f), sbm,
              &ShopButtonManager::Back, f);
 }
 
@@ -110,7 +112,7 @@ void buildWeaponShop(TownKit& kit) {
         auto& name = ui::label(w, row, "Family", familyOf(f) + "s", {300, y - 24}, {300, 44}, 34, kWhite);
         name.align = engine::Align::Left;
         auto& wearing =
-            ui::label(w, row, "Wearing", "", {300, y + 24}, {300, 34}, 24, Color::rgb(220, 210, 230));
+            ui::label(w, row, "Wearing", "", {300, y + 30}, {300, 60}, 24, Color::rgb(220, 210, 230));
         wearing.align = engine::Align::Left;
         view.wearing[static_cast<size_t>(f - 1)] = &wearing;
         ui::bind(w, row, {"Open", {580, y}, {150, 80}, kPlay, "Open"}, ShopButtonManager::menuName(f),

@@ -2,6 +2,7 @@
 
 #include "economy/currency_manager.h"
 #include "scenes/town/buy_colouring.h"
+#include "scenes/town/weapon_card.h"
 #include "scenes/ui_kit.h"
 #include "shared/arithmetic.h"
 #include "town/buy_weapon_button.h"
@@ -29,11 +30,18 @@ void WeaponShopView::refresh() {
         const int worn = WE ? WE->equippedTier(f) : 0;
         const bool wears = worn > 0 && WPM->owns(f, worn);
         const auto i = static_cast<size_t>(f - 1);
-        shared::setText(wearing[i], wears ? "Wearing " + shared::weaponName(shared::familyOfMember(f), worn)
+        shared::setText(wearing[i], wears ? "Wearing " + std::string(tierName(worn)) + " " + std::string(shared::familyName(shared::familyOfMember(f)))
                                           : std::string("Starting weapon"));
         if (figure[i])
             figure[i]->art = "member" + std::to_string(f) + (wears ? ":tier" + std::to_string(worn) : "");
+        int best = 0;
+        for (int k = 1; k <= shared::kWeaponTiers; ++k)
+            if (WPM->owns(f, k)) best = k;
+        int next = 0;
+        for (int k = best + 1; k <= shared::kWeaponTiers && !next; ++k)
+            if (BWB->Cost[static_cast<size_t>(k - 1)] <= balance) next = k;
         for (int k = 1; k <= shared::kWeaponTiers; ++k) {
+            shared::setActive(cell(nextMark, f, k), k == next);
             const bool owned = WPM->owns(f, k);
             const bool equipped = owned && worn == k;
             if (engine::GameObject* buy = cell(BWB->weaponBtn, f, k).get())

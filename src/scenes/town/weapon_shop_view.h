@@ -29,6 +29,9 @@ class WeaponShopView : public engine::Behaviour {
     // Per family on the shop's first page: what the member wears, and the member's figure with it.
     std::array<engine::Ref<engine::Text>, 5> wearing{};
     std::array<engine::Ref<engine::Image>, 5> figure{};
+    // The gold edge of each family's next weapon: the first tier above every one owned that the
+    // gold covers.
+    WeaponGrid<engine::Ref<engine::GameObject>> nextMark{};
     // The shop's equip buttons, put away under the marker of the weapon worn.
     WeaponGrid<engine::Ref<engine::GameObject>> shopEquip{};
     // The equipment's cards: the equip button, the equipped marker, the line for a weapon still to buy.

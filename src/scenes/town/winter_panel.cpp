@@ -84,7 +84,7 @@ void buildWinterEvent(TownKit& kit) {
               "Defeat 2000 enemies in the snow, 200 bosses anywhere and win 50 goblin relics: each pays, and "
               "all three free the Swordsman's winter furs.",
               {360, 630}, {560, 130}, 27, kWhite);
-    view.progress = &ui::label(w, window, "Progress", "", {360, 745}, {580, 40}, 25, kFrost);
+    view.progress = &ui::label(w, window, "Progress", "", {360, 762}, {580, 76}, 25, kFrost);
     ui::bind(w, window, {"Play", {250, 880}, {220, 90}, kPlay, "Play"}, "PlayWinterTerrorland", sc,
              &SceneChange::PlayWinterTerrorland);
     ui::bind(w, window, {"Close", {470, 880}, {200, 90}, kButton, "Close"}, "WinterTerrorlandPlayClose", sc,

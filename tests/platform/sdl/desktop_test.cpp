@@ -130,23 +130,19 @@ TEST_F(DesktopTest, AClickOnThePlayButtonPressesIt) {
     EXPECT_EQ(app_->world().activeSceneName(), demo::kRoad);
 }
 
-TEST_F(DesktopTest, TapsAndTouchesLandOnTheCanvasThroughTheLetterbox) {
+TEST_F(DesktopTest, TapsAndTouchesLandOnTheCanvasAtTheWindowsScale) {
     Seen seen;
-    // A wide window: the canvas is 450 points wide in the middle, bars of 225 on each side.
+    // A window held sideways: the canvas is 1280 high and as wide as the window's shape gives
+    // (1440), every point of it taps.
     open(kRecording, 900, 800, true, recording(&seen));
     struct Case {
         bool finger;
         Vec2 at; // window points, or the finger's 0..1 position
-        bool lands;
         Vec2 canvas;
     };
     const Case cases[] = {
-        {false, {450, 400}, true, {360, 640}},
-        {false, {225, 0}, true, {0, 0}},
-        {false, {100, 400}, false, {}},
-        {false, {800, 700}, false, {}},
-        {true, {0.5f, 0.25f}, true, {360, 320}},
-        {true, {0.05f, 0.5f}, false, {}},
+        {false, {450, 400}, {720, 640}},  {false, {0, 0}, {0, 0}},          {false, {100, 400}, {160, 640}},
+        {false, {899, 799}, {1438.4f, 1278.4f}}, {true, {0.5f, 0.25f}, {720, 320}}, {true, {0.05f, 0.5f}, {72, 640}},
     };
     for (const Case& c : cases) {
         seen.taps.clear();
@@ -161,10 +157,6 @@ TEST_F(DesktopTest, TapsAndTouchesLandOnTheCanvasThroughTheLetterbox) {
             click(c.at);
         }
         frames(1);
-        if (!c.lands) {
-            EXPECT_TRUE(seen.taps.empty()) << c.at.x << "," << c.at.y;
-            continue;
-        }
         ASSERT_EQ(seen.taps.size(), 1u) << c.at.x << "," << c.at.y;
         EXPECT_NEAR(seen.taps[0].x, c.canvas.x, 1.0f);
         EXPECT_NEAR(seen.taps[0].y, c.canvas.y, 1.0f);

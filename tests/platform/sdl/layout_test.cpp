@@ -4,10 +4,13 @@
 // their icons and values apart with large text on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "combat/party_member.h"
+#include "economy/currency_manager.h"
 #include "economy/member_stats.h"
+#include "meta/accessibility_settings.h"
 #include "game_window.h"
 #include "runs/difficulty_mode.h"
 #include "scenes/screen_layout.h"
@@ -151,6 +154,63 @@ TEST_F(LayoutTest, TheMemberCardsKeepTheirIconsAndValuesApartWithLargeText) {
         }
     }
     shoot("cards-large-text");
+}
+
+// The widest amounts the balances can show: the abbreviation's longest ("1000.0K" just under a
+// million, "1000.0M" just under a billion), a debt, and relic grants written out in full.
+TEST_F(LayoutTest, TheTopBarHoldsTheLargestBalancesInTheirPills) {
+    openGame(450, 800);
+    CurrencyManager& cm = *world().findObjectOfType<CurrencyManager>();
+    engine::Text* labels[] = {cm.goldText.get(), cm.essenceText.get(), cm.relicText.get()};
+    struct Case {
+        const char* gold;
+        const char* essence;
+        const char* relic;
+        bool largeText;
+    };
+    const Case cases[] = {
+        {"1000.0K", "1000.0K", "1000.0K", false},
+        {"1000.0M", "1000.0T", "-9999", false},
+        {"1000.0T", "1000.0M", "9999999", false},
+        {"1000.0K", "1000.0M", "123456", true},
+    };
+    Renderer& r = app_->renderer();
+    const canvas::Letterbox box = app_->windowBox();
+    auto onScreen = [&](const engine::GameObject& o) {
+        const engine::Rect c = engine::canvasRect(o);
+        const engine::Vec2 tl = box.toOutput({c.x, c.y});
+        return FRect{tl.x, tl.y, c.w * box.scale, c.h * box.scale};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gold) + " " + c.essence + " " + c.relic);
+        world().findObjectOfType<AccessibilitySettings>()->largeText = c.largeText;
+        labels[0]->text = c.gold;
+        labels[1]->text = c.essence;
+        labels[2]->text = c.relic;
+        r.recordText(true);
+        frames(1);
+        r.recordText(false);
+        for (size_t i = 0; i < 3; ++i) {
+            const engine::GameObject& o = labels[i]->gameObject();
+            const FRect pill = onScreen(*o.parent()->find(o.name + "Pill"));
+            const FRect icon = onScreen(*o.parent()->find(o.name + "Icon"));
+            const Renderer::DrawnText* drawn = nullptr;
+            for (const Renderer::DrawnText& t : r.drawnText())
+                if (t.object == &o) drawn = &t;
+            ASSERT_NE(drawn, nullptr) << o.name;
+            const FRect& ink = drawn->ink;
+            EXPECT_GE(ink.x, icon.x + icon.w) << o.name << " clears its icon";
+            EXPECT_LE(ink.x + ink.w, pill.x + pill.w) << o.name << " stays in its pill";
+            EXPECT_GE(ink.y, pill.y) << o.name;
+            EXPECT_LE(ink.y + ink.h, pill.y + pill.h) << o.name;
+            // The abbreviation's widest amounts keep the amount's full size.
+            if (!c.largeText && std::string(drawn->text).starts_with("1000.0")) {
+                EXPECT_EQ(drawn->px, static_cast<int>(std::lround(scenes::layout::kBalanceTextSize * box.scale)));
+            }
+            EXPECT_GE(drawn->px, 14) << o.name;
+        }
+    }
+    shoot("top-bar-largest");
 }
 
 } // namespace

@@ -15,22 +15,31 @@ window.Module = window.Module || {};
   let last = null;
 
   // ---- drawing ---------------------------------------------------------------------------------
+  // What the phone keeps at its edges (the notch, the rounded corners, the home bar), in CSS pixels.
+  const safeProbe = document.createElement("div");
+  safeProbe.style.cssText = "position:fixed;visibility:hidden;pointer-events:none;" +
+    "padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)";
+  document.body.appendChild(safeProbe);
+
   function layout() {
     const vw = window.innerWidth, vh = window.innerHeight;
     const dpr = window.devicePixelRatio || 1;
-    // The backing store in whole device pixels, exactly the canvas's shape, so no sliver of bar shows.
-    const scale = Math.min(vw / CANVAS_W, vh / CANVAS_H);
-    const w = Math.max(1, Math.floor(CANVAS_W * scale * dpr)), h = Math.max(1, Math.round(w * CANVAS_H / CANVAS_W));
-    const cssW = w / dpr, cssH = h / dpr;
-    canvas.style.width = cssW + "px";
-    canvas.style.height = cssH + "px";
-    canvas.style.left = (vw - cssW) / 2 + "px";
-    canvas.style.top = (vh - cssH) / 2 + "px";
+    // The backing store covers the whole viewport in device pixels: the game fills any screen's shape.
+    const w = Math.max(1, Math.round(vw * dpr)), h = Math.max(1, Math.round(vh * dpr));
+    canvas.style.width = w / dpr + "px";
+    canvas.style.height = h / dpr + "px";
+    canvas.style.left = "0px";
+    canvas.style.top = "0px";
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
     }
-    if (started) Module._relic_resize(w, h);
+    if (started) {
+      const inset = getComputedStyle(safeProbe);
+      const px = (v) => (parseFloat(v) || 0) * dpr;
+      Module._relic_resize(w, h);
+      Module._relic_safe_area(px(inset.paddingTop), px(inset.paddingRight), px(inset.paddingBottom), px(inset.paddingLeft));
+    }
   }
 
   Module.relicPresent = function (bytes, w, h) {
@@ -342,10 +351,12 @@ window.Module = window.Module || {};
       const [x, y, w, h] = t.split(" ").map(Number);
       return { x: x, y: y, w: w, h: h };
     },
-    // A canvas point (720x1280) in the page's CSS pixels, for touching it.
+    // A canvas point in the page's CSS pixels, for touching it: the canvas is 720 across a phone,
+    // 1280 down anything wider.
     pagePoint: function (x, y) {
       const r = canvas.getBoundingClientRect();
-      return { x: r.left + x * r.width / CANVAS_W, y: r.top + y * r.height / CANVAS_H };
+      const s = r.width * CANVAS_H <= r.height * CANVAS_W ? r.width / CANVAS_W : r.height / CANVAS_H;
+      return { x: r.left + x * s, y: r.top + y * s };
     },
     dumpState: function () { return Module.ccall("relic_dump_state", "string", [], []); },
     scene: function () { return Module.ccall("relic_scene", "string", [], []); },

@@ -10,7 +10,6 @@ window.Module = window.Module || {};
   const canvas = document.getElementById("game");
   const loading = document.getElementById("loading");
   const CANVAS_W = 720, CANVAS_H = 1280;
-  let ctx = null;
   let started = false, running = false, halted = false;
   let last = null;
 
@@ -34,10 +33,7 @@ window.Module = window.Module || {};
   }
 
   Module.relicPresent = function (bytes, w, h) {
-    if (!ctx) ctx = canvas.getContext("2d", { alpha: false });
-    if (canvas.width !== w || canvas.height !== h) return; // a resize is on its way
-    const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, w * h * 4);
-    ctx.putImageData(new ImageData(pixels, w, h), 0, 0);
+    relicScreen.present(canvas, bytes, w, h); // gl-present.js
     if (relic.firstFrameAt === null) {
       relic.firstFrameAt = performance.now();
       loading.hidden = true;

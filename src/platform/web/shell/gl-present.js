@@ -1,0 +1,109 @@
+// Puts the game's painted frame on the page's canvas. With WebGL2 the frame's pixels go up as a
+// texture (texSubImage2D straight from the game's memory) and one triangle covering the canvas
+// shows it, scaled by the graphics chip when the picture and the canvas differ in size; without
+// WebGL2 (or with ?present=2d) the 2D canvas's putImageData does it, at the canvas's own size.
+// window.relicScreen.kind says which one runs: "webgl2" or "2d".
+"use strict";
+
+window.relicScreen = (function () {
+  const screen = { kind: null, present: present };
+  let gl = null, ctx = null, texture = null, texW = 0, texH = 0, shown = "", lost = false;
+
+  const vertex = `#version 300 es
+    out vec2 uv;
+    void main() {
+      // One triangle larger than the screen; the picture's first row is the canvas's top.
+      vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+      uv = vec2(p.x * 0.5 + 0.5, 0.5 - p.y * 0.5);
+      gl_Position = vec4(p, 0.0, 1.0);
+    }`;
+  const fragment = `#version 300 es
+    precision mediump float;
+    uniform sampler2D picture;
+    in vec2 uv;
+    out vec4 colour;
+    void main() { colour = vec4(texture(picture, uv).rgb, 1.0); }`;
+
+  function compile(type, source) {
+    const s = gl.createShader(type);
+    gl.shaderSource(s, source);
+    gl.compileShader(s);
+    if (!gl.getShaderParameter(s, gl.COMPILE_STATUS)) throw new Error(gl.getShaderInfoLog(s));
+    return s;
+  }
+
+  function setUp() {
+    const program = gl.createProgram();
+    gl.attachShader(program, compile(gl.VERTEX_SHADER, vertex));
+    gl.attachShader(program, compile(gl.FRAGMENT_SHADER, fragment));
+    gl.linkProgram(program);
+    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
+    gl.useProgram(program);
+    gl.bindVertexArray(gl.createVertexArray());
+    gl.pixelStorei(gl.UNPACK_ALIGNMENT, 4);
+    gl.disable(gl.BLEND);
+    gl.disable(gl.DEPTH_TEST);
+    texture = null;
+    texW = texH = 0;
+  }
+
+  function choose(canvas) {
+    const forced2d = /[?&]present=2d\b/.test(location.search);
+    if (!forced2d && window.WebGL2RenderingContext) {
+      try {
+        gl = canvas.getContext("webgl2", {
+          alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: false,
+          preserveDrawingBuffer: false, powerPreference: "low-power",
+        });
+        if (gl) setUp();
+      } catch (e) {
+        console.error("WebGL2 is there but cannot show the game; the 2D canvas does: " + e);
+        gl = null;
+      }
+    }
+    if (gl) {
+      screen.kind = "webgl2";
+      // A lost context (the phone reclaimed the graphics chip) shows nothing until it is back.
+      canvas.addEventListener("webglcontextlost", function (e) { e.preventDefault(); lost = true; });
+      canvas.addEventListener("webglcontextrestored", function () { lost = false; setUp(); });
+    } else {
+      ctx = canvas.getContext("2d", { alpha: false });
+      screen.kind = "2d";
+    }
+  }
+
+  // `bytes`: w x h pixels, R G B A, row by row from the top (a view of the game's memory).
+  function present(canvas, bytes, w, h) {
+    if (!screen.kind) choose(canvas);
+    if (ctx) {
+      if (canvas.width !== w || canvas.height !== h) return; // a resize is on its way
+      ctx.putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, w * h * 4), w, h), 0, 0);
+      return;
+    }
+    if (lost || gl.isContextLost()) return;
+    if (texW !== w || texH !== h) {
+      if (texture) gl.deleteTexture(texture);
+      texture = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, texture);
+      gl.texStorage2D(gl.TEXTURE_2D, 1, gl.RGBA8, w, h);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      texW = w;
+      texH = h;
+      shown = "";
+    }
+    const size = w + "x" + h + " on " + canvas.width + "x" + canvas.height;
+    if (shown !== size) {
+      // Pixel for pixel when the sizes match; smoothly scaled when the picture is painted smaller.
+      const filter = w === canvas.width && h === canvas.height ? gl.NEAREST : gl.LINEAR;
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, filter);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, filter);
+      shown = size;
+    }
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
+    gl.viewport(0, 0, canvas.width, canvas.height);
+    gl.drawArrays(gl.TRIANGLES, 0, 3);
+  }
+
+  return screen;
+})();

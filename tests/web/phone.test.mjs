@@ -41,9 +41,11 @@ test("the page loads, fills the phone's screen sharp and shows the splash", asyn
       touchAction: css.touchAction,
     };
   });
-  // Portrait, as wide as the phone, each canvas pixel a device pixel.
-  assert.deepEqual(look.backing, [1170, 2080]);
+  // Portrait, as wide as the phone, painted at the phone's density or as near as the painter keeps
+  // up with (at least 1.5 canvas pixels per CSS pixel), in the canvas's own shape.
   assert.equal(Math.round(look.shown[0]), 390);
+  assert.ok(look.backing[0] >= 390 * 1.5 && look.backing[0] <= 1170, `backing ${look.backing}`);
+  assert.ok(Math.abs(look.backing[1] / look.backing[0] - 1280 / 720) < 0.01, `backing ${look.backing}`);
   assert.ok(look.inside && !look.scrolls, JSON.stringify(look));
   assert.match(look.viewport, /user-scalable=no/);
   assert.equal(look.select, "none");

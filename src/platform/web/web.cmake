@@ -6,6 +6,22 @@ set(RELIC_WEB_OUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the web bu
 set(_stage "${CMAKE_BINARY_DIR}/web-stage")
 find_file(RELIC_DEJAVU_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_file(RELIC_DEJAVU_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(RELIC_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+# The page carries only the letters and signs the game can write (Latin, punctuation, currency,
+# arrows, maths, shapes, symbols), with their outlines, spacing and kerning unchanged: a third of
+# the fonts' bytes, and the largest part of a first visit's download.
+set(RELIC_WEB_GLYPHS "U+0020-007E,U+00A0-017F,U+2000-206F,U+20A0-20CF,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+2600-26FF,U+2700-27BF,U+FFFD")
+set(_fonts "")
+foreach(_font ${RELIC_DEJAVU_REGULAR} ${RELIC_DEJAVU_BOLD})
+  get_filename_component(_name ${_font} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web-fonts/${_name} DEPENDS ${_font}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-fonts
+    COMMAND ${RELIC_PYFTSUBSET} ${_font} --unicodes=${RELIC_WEB_GLYPHS} --layout-features=* --name-IDs=*
+            --output-file=${CMAKE_BINARY_DIR}/web-fonts/${_name} 2>/dev/null)
+  list(APPEND _fonts ${CMAKE_BINARY_DIR}/web-fonts/${_name})
+endforeach()
+add_custom_target(relic-road-web-fonts DEPENDS ${_fonts})
 
 set(_web ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
 # web_main.cpp is the web's main(), beside the desktop's main.cpp: it sits above the app layer.
@@ -23,8 +39,10 @@ target_link_options(relic-road-web PRIVATE
   -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
-  "SHELL:--preload-file ${RELIC_DEJAVU_REGULAR}@/fonts/DejaVuSans.ttf"
-  "SHELL:--preload-file ${RELIC_DEJAVU_BOLD}@/fonts/DejaVuSans-Bold.ttf")
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/web-fonts/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/web-fonts/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+add_dependencies(relic-road-web relic-road-web-fonts)
+set_property(TARGET relic-road-web APPEND PROPERTY LINK_DEPENDS ${_fonts})
 # The home-screen icons, drawn from the game's crest by a small program run under node at build
 # (without node's fetch, which this emscripten's loader would take for a browser's).
 find_path(RELIC_STB_WRITE_INCLUDE stb_image_write.h PATHS /usr/include/stb NO_CMAKE_FIND_ROOT_PATH REQUIRED)

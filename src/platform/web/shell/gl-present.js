@@ -1,12 +1,25 @@
 // Puts the game's painted frame on the page's canvas. With WebGL2 the frame's pixels go up as a
 // texture (texSubImage2D straight from the game's memory) and one triangle covering the canvas
 // shows it, scaled by the graphics chip when the picture and the canvas differ in size; without
-// WebGL2 (or with ?present=2d) the 2D canvas's putImageData does it, at the canvas's own size.
+// WebGL2 on a graphics chip (or with ?present=2d) the 2D canvas's putImageData does it, at the
+// canvas's own size. ?present=webgl2 takes WebGL2 even where it runs in software.
 // window.relicScreen.kind says which one runs: "webgl2" or "2d".
 "use strict";
 
 window.relicScreen = (function () {
-  const screen = { kind: null, present: present };
+  const screen = {
+    kind: null,
+    present: present,
+    // Sets the screen up ahead of the first frame (the loader does it while the files come in).
+    prepare: function (canvas) { if (!screen.kind) choose(canvas); },
+    ratio: ratio,
+  };
+  // The most pixels the game paints a frame. The painter's time grows with its pixels: with the CPU
+  // slowed 4x (a mid-range phone) a boss fight keeps 60 frames a second at about 0.83 million
+  // (682x1212 on a 390x844 phone, 1.75 canvas pixels per CSS pixel), not at the phone's 2.4 million
+  // (1170x2080: 17 to 28 frames a second). So a dense or large screen is painted at fewer pixels
+  // per CSS pixel and scaled up smoothly; text stays clear. ?paint=R asks for a ratio R.
+  const PAINT_BUDGET = 830000;
   let gl = null, ctx = null, texture = null, texW = 0, texH = 0, shown = "", lost = false;
 
   const vertex = `#version 300 es
@@ -48,12 +61,14 @@ window.relicScreen = (function () {
   }
 
   function choose(canvas) {
-    const forced2d = /[?&]present=2d\b/.test(location.search);
-    if (!forced2d && window.WebGL2RenderingContext) {
+    const asked = (/[?&]present=(2d|webgl2)\b/.exec(location.search) || [])[1];
+    if (asked !== "2d" && window.WebGL2RenderingContext) {
       try {
+        // WebGL2 drawn in software on the processor hands a frame over slower than the 2D canvas
+        // (measured: 17.5 against 27.8 frames a second in a boss fight), so only a graphics chip's.
         gl = canvas.getContext("webgl2", {
           alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: false,
-          preserveDrawingBuffer: false, powerPreference: "low-power",
+          preserveDrawingBuffer: false, powerPreference: "low-power", failIfMajorPerformanceCaveat: asked !== "webgl2",
         });
         if (gl) setUp();
       } catch (e) {
@@ -70,6 +85,14 @@ window.relicScreen = (function () {
       ctx = canvas.getContext("2d", { alpha: false });
       screen.kind = "2d";
     }
+  }
+
+  // Canvas pixels per CSS pixel for a picture of cssW x cssH: the device's ratio within the budget.
+  function ratio(cssW, cssH) {
+    const device = window.devicePixelRatio || 1;
+    const asked = /[?&]paint=(\d+(?:\.\d+)?)/.exec(location.search);
+    if (asked) return Math.min(device, Math.max(0.5, Number(asked[1])));
+    return Math.min(device, Math.max(1, Math.sqrt(PAINT_BUDGET / Math.max(1, cssW * cssH))));
   }
 
   // `bytes`: w x h pixels, R G B A, row by row from the top (a view of the game's memory).

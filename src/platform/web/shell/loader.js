@@ -57,6 +57,8 @@
     return;
   }
   const wasm = counted("relic-road.wasm");
+  // The graphics chip's set-up would otherwise fall on the first frame; the network wait is idle.
+  setTimeout(function () { window.relicScreen.prepare(document.getElementById("game")); }, 0);
   // Compiled while it streams in; instantiated when the game's script asks for it.
   const compiled = wasm.then(function (res) {
     if (WebAssembly.compileStreaming && /application\/wasm/.test(res.headers.get("Content-Type") || ""))

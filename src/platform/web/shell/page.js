@@ -16,9 +16,10 @@ window.Module = window.Module || {};
   // ---- drawing ---------------------------------------------------------------------------------
   function layout() {
     const vw = window.innerWidth, vh = window.innerHeight;
-    const dpr = window.devicePixelRatio || 1;
-    // The backing store in whole device pixels, exactly the canvas's shape, so no sliver of bar shows.
+    // The backing store in whole pixels, exactly the canvas's shape, so no sliver of bar shows; a
+    // device pixel each, unless the screen has more than the painter keeps up with (gl-present.js).
     const scale = Math.min(vw / CANVAS_W, vh / CANVAS_H);
+    const dpr = relicScreen.ratio(CANVAS_W * scale, CANVAS_H * scale);
     const w = Math.max(1, Math.floor(CANVAS_W * scale * dpr)), h = Math.max(1, Math.round(w * CANVAS_H / CANVAS_W));
     const cssW = w / dpr, cssH = h / dpr;
     canvas.style.width = cssW + "px";

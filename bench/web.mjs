@@ -2,7 +2,8 @@
 //   - a boss fight with every effect (taps, damage numbers, hits) with the CPU slowed 4x, on a
 //     phone (390x844 at ratio 3) and a tablet (820x1180 at ratio 2): frames a second and the
 //     50th and 95th percentile of the time between frames, with the game's own split of a frame
-//     (step, paint, hand-over); the phone also with the frame handed over by the 2D canvas;
+//     (step, paint, hand-over); the phone also with WebGL2 forced (where it runs in software, the
+//     page takes the 2D canvas) and painted at its full density, for comparison;
 //   - the first frame of a first visit on a 4G-like network (9 Mbit/s, 85 ms) with the CPU slowed 4x;
 //   - the bytes a first and a second visit take from the server, counted on the wire.
 // Run through bench/web, which builds the page first. Exits 1 when a goal is missed.
@@ -101,7 +102,7 @@ async function bossFight(browser, url, profile, query) {
     return { stamps: t, stats: window.relic.stats(), canvas: `${c.width}x${c.height}`, kind: window.relicScreen.kind,
              boss: JSON.parse(window.relic.dumpState()).managers.SpawnEnemies.bossTriggered };
   });
-  await shoot(page, `bench-boss-${profile.viewport.width}x${profile.viewport.height}${query ? "-2d" : ""}.png`);
+  await shoot(page, `bench-boss-${profile.viewport.width}x${profile.viewport.height}${query.replace(/[&=]/g, "-")}.png`);
   await cdp.detach();
   await context.close();
   const gaps = [];
@@ -169,8 +170,10 @@ try {
   console.log("");
   console.log(fightLine("boss fight, phone 390x844 at ratio 3", await bossFight(browser, server.url, phone, ""), "phone"));
   console.log(fightLine("boss fight, tablet 820x1180 at ratio 2", await bossFight(browser, server.url, tablet, ""), "tablet"));
-  const f2d = await bossFight(browser, server.url, phone, "&present=2d");
-  console.log(fightLine("the phone again, handed over by putImageData", f2d, null));
+  // For comparison: the phone with the other hand-over, and at its full density.
+  const other = await bossFight(browser, server.url, phone, "&present=webgl2");
+  console.log(fightLine("the phone, WebGL2 whatever draws it", other, null));
+  console.log(fightLine("the phone painted at its full density", await bossFight(browser, server.url, phone, "&paint=3"), null));
 } finally {
   await browser.close();
   server.stop();

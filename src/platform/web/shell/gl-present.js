@@ -60,15 +60,27 @@ window.relicScreen = (function () {
     texW = texH = 0;
   }
 
+  // Whether this browser's WebGL2 is drawn by a graphics chip, asked of a canvas of its own (one
+  // canvas takes one kind of context for good).
+  function onGraphicsChip() {
+    const probe = document.createElement("canvas").getContext("webgl2");
+    if (!probe) return false;
+    const info = probe.getExtension("WEBGL_debug_renderer_info");
+    const renderer = String(info ? probe.getParameter(info.UNMASKED_RENDERER_WEBGL) : probe.getParameter(probe.RENDERER));
+    const lose = probe.getExtension("WEBGL_lose_context");
+    if (lose) lose.loseContext();
+    return !/SwiftShader|llvmpipe|softpipe|Software|Basic Render/i.test(renderer);
+  }
+
   function choose(canvas) {
     const asked = (/[?&]present=(2d|webgl2)\b/.exec(location.search) || [])[1];
-    if (asked !== "2d" && window.WebGL2RenderingContext) {
+    // WebGL2 drawn in software on the processor hands a frame over slower than the 2D canvas
+    // (measured: 17.5 against 27.8 frames a second in a boss fight), so only a graphics chip's.
+    if (asked === "webgl2" || (asked !== "2d" && window.WebGL2RenderingContext && onGraphicsChip())) {
       try {
-        // WebGL2 drawn in software on the processor hands a frame over slower than the 2D canvas
-        // (measured: 17.5 against 27.8 frames a second in a boss fight), so only a graphics chip's.
         gl = canvas.getContext("webgl2", {
           alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: false,
-          preserveDrawingBuffer: false, powerPreference: "low-power", failIfMajorPerformanceCaveat: asked !== "webgl2",
+          preserveDrawingBuffer: false, powerPreference: "low-power",
         });
         if (gl) setUp();
       } catch (e) {
@@ -103,7 +115,7 @@ window.relicScreen = (function () {
       ctx.putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, w * h * 4), w, h), 0, 0);
       return;
     }
-    if (lost || gl.isContextLost()) return;
+    if (!gl || lost || gl.isContextLost()) return;
     if (texW !== w || texH !== h) {
       if (texture) gl.deleteTexture(texture);
       texture = gl.createTexture();

@@ -27,9 +27,9 @@ test("on a slow network a bar fills while the game comes in, and the files arriv
   const widths = [];
   while (await page.evaluate(() => !window.relic || window.relic.firstFrameAt === null)) {
     widths.push(await page.evaluate(() => parseFloat(document.getElementById("loading-fill").style.width) || 0));
+    if (widths.at(-1) > 30 && !widths.slice(0, -1).some((w) => w > 30)) await shoot(page, "loading.png");
     await page.waitForTimeout(150);
   }
-  await shoot(page, "loaded-on-a-slow-network.png");
   assert.ok(widths.some((w) => w > 5 && w < 95), `the bar showed progress on the way: ${widths.join(" ")}`);
   for (let i = 1; i < widths.length; ++i) assert.ok(widths[i] >= widths[i - 1], "the bar never goes back");
   assert.equal(await page.evaluate(() => document.getElementById("loading").hidden), true, "the bar goes once the game shows");

@@ -16,7 +16,7 @@ window.relicScreen = (function () {
   };
   // The most pixels the game paints a frame. The painter's time grows with its pixels: with the CPU
   // slowed 4x (a mid-range phone) a boss fight keeps 60 frames a second at about 0.83 million
-  // (682x1212 on a 390x844 phone, 1.75 canvas pixels per CSS pixel), not at the phone's 2.4 million
+  // (683x1214 on a 390x844 phone, 1.75 canvas pixels per CSS pixel), not at the phone's 2.4 million
   // (1170x2080: 17 to 28 frames a second). So a dense or large screen is painted at fewer pixels
   // per CSS pixel and scaled up smoothly; text stays clear. ?paint=R asks for a ratio R.
   const PAINT_BUDGET = 830000;

@@ -88,13 +88,18 @@ window.relicScreen = (function () {
         gl = null;
       }
     }
+    // Until the first frame, the canvas wears the page's colour under the loading bar.
     if (gl) {
+      gl.clearColor(0x0b / 255, 0x0b / 255, 0x10 / 255, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT);
       screen.kind = "webgl2";
       // A lost context (the phone reclaimed the graphics chip) shows nothing until it is back.
       canvas.addEventListener("webglcontextlost", function (e) { e.preventDefault(); lost = true; });
       canvas.addEventListener("webglcontextrestored", function () { lost = false; setUp(); });
     } else {
       ctx = canvas.getContext("2d", { alpha: false });
+      ctx.fillStyle = "#0b0b10";
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
       screen.kind = "2d";
     }
   }

@@ -2,7 +2,7 @@
 RELIC_BUILD_PKGS=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev fonts-dejavu-core libstb-dev)
 # The web build and its browser tests; node and npm come from Debian unless the machine has its own.
-RELIC_WEB_PKGS=(emscripten libstb-dev fonts-dejavu-core chromium)
+RELIC_WEB_PKGS=(emscripten libstb-dev fonts-dejavu-core fonttools chromium brotli gzip)
 command -v node >/dev/null || RELIC_WEB_PKGS+=(nodejs)
 command -v npm >/dev/null || RELIC_WEB_PKGS+=(npm)
 RELIC_CHECK_PKGS=(clang libclang-rt-14-dev mono-mcs mono-runtime libmono-corlib4.5-cil

@@ -2,6 +2,12 @@
 // its type (.wasm as application/wasm, so browsers compile it while it streams in).
 //   node tools/web_server.mjs [--port N] [--lan] [--root DIR]
 // Bound to 127.0.0.1 unless --lan lets a phone on the same network open it. Prints the address.
+//
+// Every request gets an answer and the server goes on: a malformed address, a NUL, a bad Host or
+// an address too long is a 4xx. A file is sent brotli or gzip encoded when the browser offers it
+// and the build left a precompressed copy beside it (name.br, name.gz). Names that carry a content
+// hash (relic-road.3f9c0a12be.wasm) never change, so they are cached for a year; everything else
+// (the page, the service worker, the manifest) is revalidated on every visit through its ETag.
 import http from "node:http";
 import fs from "node:fs";
 import os from "node:os";
@@ -24,45 +30,128 @@ if (!fs.existsSync(path.join(root, "index.html"))) {
   console.error(`serve-web: ${root} has no index.html (build it with tools/build-web)`);
   process.exit(1);
 }
+// Links are judged by where they lead: a file is served only when its real path is in the folder.
+const realRoot = fs.realpathSync(root);
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
   ".data": "application/octet-stream", ".webmanifest": "application/manifest+json", ".json": "application/json",
-  ".png": "image/png", ".ico": "image/x-icon",
+  ".png": "image/png", ".ico": "image/x-icon", ".txt": "text/plain; charset=utf-8",
 };
+const encodings = [["br", ".br"], ["gzip", ".gz"]]; // in order of preference
+const longestUrl = 2048; // the game's addresses are short; a longer one is no request of the page
+const hashedName = /\.[0-9a-f]{10,}\.[a-z0-9]+$/;
+// host, IPv4 or [IPv6], and an optional port: anything else in Host is no browser's.
+const hostHeader = /^(?:[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*\.?|\[[0-9A-Fa-f:.]+\])(?::\d{1,5})?$/;
 
-const server = http.createServer((req, res) => {
-  if (req.method !== "GET" && req.method !== "HEAD") {
-    res.writeHead(405, { Allow: "GET, HEAD" }).end();
-    return;
+function refuse(res, status, allow) {
+  const headers = { "Content-Type": "text/plain; charset=utf-8", "X-Content-Type-Options": "nosniff" };
+  if (allow) headers.Allow = allow;
+  res.writeHead(status, headers).end(`${status} ${http.STATUS_CODES[status]}\n`);
+}
+
+// The codings the request accepts (q > 0), from Accept-Encoding.
+function accepted(header) {
+  const ok = new Set();
+  for (const part of String(header || "").split(",")) {
+    const [token, ...params] = part.trim().toLowerCase().split(";");
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith("q="));
+    if (token && !(q && Number(q.slice(2)) === 0)) ok.add(token);
   }
+  return ok;
+}
+
+// The path of the file a request names, inside the folder, or a status to refuse it with.
+function fileOf(req) {
+  if (req.url.length > longestUrl) return 414;
+  if (!hostHeader.test(req.headers.host || "")) return 400;
+  if (req.method !== "GET" && req.method !== "HEAD") return 405;
   let name;
   try {
-    name = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    name = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
   } catch {
-    res.writeHead(400).end();
-    return;
+    return 400; // a bad escape (%zz, a lone %, a broken UTF-8 sequence)
   }
+  if (name.includes("\0")) return 400;
   if (name.endsWith("/")) name += "index.html";
   const file = path.resolve(root, "." + name);
   // Nothing outside the folder, whatever the address says.
-  if (file !== root && !file.startsWith(root + path.sep)) {
-    res.writeHead(403).end();
+  if (file !== root && !file.startsWith(root + path.sep)) return 403;
+  return file;
+}
+
+async function inside(file) {
+  const real = await fs.promises.realpath(file);
+  return real.startsWith(realRoot + path.sep) ? real : null;
+}
+
+async function statOrNull(file) {
+  try {
+    return await fs.promises.stat(file);
+  } catch {
+    return null;
+  }
+}
+
+function fresh(req, etag, mtime) {
+  const match = req.headers["if-none-match"];
+  if (match) return match.split(",").some((t) => t.trim() === etag || t.trim() === "*");
+  const since = Date.parse(req.headers["if-modified-since"] || "");
+  return !Number.isNaN(since) && Math.floor(mtime / 1000) * 1000 <= since;
+}
+
+async function answer(req, res) {
+  const file = fileOf(req);
+  if (typeof file === "number") return refuse(res, file, file === 405 ? "GET, HEAD" : undefined);
+  const st = await statOrNull(file);
+  if (!st || !st.isFile()) return refuse(res, 404);
+  const real = await inside(file).catch(() => null);
+  if (!real) return refuse(res, 403);
+
+  let body = real, size = st.size, coding = null;
+  const offered = accepted(req.headers["accept-encoding"]);
+  let hasVariants = false;
+  for (const [name, suffix] of encodings) {
+    const packed = await statOrNull(real + suffix);
+    if (!packed || !packed.isFile()) continue;
+    hasVariants = true;
+    if (coding || !offered.has(name)) continue;
+    const realPacked = await inside(real + suffix).catch(() => null);
+    if (!realPacked) continue;
+    body = realPacked;
+    size = packed.size;
+    coding = name;
+  }
+  const etag = `"${st.size.toString(16)}-${Math.floor(st.mtimeMs).toString(16)}${coding ? "-" + coding : ""}"`;
+  const headers = {
+    "Content-Type": types[path.extname(real)] || "application/octet-stream",
+    "Cache-Control": hashedName.test(real) ? "public, max-age=31536000, immutable" : "no-cache",
+    ETag: etag,
+    "Last-Modified": st.mtime.toUTCString(),
+    "X-Content-Type-Options": "nosniff",
+  };
+  if (hasVariants) headers.Vary = "Accept-Encoding";
+  if (fresh(req, etag, st.mtimeMs)) {
+    res.writeHead(304, headers).end();
     return;
   }
-  fs.stat(file, (err, st) => {
-    if (err || !st.isFile()) {
-      res.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
-      return;
-    }
-    res.writeHead(200, {
-      "Content-Type": types[path.extname(file)] || "application/octet-stream",
-      "Content-Length": st.size,
-      "Cache-Control": "no-cache",
-      "X-Content-Type-Options": "nosniff",
-    });
-    if (req.method === "HEAD") res.end();
-    else fs.createReadStream(file).pipe(res);
+  if (coding) headers["Content-Encoding"] = coding;
+  headers["Content-Length"] = size;
+  res.writeHead(200, headers);
+  if (req.method === "HEAD") {
+    res.end();
+    return;
+  }
+  const stream = fs.createReadStream(body);
+  stream.on("error", () => res.destroy());
+  stream.pipe(res);
+}
+
+const server = http.createServer((req, res) => {
+  answer(req, res).catch((e) => {
+    console.error(`serve-web: ${req.method} ${JSON.stringify(req.url)}: ${e.message}`);
+    if (!res.headersSent) refuse(res, 500);
+    else res.destroy();
   });
 });
 

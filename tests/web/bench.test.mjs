@@ -1,12 +1,11 @@
 // The web build's figures, measured in the browser and written to build/web-test/bench.json (the
-// numbers in bench/README.md come from here): the static folder's size compressed, the time from
+// numbers in bench/README.md come from here): the static folder's size as sent with brotli, the time from
 // navigation to the first drawn frame, and the frame time of a fight at a phone's 1170x2532 and at
 // the desktop's 720x1280. No figure fails the test; it only checks that each was measured.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import zlib from "node:zlib";
 import { artefacts, launch, openGame, phone, serve, waitFirstFrame, waitScene, webDir } from "./harness.mjs";
 
 let server, browser;
@@ -23,23 +22,24 @@ after(async () => {
   server?.stop();
 });
 
-test("the static folder's size, compressed", () => {
-  let raw = 0, gzip = 0;
+test("the static folder's size, as a browser that takes brotli receives it", () => {
+  let raw = 0, sent = 0;
   const files = {};
   for (const name of fs.readdirSync(webDir)) {
-    const bytes = fs.readFileSync(path.join(webDir, name));
-    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
-    files[name] = { bytes: bytes.length, gzip: packed };
-    raw += bytes.length;
-    gzip += packed;
+    if (/\.(br|gz)$/.test(name)) continue;
+    const bytes = fs.statSync(path.join(webDir, name)).size;
+    const packed = fs.existsSync(path.join(webDir, name + ".br")) ? fs.statSync(path.join(webDir, name + ".br")).size : bytes;
+    files[name] = { bytes, brotli: packed };
+    raw += bytes;
+    sent += packed;
   }
-  figures.size = { bytes: raw, gzip, files };
-  assert.ok(gzip > 0);
+  figures.size = { bytes: raw, brotli: sent, files };
+  assert.ok(sent > 0 && sent < raw);
 });
 
 // Plays into a fight through the test hook and measures 5 seconds of frames there.
-async function fightFrames(context) {
-  const page = await openGame(context, server.url + "?seed=3");
+async function fightFrames(context, query = "") {
+  const page = await openGame(context, server.url + "?seed=3" + query);
   await waitScene(page, "InTown", 30000);
   for (const h of ["OpenLeaderSelection", "Mob1Selection", "PlayGame"]) {
     await page.waitForFunction((b) => window.relic.buttonRect(b) !== null, h, { timeout: 10000 });
@@ -83,7 +83,7 @@ test("navigation to the first drawn frame", async () => {
 
 test("frame time in a fight on a phone's whole screen (1170x2532)", async () => {
   const context = await browser.newContext(phone);
-  figures.fightPhone = await fightFrames(context);
+  figures.fightPhone = await fightFrames(context, "&paint=3"); // the painter at the phone's full density
   await context.close();
   assert.equal(figures.fightPhone.canvas, "1170x2532");
   assert.ok(figures.fightPhone.frames > 100);

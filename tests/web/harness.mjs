@@ -37,7 +37,7 @@ export function chromiumPath() {
 // tests at a server already running instead (./play --web).
 export function serve() {
   if (process.env.RELIC_WEB_URL) return Promise.resolve({ url: process.env.RELIC_WEB_URL, stop: () => {} });
-  if (!fs.existsSync(path.join(webDir, "relic-road.wasm"))) throw new Error("build/web is not built (tools/build-web)");
+  if (!fs.existsSync(path.join(webDir, "index.html"))) throw new Error("build/web is not built (tools/build-web)");
   return new Promise((resolve, reject) => {
     const p = spawn(process.execPath, [path.join(root, "tools/web_server.mjs"), "--port", "0", "--root", webDir], {
       stdio: ["ignore", "pipe", "inherit"],

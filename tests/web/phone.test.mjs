@@ -41,10 +41,12 @@ test("the page loads, fills the phone's screen sharp and shows the splash", asyn
       touchAction: css.touchAction,
     };
   });
-  // The whole phone's screen, edge to edge, each canvas pixel a device pixel.
-  assert.deepEqual(look.backing, [1170, 2532]);
+  // The whole phone's screen, edge to edge, painted at the phone's density or as near as the painter
+  // keeps up with (at least 1.5 canvas pixels per CSS pixel), in the screen's own shape.
   assert.equal(Math.round(look.shown[0]), 390);
   assert.equal(Math.round(look.shown[1]), 844);
+  assert.ok(look.backing[0] >= 390 * 1.5 && look.backing[0] <= 1170, `backing ${look.backing}`);
+  assert.ok(Math.abs(look.backing[1] / look.backing[0] - 844 / 390) < 0.01, `backing ${look.backing}`);
   assert.ok(look.inside && !look.scrolls, JSON.stringify(look));
   assert.match(look.viewport, /user-scalable=no/);
   assert.equal(look.select, "none");

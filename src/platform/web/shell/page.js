@@ -10,7 +10,6 @@ window.Module = window.Module || {};
   const canvas = document.getElementById("game");
   const loading = document.getElementById("loading");
   const CANVAS_W = 720, CANVAS_H = 1280;
-  let ctx = null;
   let started = false, running = false, halted = false;
   let last = null;
 
@@ -23,8 +22,9 @@ window.Module = window.Module || {};
 
   function layout() {
     const vw = window.innerWidth, vh = window.innerHeight;
-    const dpr = window.devicePixelRatio || 1;
-    // The backing store covers the whole viewport in device pixels: the game fills any screen's shape.
+    // The backing store covers the whole viewport, so the game fills any screen's shape; a device
+    // pixel each, unless the screen has more than the painter keeps up with (gl-present.js).
+    const dpr = relicScreen.ratio(vw, vh);
     const w = Math.max(1, Math.round(vw * dpr)), h = Math.max(1, Math.round(vh * dpr));
     canvas.style.width = w / dpr + "px";
     canvas.style.height = h / dpr + "px";
@@ -43,10 +43,7 @@ window.Module = window.Module || {};
   }
 
   Module.relicPresent = function (bytes, w, h) {
-    if (!ctx) ctx = canvas.getContext("2d", { alpha: false });
-    if (canvas.width !== w || canvas.height !== h) return; // a resize is on its way
-    const pixels = new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, w * h * 4);
-    ctx.putImageData(new ImageData(pixels, w, h), 0, 0);
+    relicScreen.present(canvas, bytes, w, h); // gl-present.js
     if (relic.firstFrameAt === null) {
       relic.firstFrameAt = performance.now();
       loading.hidden = true;

@@ -148,9 +148,10 @@ struct Road {
             }
             auto* strip = world.findByPath("Scenery/OnTheRoad");
             if (!r.reachedEnd) {
-                // The end of the road's panel opens over the road; a player closes it to fight on.
-                run.run(1.0);
-                t += 1.0;
+                // The end of the road's panel opens over the road; a player closes it to fight on,
+                // once its buttons take taps a moment after it opened.
+                run.run(2.0);
+                t += 2.0;
                 EXPECT_TRUE(run.press("EndoftheRoadClose"));
                 r.reachedEnd = true;
                 stageAtEnd = sm.stageNum;

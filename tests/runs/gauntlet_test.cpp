@@ -127,6 +127,7 @@ TEST_F(ModesFixture, TheCooldownCountsDownNineHundredSecondsOfPlayAndOutlivesARe
     resting.sceneName = "InTown";
     resting.BOMTimer = 900.5f;
     startWith(resting);
+    the<RescueManager>().prisonerRescued[0] = true; // the blacksmith, who opens the bridge, is free
     EXPECT_FALSE(sc().BOMPlay);
     EXPECT_EQ(sc().BOMTimerText->text, "15:00");
     run->run(300);

@@ -128,7 +128,11 @@ SeedRun play(uint64_t seed, double hours, double every, bool experiments) {
                 bossesSeen = r.j.bosses.size();
                 const int bought = static_cast<int>(r.j.purchases.size() - purchasesSeen);
                 purchasesSeen = r.j.purchases.size();
-                r.samples.push_back(p.sample(nextSample / 60, bought, median(times)));
+                // What the last quarter hour paid (from the start, for the first samples).
+                CurrencyManager& c = *p.world().findObjectOfType<CurrencyManager>();
+                const size_t n = r.samples.size();
+                const double g0 = n >= 3 ? r.samples[n - 3].goldEarned : 0, e0 = n >= 3 ? r.samples[n - 3].essEarned : 0;
+                r.samples.push_back(p.sample(nextSample / 60, bought, median(times), {c.goldScore - g0, c.essScore - e0}));
                 nextSample += every * 60;
             }
         };
@@ -189,14 +193,14 @@ std::string amount(double v) {
 
 void printCurve(const SeedRun& r, double every) {
     std::printf("\nSeed %llu: the curve every %g minutes\n", static_cast<unsigned long long>(r.seed), every);
-    std::printf("%6s %5s %4s %4s %7s %8s %8s %7s %4s %6s %5s %8s %8s  %s\n", "minute", "stage", "best", "mode",
-                "damage", "gold", "essence", "relics", "buys", "boss s", "dread", "gold10%", "ess10%",
+    std::printf("%6s %5s %4s %4s %7s %8s %8s %7s %4s %6s %5s %6s %6s  %s\n", "minute", "stage", "best", "mode",
+                "damage", "gold", "essence", "relics", "buys", "boss s", "dread", "g15min", "e15min",
                 "home by menu/dread, gauntlets");
     for (const Sample& s : r.samples)
-        std::printf("%6.0f %5d %4d %4d %7s %8s %8s %7s %4d %6.1f %4.0f%% %8s %8s  %d/%d, %d\n", s.minute, s.stage,
-                    s.best, s.mode, amount(s.damage).c_str(), amount(s.gold).c_str(), amount(s.essence).c_str(),
-                    amount(s.relics).c_str(), s.purchases, s.bossMedian, s.dreadPeak * 100,
-                    amount(s.goldReach).c_str(), amount(s.essReach).c_str(), s.byMenu, s.byDread, s.gauntlets);
+        std::printf("%6.0f %5d %4d %4d %7s %8s %8s %7s %4d %6.1f %4.0f%% %+5.0f%% %+5.0f%%  %d/%d, %d\n", s.minute,
+                    s.stage, s.best, s.mode, amount(s.damage).c_str(), amount(s.gold).c_str(),
+                    amount(s.essence).c_str(), amount(s.relics).c_str(), s.purchases, s.bossMedian, s.dreadPeak * 100,
+                    (s.goldBuys - 1) * 100, (s.essBuys - 1) * 100, s.byMenu, s.byDread, s.gauntlets);
 }
 
 struct Verdict {
@@ -254,22 +258,23 @@ std::vector<Verdict> judge(const SeedRun& r, double hours) {
     for (size_t a = 0; a < j.stages.size(); ++a)
         for (size_t b = a + 1; b < j.stages.size(); ++b) {
             const auto &x = j.stages[a], &y = j.stages[b];
-            if (x.stage != y.stage || y.damage < 1.5 * x.damage) continue;
+            // Leader 2's wave skips cut a stage short whatever the damage.
+            if (x.leader == 2 || y.leader == 2) continue;
+            if (x.stage != y.stage || x.mode != y.mode || y.damage < 1.5 * x.damage) continue;
             ++pairs;
             faster += y.seconds < x.seconds;
         }
-    std::snprintf(buf, sizeof buf, "%d of %d pairs of one stage, damage x1.5 or more", faster, pairs);
+    std::snprintf(buf, sizeof buf, "%d of %d pairs of one stage and mode, damage x1.5 or more", faster, pairs);
     v.push_back({"a stronger party clears a stage faster", buf, pairs > 0 && faster >= 0.8 * pairs});
 
     int goldOk = 0, essOk = 0, checked = 0;
     for (size_t i = 3; i < r.samples.size(); ++i) {
-        const Sample &s = r.samples[i], &q = r.samples[i - 3];
         ++checked;
-        goldOk += s.goldReach > 0 && s.goldReach <= s.goldEarned - q.goldEarned;
-        essOk += s.essReach > 0 && s.essReach <= s.essEarned - q.essEarned;
+        goldOk += r.samples[i].goldBuys >= 1.1;
+        essOk += r.samples[i].essBuys >= 1.1;
     }
-    std::snprintf(buf, sizeof buf, "gold %d, essence %d of %d samples", goldOk, essOk, checked);
-    v.push_back({"gold, essence: a purchase worth 10 % within a quarter hour's pay", buf,
+    std::snprintf(buf, sizeof buf, "gold %d, essence %d of %d samples from minute 20", goldOk, essOk, checked);
+    v.push_back({"a quarter hour's gold, and its essence, each buy 10 % more damage", buf,
                  checked > 0 && goldOk == checked && essOk == checked});
 
     const double top = scenes::weaponCatalogue()[17].cost;

@@ -137,13 +137,14 @@ int Player::shop(bool record) {
     return bought;
 }
 
-double Player::shoppingPays() {
+double Player::shoppingPays() { return wouldBuy(cm().currentGold, cm().currentEssence); }
+
+double Player::wouldBuy(double gold, double ess) {
     const double d = partyDamage();
     double gain = 0;
     // Essence: the upgrades of the best value, as far as the purse goes.
     MobUpgradeButton* mub = world_->findObjectOfType<MobUpgradeButton>();
     if (mub && rescued(2)) {
-        double ess = cm().currentEssence;
         std::array<double, 5> price{}, base{};
         for (int n = 1; n <= 5; ++n) {
             price[static_cast<size_t>(n - 1)] = mub->mobupgradeValue[static_cast<size_t>(n - 1)];
@@ -170,7 +171,6 @@ double Player::shoppingPays() {
     }
     // Gold: the best weapons the purse buys.
     if (rescued(1)) {
-        double gold = cm().currentGold;
         for (;;) {
             auto w = bestWeapon(gold);
             if (!w) break;
@@ -328,13 +328,14 @@ void Player::choose(int mode) {
 void Player::pickMode() {
     SceneChange& sc = the<SceneChange>();
     if (!sc.huntingModeUnlocked) return;
-    // The highest mode in which the regular enemies at the portal's stage still fall to two taps.
-    const int start = std::max(1, the<StageManager>().highestStage - 1);
-    const double hp = 18.0 * std::sqrt(static_cast<double>(start));
-    int best = 0;
+    // The hardest mode in which a boss of the best stage still falls within twenty seconds of taps.
+    const double best = std::max(1, the<StageManager>().highestStage);
+    const double bossHealth = 500.0 * std::sqrt(best);
+    const double twentySeconds = 20.0 / kTapEvery * the<DamageManager>().totalMobDmg;
+    int mode = 0;
     for (int m = 1; m <= 5; ++m)
-        if (hp * 2 * m <= 2 * the<DamageManager>().totalMobDmg) best = m;
-    if (best != sc.activeHuntingMode()) choose(best);
+        if (bossHealth * 2 * m <= twentySeconds) mode = m;
+    if (mode != sc.activeHuntingMode()) choose(mode);
 }
 
 // ---- runs ----
@@ -370,7 +371,8 @@ void Player::road(int leader, double until) {
             break;
         }
         if (world_->activeSceneName() != scene) {
-            j_.stages.push_back({stage, now() - stageStart, partyDamage()});
+            j_.stages.push_back(
+                {stage, the<SceneChange>().activeHuntingMode(), leader, now() - stageStart, partyDamage()});
             scene = world_->activeSceneName();
             stageStart = now();
             stage = sm.stageNum;
@@ -455,7 +457,7 @@ bool Player::look() {
 
 // ---- the samples ----
 
-Sample Player::sample(double minute, int purchases, double bossMedian) {
+Sample Player::sample(double minute, int purchases, double bossMedian, std::pair<double, double> quarterHour) {
     StageManager& sm = the<StageManager>();
     CurrencyManager& c = cm();
     Sample s{};
@@ -473,48 +475,12 @@ Sample Player::sample(double minute, int purchases, double bossMedian) {
     s.byMenu = j_.homeByMenu;
     s.byDread = j_.homeByDread;
     s.gauntlets = j_.gauntlets;
-    s.goldReach = goldWorthATenth();
-    s.essReach = essenceWorthATenth();
+    s.goldBuys = wouldBuy(quarterHour.first, 0);
+    s.essBuys = wouldBuy(0, quarterHour.second);
     s.goldEarned = c.goldScore;
     s.essEarned = c.essScore;
     dreadPeak_ = 0;
     return s;
-}
-
-double Player::goldWorthATenth() {
-    const double d = partyDamage();
-    double cheapest = 0;
-    WeaponPurchaseManager& wpm = the<WeaponPurchaseManager>();
-    for (int f = 1; f <= 5; ++f)
-        for (int k = 1; k <= 18; ++k) {
-            if (wpm.owns(f, k) || tier(k).damage - weaponDamage(f) < 0.1 * d) continue;
-            if (cheapest == 0 || tier(k).cost < cheapest) cheapest = tier(k).cost;
-        }
-    return cheapest;
-}
-
-double Player::essenceWorthATenth() {
-    MobUpgradeButton& mub = the<MobUpgradeButton>();
-    const double d = partyDamage();
-    std::array<double, 5> price{}, base{};
-    for (size_t i = 0; i < 5; ++i) {
-        price[i] = mub.mobupgradeValue[i];
-        base[i] = member(static_cast<int>(i) + 1).mobDmg;
-    }
-    double spent = 0, gain = 0;
-    while (gain < 0.1 * d && spent < 1e15) {
-        size_t best = 0;
-        for (size_t i = 1; i < 5; ++i)
-            if (std::sqrt(base[i]) * mub.mobdmgIncreasePercentage[i] / price[i] >
-                std::sqrt(base[best]) * mub.mobdmgIncreasePercentage[best] / price[best])
-                best = i;
-        const double add = std::sqrt(base[best]) * mub.mobdmgIncreasePercentage[best];
-        spent += price[best];
-        base[best] += add;
-        gain += add;
-        price[best] *= mub.mobupgradePercentage[best];
-    }
-    return spent;
 }
 
 // ---- the experiments ----

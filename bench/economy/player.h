@@ -32,7 +32,7 @@ struct Journal {
         int bought;
     };
     struct StageVisit {
-        int stage;
+        int stage, mode, leader;
         double seconds, damage;
     };
     struct Boss {
@@ -56,9 +56,10 @@ struct Sample {
     int purchases;
     double bossMedian, dreadPeak;
     int byMenu, byDread, gauntlets;
-    // What the cheapest purchase worth a tenth more damage costs, in gold and in essence (0: none).
-    double goldReach, essReach;
     double goldEarned, essEarned; // lifetime
+    // What the last quarter hour's pay of gold, and of essence, would buy, spent best value first: the
+    // party's damage after against before.
+    double goldBuys, essBuys;
 };
 
 double median(std::vector<double> v);
@@ -83,13 +84,16 @@ class Player {
     int shop(bool record = true);
     // What the purses would buy now: the party's damage after against before.
     double shoppingPays();
+    // The same for purses of these sizes.
+    double wouldBuy(double gold, double essence);
 
     // One outing: the gauntlet when it is open, else the road under the next leader in turn.
     void outing(double until);
     void road(int leader, double until);
     void gauntlet(double until);
 
-    Sample sample(double minute, int purchases, double bossMedian);
+    // `quarterHour`: the gold and essence earned over the last quarter hour.
+    Sample sample(double minute, int purchases, double bossMedian, std::pair<double, double> quarterHour);
 
     // The experiments: the party's damage set outright, and a hunting mode chosen (0: none).
     void setPartyDamage(double d);
@@ -114,8 +118,6 @@ class Player {
     void pickMode();
     double weaponDamage(int family);
     std::optional<WeaponChoice> bestWeapon(double gold);
-    double goldWorthATenth();
-    double essenceWorthATenth();
     int weapons();
     int essenceUpgrades();
     int relicDevice();

@@ -1,4 +1,4 @@
-// A whole first run of the road (tests/replays/first_run_to_the_end.txt) frees the four prisoners;
+// A whole run of the road (tests/replays/first_run_to_the_end.txt) frees the four prisoners;
 // when the game quits, its data directory holds all 22 save files, `save check` finds every one ok,
 // and .NET's own serializer under Mono reads each back to the values the game reads from it.
 #include <gtest/gtest.h>

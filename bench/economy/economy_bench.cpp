@@ -59,53 +59,53 @@ Earned held(engine::World& w) {
     return c ? Earned{c->currentGold, c->currentEssence, c->currentRelic} : Earned{};
 }
 
-// Each leader alone for twenty minutes of road from the snapshot, nothing spent.
+// A player from a copy of the snapshot, out on the road until the dread bar sends it home, nothing
+// spent: `play` gets it and returns what it earned.
+template <class Play> Earned fromSnapshot(const fs::path& snap, uint64_t seed, Play play) {
+    const fs::path dir = scratch("experiment");
+    fs::remove_all(dir);
+    fs::copy(snap, dir, fs::copy_options::recursive);
+    Journal j;
+    Earned e;
+    {
+        Player q(dir, seed, j, false);
+        q.stayOut = true;
+        e = play(q);
+    }
+    fs::remove_all(dir);
+    return e;
+}
+
+// Each leader alone for twenty minutes of road from the snapshot.
 void measureLeaders(SeedRun& r, const fs::path& snap) {
-    for (int leader = 1; leader <= 5; ++leader) {
-        const fs::path dir = scratch("leader");
-        fs::remove_all(dir);
-        fs::copy(snap, dir, fs::copy_options::recursive);
-        Journal j;
-        {
-            Player q(dir, r.seed, j, false);
-            q.stayOut = true;
+    for (int leader = 1; leader <= 5; ++leader)
+        r.leaders[static_cast<size_t>(leader - 1)] = fromSnapshot(snap, r.seed, [&](Player& q) {
             const Earned before = held(q.world());
             const double until = q.now() + 1200;
             while (q.now() < until)
                 q.road(leader, until);
             const Earned after = held(q.world());
-            r.leaders[static_cast<size_t>(leader - 1)] = {after.gold - before.gold, after.essence - before.essence,
-                                                          after.relics - before.relics};
-        }
-        fs::remove_all(dir);
-    }
+            return Earned{after.gold - before.gold, after.essence - before.essence, after.relics - before.relics};
+        });
     r.leadersMeasured = true;
 }
 
-// Each hunting mode for ten minutes of road at a range of damage, from the snapshot.
+// Each hunting mode for ten minutes of road at a range of damage, from the snapshot: gold a minute.
 void measureModes(SeedRun& r, const fs::path& snap, int best) {
     const double hp = 18.0 * std::sqrt(std::max(1.0, best - 1.0));
     for (double d = hp / 2; d <= hp * 40; d *= 2) {
         std::array<double, 6> perMinute{};
-        for (size_t mode = 0; mode <= 5; ++mode) {
-            const fs::path dir = scratch("mode");
-            fs::remove_all(dir);
-            fs::copy(snap, dir, fs::copy_options::recursive);
-            Journal j;
-            {
-                Player q(dir, r.seed, j, false);
-                q.stayOut = true;
-                q.choose(static_cast<int>(mode));
-                const Earned before = held(q.world());
-                const double start = q.now(), until = start + 600;
-                while (q.now() < until) {
-                    q.setPartyDamage(d);
-                    q.road(1, until);
-                }
-                perMinute[mode] = (held(q.world()).gold - before.gold) / ((q.now() - start) / 60);
-            }
-            fs::remove_all(dir);
-        }
+        for (size_t mode = 0; mode <= 5; ++mode)
+            perMinute[mode] = fromSnapshot(snap, r.seed, [&](Player& q) {
+                                  q.choose(static_cast<int>(mode));
+                                  const double gold = held(q.world()).gold;
+                                  const double start = q.now(), until = start + 600;
+                                  while (q.now() < until) {
+                                      q.setPartyDamage(d);
+                                      q.road(1, until);
+                                  }
+                                  return Earned{(held(q.world()).gold - gold) / ((q.now() - start) / 60), 0, 0};
+                              }).gold;
         r.modes.push_back({d, perMinute});
     }
 }

@@ -619,6 +619,8 @@ void World::notifyPause(bool paused) {
 }
 void World::notifyQuit() {
     forEachBehaviour([](Behaviour& b) { b.onQuit(); });
+    // Quitting is the one moment the game waits for the disk: every write handed over is done.
+    files().drainWrites();
 }
 
 // ---- queries ------------------------------------------------------------------------------------------

@@ -43,7 +43,7 @@ void BuyWeaponButton::BuyWeapon(int family, int tier) {
         wpm->AddWeaponScore();
         wpm->SaveWeaponData();
     }
-    currencyManager->CurrentCurrencyUpdate();
+    currencyManager->BalancesTextUpdate();
     currencyManager->SaveCurrencyData();
 }
 

@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-extern char** environ;
+#include "support/game_process.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ Ran runBinary(const std::string& args) {
 TEST(Binary, HelpListsTheFlagsAndABadFlagExitsWithTwo) {
     auto help = runBinary("--help");
     EXPECT_EQ(help.code, 0);
-    for (const char* flag : {"--headless", "--seconds", "--data-dir", "--seed", "--script", "--dump-state"})
+    for (const char* flag :
+         {"--headless", "--seconds", "--data-dir", "--seed", "--script", "--dump-state", "--developer"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     auto bad = runBinary("--frobnicate");
     EXPECT_EQ(bad.code, 2);
@@ -76,51 +77,28 @@ std::string readText(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The game started in the background, its output going to a file.
-struct Background {
-    pid_t pid = -1;
-    fs::path out;
-    Background(const std::vector<std::string>& args, fs::path output) : out(std::move(output)) {
-        std::vector<std::string> argv{RELIC_BINARY};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> cargs;
-        for (auto& a : argv) cargs.push_back(a.data());
-        cargs.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        ::posix_spawn(&pid, RELIC_BINARY, &actions, nullptr, cargs.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    // The exit status, or 1000 + the signal that killed it.
-    int wait() {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    }
-    ~Background() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            wait();
-        }
-    }
-};
-
-// Waits (up to half a minute) until the condition holds.
-bool eventually(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-}
+using support::Background;
+using support::eventually;
 
 // Into the first stage of the road, then on and on until stopped.
 const char* kToTheRoad = "18 press OpenLeaderSelection\n19 press Mob1Selection\n20 press PlayGame\n";
 
 } // namespace
+
+TEST(Binary, OnlyAGameStartedWithDeveloperOffersTheDeveloperPanel) {
+    const fs::path dir = freshDir("developer");
+    writeText(dir / "script.txt", "17 press OpenSettings\n17.5 press OpenCredits\n18 press DBugOpen\n"
+                                  "18.5 press DebugGold\n19 quit\n");
+    const std::string run = "--headless --seed 3 --script '" + (dir / "script.txt").string() +
+                            "' --dump-state '" + (dir / "dump.json").string() + "' --data-dir ";
+    auto player = runBinary(run + "'" + (dir / "player").string() + "'");
+    EXPECT_EQ(player.code, 1) << player.out;
+    EXPECT_NE(player.out.find("line 3"), std::string::npos) << "the entrance is absent: " << player.out;
+    auto dev = runBinary(run + "'" + (dir / "developer").string() + "' --developer");
+    EXPECT_EQ(dev.code, 0) << dev.out;
+    EXPECT_NE(readText(dir / "dump.json").find("\"currentGold\": 20000"), std::string::npos);
+    fs::remove_all(dir);
+}
 
 TEST(Binary, ASecondGameOnTheSameDirectorySaysSoAndTheFirstsFilesStayGood) {
     auto dir = freshDir("two");

@@ -12,10 +12,13 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     // The data directory's lock comes first: a second game says so before any window opens.
     auto files = std::make_unique<engine::DiskFiles>(config.dataDir);
     std::string lockNote;
-    if (config.claimDataDir && files->claim(lockNote) == engine::DiskFiles::Claim::Busy) {
-        error = lockNote;
-        if (busy) *busy = true;
-        return nullptr;
+    if (config.claimDataDir) {
+        auto claim = files->claim(lockNote);
+        if (claim == engine::DiskFiles::Claim::Busy || claim == engine::DiskFiles::Claim::Refused) {
+            error = lockNote;
+            if (busy) *busy = true;
+            return nullptr;
+        }
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the video system did not start: ") + SDL_GetError();

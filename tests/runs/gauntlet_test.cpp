@@ -1,8 +1,8 @@
 // The boss gauntlet in the real game: open in a first game once the blacksmith is freed, entered
-// through its window, ended by the full dread bar with its reward panel, which pays gold and essence per boss by the hunting mode and
-// no relics; then the bridge rests 900 seconds of play, counted down on its entrance and kept over a
-// restart. Behind the reward panel no blow lands, the automatic strike's neither, and the way off the
-// bridge leaves the next run free to strike.
+// through its window, ended by the full dread bar with its reward panel, which pays gold and essence
+// per boss by the hunting mode and no relics; then the bridge rests 900 seconds of play, counted down
+// on its entrance and kept over a restart. Behind the reward panel no blow lands, the automatic
+// strike's neither, and the way off the bridge leaves the next run free to strike.
 #include "combat/auto_attack.h"
 #include "combat/enemy_health.h"
 #include "combat/mob.h"

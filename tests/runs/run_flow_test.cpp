@@ -177,7 +177,7 @@ TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumberAndTheKills) {
     ASSERT_NE(end, nullptr);
     mob.onContactBegin(*end);
     ASSERT_TRUE(mob.endOfTheRoadCheck);
-    game.run.run(0.5);
+    game.run.run(2.0); // its buttons take presses a moment after it opened
     ASSERT_TRUE(game.press("StartOver"));
     ASSERT_TRUE(game.until("OutoftheGates", 2));
     game.run.frames(2);

@@ -20,8 +20,9 @@ using support::slurp;
 TEST(AllSaves, AFirstRunWithThePrisonersFreedLeavesAllTwentyTwoFilesAndMonoReadsEveryOne) {
     const fs::path dir = support::freshDir("all-saves");
     const fs::path script = fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "first_run_to_the_end.txt";
-    ASSERT_EQ(support::runGameOutput("--headless --seed 5 --data-dir '" + dir.string() + "' --script '" +
-                                     script.string() + "'")
+    // The recording arms the party from the developer panel.
+    ASSERT_EQ(support::runGameOutput("--headless --developer --seed 5 --data-dir '" + dir.string() +
+                                     "' --script '" + script.string() + "'")
                   .first,
               0);
 

@@ -30,6 +30,7 @@ void toFront(engine::GameObject& o) {
 PanelStack::Entry& PanelStack::make(engine::GameObject& panel) {
     Entry e;
     e.panel = &panel;
+    synced_ = {};
     // The backdrop lies over the whole canvas, beside the panel, and fades in under it when it opens.
     engine::GameObject* parent = panel.parent();
     auto& backdrop =
@@ -86,7 +87,7 @@ void PanelStack::setButtonsTakeTaps(engine::GameObject& panel, bool take) {
 bool PanelStack::isOpen(size_t i) const {
     const Entry& e = entries_[i];
     if (!e.panel || !e.panel->activeInHierarchy()) return false;
-    if (e.motion) return e.motion->state() == kOpenedState;
+    if (e.motion) return e.motion->state() == std::string_view{kOpenedState}; // lengths first, then letters
     return e.owner >= 0 && isOpen(static_cast<size_t>(e.owner));
 }
 
@@ -171,12 +172,16 @@ std::vector<engine::GameObject*> PanelStack::all() const {
 }
 
 void PanelStack::onUpdate() {
-    sync();
+    // A panel's moment without taps ends by the clock, whether or not anything else changed.
     for (Entry& e : entries_)
         if (e.holding && world().time() - e.openedTime >= e.holdSeconds) {
             e.holding = false;
             setButtonsTakeTaps(*e.panel, true);
         }
+    if (world().changes() == synced_) return;
+    sync();
+    // What the stack's own triggers moved opens and closes nothing.
+    synced_ = world().changes();
 }
 
 } // namespace scenes::ui

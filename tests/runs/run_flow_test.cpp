@@ -35,6 +35,14 @@ struct Game : support::HeadlessGame {
         world.loadScene("InTown");
         run.run(0.5);
     }
+    // From the town onto the road under member 1, and straight on to the throne room.
+    void toTheThroneRoom() {
+        intoTown();
+        play(1);
+        world.loadScene("ThroneRoom");
+        ASSERT_TRUE(until("ThroneRoom", 1));
+        run.frames(2);
+    }
 };
 
 // The regular enemy standing in front of the party, if any.
@@ -164,11 +172,7 @@ TEST_F(RunFlow, ThePortalStartsTheRunAtTheStageBeforeTheBestInTheFirstRoadScene)
 }
 
 TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumberAndTheKills) {
-    game.intoTown();
-    game.play(1);
-    game.world.loadScene("ThroneRoom");
-    ASSERT_TRUE(game.until("ThroneRoom", 1));
-    game.run.frames(2);
+    game.toTheThroneRoom();
     game.the<StageManager>().stageNum = 11;
     game.the<KillCountManager>().killCount = 240;
     // Member 1 walks up to the end of the road: its panel offers to start over.
@@ -197,11 +201,7 @@ TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumberAndTheKills) {
 // buttons used to stand among them). A way home from the end takes the panel along, so the next run's
 // fights take their taps.
 TEST_F(RunFlow, TheEndOfTheRoadsPanelOpensAtTheEndWhateverTheFightsTapsHit) {
-    game.intoTown();
-    game.play(1);
-    game.world.loadScene("ThroneRoom");
-    ASSERT_TRUE(game.until("ThroneRoom", 1));
-    game.run.frames(2);
+    game.toTheThroneRoom();
     // A party that fells each enemy with a tap or two.
     for (PartyMember* m : game.world.findObjectsOfType<PartyMember>())
         m->totalDmg = m->mobDmg = 400;

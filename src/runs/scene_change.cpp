@@ -226,8 +226,10 @@ void SceneChange::clearRunCounters() {
 void SceneChange::backInTown(bool byMenu) {
     world().loadScene("InTown");
     townColumn();
-    // The menu that led here closes with the road.
+    // The menu that led here closes with the road, and so does the end of the road's panel: left
+    // open, it would lie over the next run's road and take every tap of its fights.
     shared::trigger(anim[RTTMenu], "RTTMenuClose");
+    shared::trigger(anim[endOfTheRoad], "Close");
 
     WTLPlay = false;
     WTLPlayWindowOpen = false;

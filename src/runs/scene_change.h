@@ -45,6 +45,9 @@ class SceneChange : public RunState {
 
     // True from the start of a scene change until its scene is loaded.
     bool transitionRunning() const;
+    // The gauntlet waits for the blacksmith: before his weapons can be bought, its pay has nothing
+    // to buy.
+    bool gauntletFreed() const;
 
   private:
     void startTransition(engine::Routine r);

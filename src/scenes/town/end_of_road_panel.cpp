@@ -12,6 +12,7 @@ using engine::Color;
 using namespace ui::palette;
 
 namespace {
+constexpr float kEndOfTheRoadHoldSeconds = 1.5f;
 
 // The victory's figures, written while the panel is open: the stage reached, the run's kills, the
 // gold in hand and the relics the way home pays.
@@ -98,6 +99,9 @@ void buildEndOfTheRoad(TownKit& kit) {
     ui::bind(w, end, {"Close", {640, 262}, {64, 64}, Color::rgb(70, 60, 90), "X"}, "EndoftheRoadClose", sc,
              &SceneChange::EndoftheRoadClose);
     kit.stack.add(end);
+    // The party reaches the end while the player is still tapping at the last fight: a tap that
+    // lands on Close or Again in the first moment would put the panel away before it was seen.
+    kit.stack.holdTaps(end, kEndOfTheRoadHoldSeconds);
 }
 
 } // namespace scenes::town

@@ -17,14 +17,13 @@ target_link_options(relic-road-web PRIVATE
   -sINITIAL_MEMORY=67108864
   -sTOTAL_STACK=1048576
   -sFORCE_FILESYSTEM=1
-  -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${RELIC_DEJAVU_REGULAR}@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${RELIC_DEJAVU_BOLD}@/fonts/DejaVuSans-Bold.ttf")
 # The page around the game is copied whenever it changes.
 set(_pages "")
-foreach(_page index.html page.js manifest.webmanifest)
+foreach(_page index.html store.js page.js manifest.webmanifest)
   add_custom_command(OUTPUT ${RELIC_WEB_OUT}/${_page} DEPENDS ${_web}/shell/${_page}
     COMMAND ${CMAKE_COMMAND} -E copy ${_web}/shell/${_page} ${RELIC_WEB_OUT}/${_page})
   list(APPEND _pages ${RELIC_WEB_OUT}/${_page})

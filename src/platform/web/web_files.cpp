@@ -6,7 +6,8 @@
 EM_JS(void, relic_js_store_put, (const char* name, const uint8_t* bytes, int size),
       { relicStore.put(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + size)); });
 EM_JS(void, relic_js_store_move, (const char* from, const char* to, const uint8_t* bytes, int size), {
-    relicStore.move(UTF8ToString(from), UTF8ToString(to), size >= 0 ? HEAPU8.subarray(bytes, bytes + size) : null);
+    relicStore.move(UTF8ToString(from), UTF8ToString(to),
+                    size >= 0 ? HEAPU8.subarray(bytes, bytes + size) : null);
 });
 EM_JS(void, relic_js_store_mirror, (), { relicStore.mirror(); });
 
@@ -21,7 +22,9 @@ bool stored(const engine::Files& files, const std::filesystem::path& path) {
 
 } // namespace
 
-void mirrorStore() { relic_js_store_mirror(); }
+void mirrorStore() {
+    relic_js_store_mirror();
+}
 
 engine::WriteResult WebFiles::writeAtomic(const std::filesystem::path& path, const uint8_t* data, size_t size,
                                           bool durable) {

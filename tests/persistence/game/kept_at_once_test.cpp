@@ -33,16 +33,17 @@ std::map<std::string, std::vector<uint8_t>> onDisk(TownGame& g, const std::vecto
     g.world.files().drainWrites();
     std::map<std::string, std::vector<uint8_t>> out;
     for (const std::string& f : files)
-        out[f] = g.world.files().read(g.world.files().dataDir() / f.substr(1)).value_or(std::vector<uint8_t>{});
+        out[f] =
+            g.world.files().read(g.world.files().dataDir() / f.substr(1)).value_or(std::vector<uint8_t>{});
     return out;
 }
 
 struct Event {
     const char* name;
-    bool onTheRoad;                          // starts from a run of the first stage, else in town
-    std::function<void(TownGame&)> happen;   // what the player does
-    std::vector<std::string> files;          // what must be on the disk at once
-    std::vector<std::string> order = {};     // files whose first writes come in this order
+    bool onTheRoad;                        // starts from a run of the first stage, else in town
+    std::function<void(TownGame&)> happen; // what the player does
+    std::vector<std::string> files;        // what must be on the disk at once
+    std::vector<std::string> order = {};   // files whose first writes come in this order
 };
 
 void returnByMenu(TownGame& g) {
@@ -54,17 +55,22 @@ void returnByMenu(TownGame& g) {
 
 const std::vector<Event>& events() {
     static const std::vector<Event> table = {
-        {"return through the menu", true, returnByMenu,
-         {"/SaveVX.dat", "/SaveVXKillCount.dat", "/SaveVXStageCount.dat", "/SaveVXLeader.dat", "/SaveVXScene.dat"},
+        {"return through the menu",
+         true,
+         returnByMenu,
+         {"/SaveVX.dat", "/SaveVXKillCount.dat", "/SaveVXStageCount.dat", "/SaveVXLeader.dat",
+          "/SaveVXScene.dat"},
          {"/SaveVX.dat", "/SaveVXKillCount.dat", "/SaveVXScene.dat"}},
-        {"return forced by the dread bar", true,
+        {"return forced by the dread bar",
+         true,
          [](TownGame& g) {
              g.the<KillCountManager>().killCount = 25;
              g.the<SceneChange>().DreadReturntoTown();
              ASSERT_TRUE(g.until("InTown", 3));
          },
          {"/SaveVX.dat", "/SaveVXKillCount.dat", "/SaveVXStageCount.dat", "/SaveVXScene.dat"}},
-        {"return from the gauntlet", true,
+        {"return from the gauntlet",
+         true,
          [](TownGame& g) {
              g.the<KillCountManager>().killCount = 3;
              g.the<SceneChange>().DreadOpenBOMRewards();
@@ -78,7 +84,8 @@ const std::vector<Event>& events() {
              EXPECT_GT(record->BOMTimer, 0.0f);
          },
          {"/SaveVX.dat", "/SaveVXKillCount.dat", "/SaveVXStageCount.dat"}},
-        {"a chest opens", true,
+        {"a chest opens",
+         true,
          [](TownGame& g) {
              // The boss's chest reaches the party's loot pick-up.
              Move2D& chest = g.world.create("Chest").add<Move2D>();
@@ -89,7 +96,8 @@ const std::vector<Event>& events() {
              ASSERT_GT(g.the<CurrencyManager>().currentGold, 0);
          },
          {"/SaveVX.dat"}},
-        {"a wave skip", true,
+        {"a wave skip",
+         true,
          [](TownGame& g) {
              // DeepWoods skips without a prisoner freed; member 2 leads and always rolls a skip.
              g.world.loadScene("DeepWoods");
@@ -100,42 +108,59 @@ const std::vector<Event>& events() {
              ASSERT_GT(g.the<CurrencyManager>().currentGold, 0);
          },
          {"/SaveVX.dat", "/SaveVXKillCount.dat"}},
-        {"an advert's relics", false, [](TownGame& g) { g.the<CurrencyManager>().AdRelics(); },
-         {"/SaveVX.dat", "/SaveVXSeasonal.dat"}, {"/SaveVXSeasonal.dat", "/SaveVX.dat"}},
-        {"the rating reward", false, [](TownGame& g) { g.the<CurrencyManager>().RatingRelics(); }, {"/SaveVX.dat"}},
-        {"an achievement collected", false,
+        {"an advert's relics",
+         false,
+         [](TownGame& g) { g.the<CurrencyManager>().AdRelics(); },
+         {"/SaveVX.dat", "/SaveVXSeasonal.dat"},
+         {"/SaveVXSeasonal.dat", "/SaveVX.dat"}},
+        {"the rating reward",
+         false,
+         [](TownGame& g) { g.the<CurrencyManager>().RatingRelics(); },
+         {"/SaveVX.dat"}},
+        {"an achievement collected",
+         false,
          [](TownGame& g) {
              auto& am = g.the<AcheivementManager>();
              am.CollectAch(1, 1);
          },
-         {"/SaveVXAcheivements.dat", "/SaveVX.dat"}, {"/SaveVXAcheivements.dat", "/SaveVX.dat"}},
-        {"a winter goal collected", false, [](TownGame& g) { g.the<CurrencyManager>().WTLEnemyReward(); },
+         {"/SaveVXAcheivements.dat", "/SaveVX.dat"},
+         {"/SaveVXAcheivements.dat", "/SaveVX.dat"}},
+        {"a winter goal collected",
+         false,
+         [](TownGame& g) { g.the<CurrencyManager>().WTLEnemyReward(); },
          {"/SaveVX.dat", "/SaveVXSeasonal.dat"}},
-        {"a weapon bought", false,
+        {"a weapon bought",
+         false,
          [](TownGame& g) {
              g.the<CurrencyManager>().currentGold = 1e6;
              g.the<BuyWeaponButton>().BuyWeapon(1, 1);
          },
-         {"/SaveVXWeapons.dat", "/SaveVX.dat"}, {"/SaveVXWeapons.dat", "/SaveVX.dat"}},
-        {"an essence upgrade bought", false,
+         {"/SaveVXWeapons.dat", "/SaveVX.dat"},
+         {"/SaveVXWeapons.dat", "/SaveVX.dat"}},
+        {"an essence upgrade bought",
+         false,
          [](TownGame& g) {
              g.the<CurrencyManager>().currentEssence = 1e6;
              g.the<MobUpgradeButton>().Upgrade(2);
          },
          {"/SaveMob2Dmg.dat", "/SaveUpgrades.dat", "/SaveVX.dat"},
          {"/SaveMob2Dmg.dat", "/SaveUpgrades.dat", "/SaveVX.dat"}},
-        {"a device upgrade bought", false,
+        {"a device upgrade bought",
+         false,
          [](TownGame& g) {
              g.the<CurrencyManager>().currentRelic = 1e6;
              g.the<RelicUpgrades>().UpgradeSlaying();
          },
-         {"/SaveDeviceLevel.dat", "/SaveVX.dat"}, {"/SaveDeviceLevel.dat", "/SaveVX.dat"}},
-        {"an outfit bought", false,
+         {"/SaveDeviceLevel.dat", "/SaveVX.dat"},
+         {"/SaveDeviceLevel.dat", "/SaveVX.dat"}},
+        {"an outfit bought",
+         false,
          [](TownGame& g) {
              g.the<CurrencyManager>().currentRelic = 1e6;
              g.the<ArmorerManager>().BuyMobOutfit(3, 1);
          },
-         {"/SaveVXArmorer.dat", "/SaveVX.dat"}, {"/SaveVXArmorer.dat", "/SaveVX.dat"}},
+         {"/SaveVXArmorer.dat", "/SaveVX.dat"},
+         {"/SaveVXArmorer.dat", "/SaveVX.dat"}},
     };
     return table;
 }

@@ -15,7 +15,7 @@
 window.relicStore = (function () {
   const DB = "/data", STORE = "FILE_DATA", DB_VERSION = 21;
   const LOCK = "relic-road", CHANNEL = "relic-road";
-  const JOURNAL = "relic-road:unstored:";
+  const JOURNAL = "relic-road:unstored:", PLAY_HERE = "relic-road:play-here";
   const FILE_MODE = 0o100644;
 
   let db = null, fs = null, dir = null;
@@ -173,6 +173,7 @@ window.relicStore = (function () {
       document.body.appendChild(screen);
     }
     screen.hidden = !on;
+    if (on) document.getElementById("play-here").disabled = false;
     const loading = document.getElementById("loading");
     if (loading && on) loading.hidden = true;
   }
@@ -183,12 +184,19 @@ window.relicStore = (function () {
   }
 
   async function begin() {
-    showElsewhere(false);
-    await load();
+    if (screen) showElsewhere(false);
+    try {
+      await load();
+    } catch (e) {
+      // The game plays all the same; what it saves stays in this page only.
+      console.error("The saves could not be read from the browser's storage: " + (e && e.message ? e.message : e));
+    }
     hooks.start();
   }
 
-  // Takes the lock when no other tab has it; otherwise says where the game is.
+  // Takes the lock when no other tab has it. Otherwise it says where the game is, and waits in line
+  // for the lock: it starts once the other tab lets go (Play here, or that tab closed). A reload
+  // waits a moment for its own earlier page to let go before it says anything.
   function boot(fileSystem, dataDir) {
     fs = fileSystem;
     dir = dataDir;
@@ -197,31 +205,29 @@ window.relicStore = (function () {
       begin();
       return;
     }
-    const handOver = sessionStorage.getItem("relic-road:play-here") === "1";
-    sessionStorage.removeItem("relic-road:play-here");
-    if (handOver) {
-      takeOver();
-      return;
+    if (sessionStorage.getItem(PLAY_HERE) === "1") {
+      sessionStorage.removeItem(PLAY_HERE);
+      askForTheGame();
     }
     navigator.locks.request(LOCK, { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        showElsewhere(true);
-        return null;
-      }
-      const held = hold(lock);
-      begin();
-      return held;
+      if (lock) return playWith(lock);
+      const say = setTimeout(function () { showElsewhere(true); }, 400);
+      navigator.locks.request(LOCK, function (later) {
+        clearTimeout(say);
+        return playWith(later);
+      });
+      return null;
     });
   }
 
-  // "Play here": the tab that plays saves and stops; then this one takes the lock and starts.
-  function takeOver() {
+  function playWith(lock) {
+    const held = hold(lock);
+    begin();
+    return held;
+  }
+
+  function askForTheGame() {
     if (channel) channel.postMessage({ type: "release" });
-    navigator.locks.request(LOCK, function (lock) {
-      const held = hold(lock);
-      begin();
-      return held;
-    });
   }
 
   let started = false;
@@ -230,11 +236,11 @@ window.relicStore = (function () {
     if (button) button.disabled = true;
     if (started) {
       // This tab played before: its game is stale, so it starts again from the saves.
-      sessionStorage.setItem("relic-road:play-here", "1");
+      sessionStorage.setItem(PLAY_HERE, "1");
       location.reload();
       return;
     }
-    takeOver();
+    askForTheGame();
   }
 
   // Another tab asks for the game: save, stop writing, let go of the lock.

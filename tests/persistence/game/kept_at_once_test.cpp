@@ -43,7 +43,7 @@ struct Event {
     bool onTheRoad;                        // starts from a run of the first stage, else in town
     std::function<void(TownGame&)> happen; // what the player does
     std::vector<std::string> files;        // what must be on the disk at once
-    std::vector<std::string> order = {};   // files whose first writes come in this order
+    bool inOrder = false;                  // their first writes come in the order listed
 };
 
 void returnByMenu(TownGame& g) {
@@ -60,7 +60,7 @@ const std::vector<Event>& events() {
          returnByMenu,
          {"/SaveVX.dat", "/SaveVXKillCount.dat", "/SaveVXStageCount.dat", "/SaveVXLeader.dat",
           "/SaveVXScene.dat"},
-         {"/SaveVX.dat", "/SaveVXKillCount.dat", "/SaveVXScene.dat"}},
+         true},
         {"return forced by the dread bar",
          true,
          [](TownGame& g) {
@@ -111,8 +111,8 @@ const std::vector<Event>& events() {
         {"an advert's relics",
          false,
          [](TownGame& g) { g.the<CurrencyManager>().AdRelics(); },
-         {"/SaveVX.dat", "/SaveVXSeasonal.dat"},
-         {"/SaveVXSeasonal.dat", "/SaveVX.dat"}},
+         {"/SaveVXSeasonal.dat", "/SaveVX.dat"},
+         true},
         {"the rating reward",
          false,
          [](TownGame& g) { g.the<CurrencyManager>().RatingRelics(); },
@@ -124,7 +124,7 @@ const std::vector<Event>& events() {
              am.CollectAch(1, 1);
          },
          {"/SaveVXAcheivements.dat", "/SaveVX.dat"},
-         {"/SaveVXAcheivements.dat", "/SaveVX.dat"}},
+         true},
         {"a winter goal collected",
          false,
          [](TownGame& g) { g.the<CurrencyManager>().WTLEnemyReward(); },
@@ -136,7 +136,7 @@ const std::vector<Event>& events() {
              g.the<BuyWeaponButton>().BuyWeapon(1, 1);
          },
          {"/SaveVXWeapons.dat", "/SaveVX.dat"},
-         {"/SaveVXWeapons.dat", "/SaveVX.dat"}},
+         true},
         {"an essence upgrade bought",
          false,
          [](TownGame& g) {
@@ -144,7 +144,7 @@ const std::vector<Event>& events() {
              g.the<MobUpgradeButton>().Upgrade(2);
          },
          {"/SaveMob2Dmg.dat", "/SaveUpgrades.dat", "/SaveVX.dat"},
-         {"/SaveMob2Dmg.dat", "/SaveUpgrades.dat", "/SaveVX.dat"}},
+         true},
         {"a device upgrade bought",
          false,
          [](TownGame& g) {
@@ -152,7 +152,7 @@ const std::vector<Event>& events() {
              g.the<RelicUpgrades>().UpgradeSlaying();
          },
          {"/SaveDeviceLevel.dat", "/SaveVX.dat"},
-         {"/SaveDeviceLevel.dat", "/SaveVX.dat"}},
+         true},
         {"an outfit bought",
          false,
          [](TownGame& g) {
@@ -160,7 +160,7 @@ const std::vector<Event>& events() {
              g.the<ArmorerManager>().BuyMobOutfit(3, 1);
          },
          {"/SaveVXArmorer.dat", "/SaveVX.dat"},
-         {"/SaveVXArmorer.dat", "/SaveVX.dat"}},
+         true},
     };
     return table;
 }
@@ -182,14 +182,14 @@ TEST(KeptAtOnce, EveryPaymentAndPurchaseIsOnTheDiskBeforeAnySweep) {
         const auto swept = onDisk(g, e.files);
         for (const std::string& f : e.files)
             EXPECT_TRUE(written.at(f) == swept.at(f)) << f << " was not written when it happened";
-        // The item is written before the balance it cost.
-        std::vector<std::string> firsts;
-        for (size_t i = before; i < after; ++i)
-            if (std::find(e.order.begin(), e.order.end(), g.writes[i]) != e.order.end() &&
-                std::find(firsts.begin(), firsts.end(), g.writes[i]) == firsts.end())
-                firsts.push_back(g.writes[i]);
-        if (!e.order.empty()) {
-            EXPECT_EQ(firsts, e.order);
+        // The item is written before the balance it cost; a return's scene record comes last.
+        if (e.inOrder) {
+            std::vector<std::string> firsts;
+            for (size_t i = before; i < after; ++i)
+                if (std::find(e.files.begin(), e.files.end(), g.writes[i]) != e.files.end() &&
+                    std::find(firsts.begin(), firsts.end(), g.writes[i]) == firsts.end())
+                    firsts.push_back(g.writes[i]);
+            EXPECT_EQ(firsts, e.files);
         }
         std::filesystem::remove_all(dir);
     }

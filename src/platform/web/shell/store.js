@@ -162,14 +162,17 @@ window.relicStore = (function () {
         "gap:22px;padding:24px;background:#0b0b10;color:#e8e4d8;text-align:center;font-size:20px;";
       const text = document.createElement("p");
       text.textContent = "Relic Road is open in another tab";
-      text.style.cssText = "margin:0;max-width:300px;line-height:1.4;";
+      text.style.cssText = "margin:0;max-width:320px;line-height:1.4;font-weight:bold;text-wrap:balance;";
+      const hint = document.createElement("p");
+      hint.textContent = "Play here saves the game there and brings it to this tab.";
+      hint.style.cssText = "margin:0;max-width:300px;line-height:1.4;font-size:15px;opacity:0.7;text-wrap:balance;";
       const button = document.createElement("button");
       button.id = "play-here";
       button.textContent = "Play here";
       button.style.cssText =
         "min-width:200px;padding:16px 28px;font-size:20px;border:none;border-radius:12px;background:#3c6e47;color:#fff;";
       button.addEventListener("click", playHere);
-      screen.append(text, button);
+      screen.append(text, button, hint);
       document.body.appendChild(screen);
     }
     screen.hidden = !on;

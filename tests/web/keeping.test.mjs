@@ -7,7 +7,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { artefacts, launch, openGame, phone, root, serve, shoot, state, touchButton, touchCanvas, waitScene } from "./harness.mjs";
+import { artefacts, launch, openGame, phone, root, serve, shoot, state, touchButton, touchCanvas, waitFirstFrame, waitScene } from "./harness.mjs";
 
 const nativeGame = path.join(process.env.RELIC_NATIVE_BUILD || path.join(root, "build/debug"), "src/relic-road");
 let server, browser, dir;
@@ -177,6 +177,7 @@ test("a tab closed while it writes loses nothing that was shown a second before"
   }
   // And again on a reload: the lifetime tap count never goes backwards.
   await page.reload();
+  await waitFirstFrame(page);
   await waitScene(page, "InTown", 40000);
   assert.ok((await shown(page)).taps >= after.taps);
   await context.close();
@@ -207,6 +208,7 @@ test("one tab plays at a time; Play here moves the game without losing either ta
   await second.bringToFront();
   await second.tap("#play-here");
   await first.waitForSelector("#elsewhere:not([hidden])", { timeout: 10000 });
+  await waitFirstFrame(second);
   await waitScene(second, "InTown", 40000);
   const inSecond = await shown(second);
   for (const k of ["gold", "essence", "killScore", "taps"]) assert.ok(inSecond[k] >= fromFirst[k], `${k}: ${inSecond[k]} < ${fromFirst[k]}`);
@@ -226,6 +228,7 @@ test("one tab plays at a time; Play here moves the game without losing either ta
   await first.bringToFront();
   await first.tap("#play-here");
   await reloaded;
+  await waitFirstFrame(first);
   await waitScene(first, "InTown", 40000);
   await second.waitForSelector("#elsewhere:not([hidden])", { timeout: 10000 });
   const back = await shown(first);

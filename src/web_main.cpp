@@ -32,9 +32,10 @@ const char* give(std::string text) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void relic_start(double seed) {
+EMSCRIPTEN_KEEPALIVE void relic_start(double seed, int developer) {
     platform::web::WebConfig config;
     config.seed = static_cast<uint64_t>(seed);
+    config.developer = developer != 0;
     game = std::make_unique<platform::web::WebApp>(config);
 }
 

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "scenes/game_scenes.h"
+
 namespace app {
 
 namespace {
@@ -21,6 +23,9 @@ platform::sdl::DesktopRun desktopRunOf(const Options& options) {
     run.config.mute = options.mute;
     run.config.dataDir = dataDirOf(options);
     run.config.seed = options.seed.value_or(clockSeed());
+    run.config.registerScenes = [developer = options.developer](engine::World& w) {
+        scenes::registerGameScenesWith(w, {.developer = developer});
+    };
     run.screenshot = options.screenshot;
     run.after = options.after;
     return run;

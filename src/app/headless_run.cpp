@@ -59,7 +59,7 @@ int runHeadless(const Options& options) {
         return 1;
     }
     engine::World world(std::move(*platform));
-    scenes::registerGameScenes(world);
+    scenes::registerGameScenesWith(world, {.developer = options.developer});
     if (options.untilScene && !world.hasScene(*options.untilScene)) {
         std::fprintf(stderr, "relic-road: --until-scene: the game has no scene \"%s\" (it has %s)\n",
                      options.untilScene->c_str(), sceneList(world).c_str());

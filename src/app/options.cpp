@@ -49,6 +49,7 @@ Flags:
   --window WxH           window size in pixels (default 450x800)
   --fullscreen           start in full screen
   --mute                 no sound
+  --developer            show the developer panel's entrance in the credits
   --screenshot FILE      render, write a PNG picture after --after seconds, then quit
   --after SECONDS        when to take the screenshot (default 3)
   --headless             run without a window, on a fixed step
@@ -97,6 +98,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (noValue()) o.fullscreen = true;
         } else if (flag == "--mute") {
             if (noValue()) o.mute = true;
+        } else if (flag == "--developer") {
+            if (noValue()) o.developer = true;
         } else if (flag == "--seconds") {
             if (need("a number of seconds") && !parseSeconds(value, o.seconds))
                 bad("a number of seconds from 0 to 604800 (one simulated week)");

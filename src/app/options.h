@@ -21,6 +21,7 @@ struct Options {
     int windowWidth = 450, windowHeight = 800;
     bool fullscreen = false;
     bool mute = false;
+    bool developer = false;                          // the credits show the developer panel's entrance
     std::optional<std::filesystem::path> screenshot; // render, write a PNG after `after` seconds, quit
     double after = 3.0;
     // `relic-road save ...`: the save tool's arguments, starting with "save".

@@ -49,9 +49,11 @@ void Mob::beforeScheduling(engine::GameObject& /*other*/) {
 void Mob::AutoAttack() {
     engine::World& w = world();
     if (!autoAttack || !autoAttack->attackToggle) return;
-    const bool rewardOpen = SC && SC->BOMRewardOpened;
+    // Behind the gauntlet's reward panel no blow lands, the automatic one no more than a tap: the
+    // panel covers the switch, and the bosses it counts must stay the ones it shows.
+    if (SC && SC->BOMRewardOpened) return;
     const bool menuOpen = SC && SC->RTTBGOpened;
-    if (enemyFound && enemyHealth(w) > 0.0f && !rewardOpen && (!menuOpen || !endOfTheRoadCheck))
+    if (enemyFound && enemyHealth(w) > 0.0f && (!menuOpen || !endOfTheRoadCheck))
         shared::trigger(mobAnim, "attack");
     if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (dmgManager) dmgManager->UpdateTotalMobDamage();

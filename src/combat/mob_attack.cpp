@@ -28,10 +28,16 @@ bool MobAttack::IsPointerOverUIObject() const { return pointerOverInterface(worl
 
 void MobAttack::onStart() {
     attackStarted = false;
+    sceneLoadsSeen_ = world().sceneLoads();
     if (!dmgManager) dmgManager = world().the<DamageManager>();
 }
 
 void MobAttack::onUpdate() {
+    // The strike survives scene loads; the foe it struck does not.
+    if (world().sceneLoads() != sceneLoadsSeen_) {
+        sceneLoadsSeen_ = world().sceneLoads();
+        attackStarted = false;
+    }
     if (!world().input().pointerDown()) return;
     if (autoAttack && autoAttack->attackToggle) return;
     if (SC && SC->BOMRewardOpened) return;

@@ -30,7 +30,8 @@ class MobAttack : public engine::Behaviour {
     engine::Ref<MixLevels> sfx;
     engine::Ref<::AutoAttack> autoAttack;
     engine::Ref<RunState> SC;
-    // The first hit of the current fight has landed (the dread timer runs only then).
+    // The first hit of the current fight has landed (the dread timer runs only then). A new scene
+    // brings a new fight: it is cleared at every scene load.
     bool attackStarted = false;
 
     // True when the pointer lies over an interface element.
@@ -45,6 +46,9 @@ class MobAttack : public engine::Behaviour {
 
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
+
+  private:
+    uint64_t sceneLoadsSeen_ = 0;
 };
 
 class MobPartyAttack : public engine::Behaviour {

@@ -47,6 +47,11 @@ void CurrencyManager::CurrentCurrencyUpdate() {
 
 void CurrencyManager::RelicTextUpdate() { showAbbreviated(relicText, currentRelic); }
 
+void CurrencyManager::BalancesTextUpdate() {
+    CurrentCurrencyUpdate();
+    RelicTextUpdate();
+}
+
 namespace {
 
 // The fields of SaveData beside the manager's, listed once for both copies.

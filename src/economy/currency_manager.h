@@ -74,6 +74,8 @@ class CurrencyManager : public engine::Behaviour {
     // ---- balances and labels ----
     void CurrentCurrencyUpdate();
     void RelicTextUpdate();
+    // All three balance labels of the top bar: every purchase refreshes them, whatever it spent.
+    void BalancesTextUpdate();
     void SaveCurrencyData();
     void LoadCurrencyData();
     void DeleteCurrency();

@@ -1,6 +1,5 @@
 #include "runs/scene_change.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,6 +9,7 @@
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
+#include "combat/mob_attack.h"
 #include "combat/spawn_enemies.h"
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
@@ -84,7 +84,9 @@ void SceneChange::onStart() {
     findPeers();
     BOMRewardOpened = false;
     BOMTimerActive = true;
-    if (RM && RM->rescued(4) && sceneName == "InTown") shared::trigger(anim[wizard], "Open");
+    // In town by the scene shown: a run that waits to be resumed keeps its stage in sceneName.
+    if (RM && RM->rescued(4) && world().activeSceneName() == kTownScene)
+        shared::trigger(anim[wizard], "Open");
     if (sceneName.empty()) sceneName = "InTown";
     if (sfx) sfx->PlayTownMusic();
 }
@@ -102,22 +104,6 @@ void SceneChange::startTransition(engine::Routine r) {
     if (transitioning_) return;
     transitioning_ = true;
     startRoutine(std::move(r));
-}
-
-// ---- the road's places ----
-
-std::string SceneChange::roadSceneOf(int32_t stage) const {
-    if (roadStages.empty()) return nextLevel;
-    const auto n = static_cast<int32_t>(roadStages.size());
-    return roadStages[static_cast<size_t>((std::max(1, stage) - 1) % n)];
-}
-
-int32_t SceneChange::firstStageAfter(int32_t stage) const {
-    if (stage <= 0) return 1;
-    const auto n = std::max<int64_t>(1, static_cast<int64_t>(roadStages.size()));
-    const int64_t next = ((static_cast<int64_t>(stage) - 1) / n + 1) * n + 1;
-    // A number that far along (only a hand-edited save gets there) stays as it is.
-    return next > INT32_MAX ? stage : static_cast<int32_t>(next);
 }
 
 // ---- starting a run ----
@@ -145,13 +131,10 @@ engine::Routine SceneChange::LoadScene() {
     // A run interrupted on the road resumes in its stage.
     std::string target =
         (sceneName == "InTown" || sceneName == "BridgeofMalevolence") ? nextLevel : sceneName;
-    // Through the portal the run starts at the stage before the best, in that stage's own place.
-    if (WSM && WSM->portalToggle && SM) {
-        SM->stageNum = SM->highestStage - 1;
-        target = roadSceneOf(std::max(1, SM->stageNum));
-    }
     if (!world().hasScene(target)) target = nextLevel; // a save naming a stage this road no longer has
     world().loadScene(target);
+    // Through the portal the run starts at the stage before the best, wherever it starts.
+    if (WSM && WSM->portalToggle && SM) SM->stageNum = SM->highestStage - 1;
     roadColumn();
     stopPartyFighting();
     transitioning_ = false;
@@ -222,6 +205,10 @@ engine::Routine SceneChange::DreadBacktoTown() {
 }
 
 void SceneChange::clearRunCounters() {
+    // Whatever way the party came home by, the bridge's reward panel is shut behind it and no foe
+    // stands struck: the next run strikes from its first tap, and its dread bar waits for that blow.
+    BOMRewardOpened = false;
+    if (mob && mob->mobAttack) mob->mobAttack->attackStarted = false;
     if (KCM) {
         KCM->killCount = 0;
         shared::setText(KCM->killCountText, "0");
@@ -306,10 +293,9 @@ engine::Routine SceneChange::PlayAgain() {
     if (sfx) sfx->ButtonPlayClickSound();
     shared::trigger(anim[transition], "end");
     co_await engine::Seconds{kFadeSeconds};
+    // The road starts over at the gate and the run keeps its stage number and its kills: the number
+    // grows again with every exit.
     world().loadScene("OutoftheGates");
-    // The road starts over at the next stage number, the one that stands at the gate again: the
-    // throne room's own number stays with the throne room.
-    if (SM) SM->stageNum = firstStageAfter(SM->stageNum);
     shared::trigger(anim[endOfTheRoad], "Close");
     if (mob) {
         mob->endOfTheRoadCheck = false;
@@ -350,6 +336,7 @@ void SceneChange::PlayWinterTerrorland() {
 }
 
 engine::Routine SceneChange::LoadWinterTerrorland() {
+    BOMRewardOpened = false;
     if (DM) DM->UpdateTotalMobDamage();
     shared::trigger(anim[transition], "end");
     co_await engine::Seconds{kFadeSeconds};

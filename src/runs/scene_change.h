@@ -6,8 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "engine/routine.h"
 #include "runs/run_state.h"
@@ -16,14 +14,6 @@ class PartyMember;
 
 class SceneChange : public RunState {
   public:
-    // The road's stages in order (scene data). Stage N of a run stands in roadStages[(N - 1) % size]:
-    // the number shown always belongs to the place shown, on every round of the road.
-    std::vector<std::string> roadStages;
-    // The road scene in which stage `stage` (1 or more) stands; nextLevel without a road.
-    std::string roadSceneOf(int32_t stage) const;
-    // The first stage number after `stage` that stands at the start of the road.
-    int32_t firstStageAfter(int32_t stage) const;
-
     // Button handlers.
     void PlayGame();
     void ReturntoTown();

@@ -9,9 +9,13 @@ namespace scenes {
 const char* const kStartScene = "SplashScreen";
 
 void registerGameScenes(engine::World& world) {
+    registerGameScenesWith(world, {});
+}
+
+void registerGameScenesWith(engine::World& world, SceneOptions options) {
     world.registerScene(kStartScene, buildStartSplash);
     world.registerScene("GameSplashScreen", buildGameSplash);
-    world.registerScene("InTown", buildTown);
+    world.registerScene("InTown", [options](engine::World& w) { buildTown(w, options.developer); });
     for (const StageSpec& s : theRoad())
         world.registerScene(s.name, [s](engine::World& w) { buildStage(w, s); });
     world.registerScene(bridgeOfMalevolence().name, [](engine::World& w) { buildStage(w, bridgeOfMalevolence()); });

@@ -8,7 +8,15 @@ namespace scenes {
 // The scene the application starts in.
 extern const char* const kStartScene;
 
-// Registers every scene of the game with the world.
+// How the game was started, as far as its scenes care.
+struct SceneOptions {
+    // Started for a developer (`--developer`, or a page address carrying `?developer`): the credits
+    // show the developer panel's entrance. Its actions are built and bound either way.
+    bool developer = false;
+};
+
+// Registers every scene of the game with the world: a player's game, or as the options say.
 void registerGameScenes(engine::World& world);
+void registerGameScenesWith(engine::World& world, SceneOptions options);
 
 } // namespace scenes

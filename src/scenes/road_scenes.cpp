@@ -5,6 +5,7 @@
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"
 #include "runs/stage_banner.h"
+#include "scenes/panel_stack.h"
 #include "scenes/prefabs/road_prefabs.h"
 #include "scenes/scenery.h"
 #include "scenes/ui_kit.h"
@@ -190,13 +191,6 @@ const std::vector<StageSpec>& theRoad() {
     return road;
 }
 
-std::vector<std::string> roadStageNames() {
-    std::vector<std::string> names;
-    for (const StageSpec& s : theRoad())
-        names.push_back(s.name);
-    return names;
-}
-
 const StageSpec& bridgeOfMalevolence() {
     // The gauntlet's only way out is its reward panel: the exit lies out of reach. Its bosses' health
     // follows the kill count, whatever the table says.
@@ -300,7 +294,8 @@ bool onTheRoadOfStages(const StageSpec& s) {
 
 // The banner over the road as the stage begins, under the screen fade.
 void buildBanner(engine::World& w, const StageSpec& s) {
-    auto& canvas = ui::canvas(w, "StageBannerCanvas", 40);
+    // Over the road and the interface, under an open panel (and under the boss's alert).
+    auto& canvas = ui::canvas(w, "StageBannerCanvas", ui::PanelStack::kRaisedOrder - 10);
     auto& ribbon = ui::box(w, canvas, "StageBanner", {360, 400}, {700, 110}, Color::rgb(24, 16, 30, 0.8f));
     ribbon.get<engine::Image>()->raycastTarget = false;
     ribbon.get<engine::Image>()->cornerRadius = 18.0f;

@@ -40,8 +40,6 @@ struct StageSpec {
 const std::vector<StageSpec>& theRoad();
 const StageSpec& bridgeOfMalevolence();
 const StageSpec& winterTerrorland();
-// The road's scene names in order.
-std::vector<std::string> roadStageNames();
 
 void buildStage(engine::World& w, const StageSpec& stage);
 

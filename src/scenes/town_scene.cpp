@@ -90,10 +90,11 @@ prefabs::PartyTuning partyTuning() {
 }
 
 // The town's own interface over the road display, panel by panel (scenes/town/), on one panel stack.
-void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services& x, const prefabs::Party& party) {
+void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services& x,
+                    const prefabs::Party& party, bool developer) {
     auto& canvas = ui::canvas(w, "Interface", 10, m.root);
     auto& stack = w.create("PanelStack", m.root).add<ui::PanelStack>();
-    town::TownKit kit{w, m, x, canvas, stack, nullptr, &party};
+    town::TownKit kit{w, m, x, canvas, stack, nullptr, &party, developer};
     x.sc->anim[SceneChange::KCMbg] = m.hud.killCountPanel;
     x.sc->anim[SceneChange::SMbg] = m.hud.stagePanel;
     x.sc->anim[SceneChange::autoAttack] = m.hud.autoAttackPanel;
@@ -150,7 +151,6 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
     x.capture = &o.add<ScreenCapture>();
 
     x.sc->nextLevel = kTown.firstStage;
-    x.sc->roadStages = roadStageNames();
     x.wsm->portalToggle = kTown.portalStartsOn;
     x.db->maxValue = kTown.dreadSeconds;
     x.db->timeSpeed = kTown.dreadDrainSpeed;
@@ -171,7 +171,7 @@ town::Services buildServices(engine::World& w, engine::GameObject& root) {
 
 // The one hierarchy that survives every load: the managers with the road display, the town's
 // services and interface; and the party, whose members keep themselves.
-void buildHierarchy(engine::World& w) {
+void buildHierarchy(engine::World& w, bool developer) {
     town::Services x{};
     prefabs::Managers m = prefabs::buildManagers(w, kTown.managers, [&](engine::GameObject& root) {
         x = buildServices(w, root);
@@ -206,14 +206,14 @@ void buildHierarchy(engine::World& w) {
         for (size_t k = 0; k < 18; ++k) x.weaponEquip->weapon[i][k] = party.weaponFigure[i][k];
     }
     prefabs::buildBonusGoblin(w, *m.root);
-    buildInterface(w, m, x, party);
+    buildInterface(w, m, x, party, developer);
 }
 
 } // namespace
 
-void buildTown(engine::World& w) {
+void buildTown(engine::World& w, bool developer) {
     buildScenery(w, "town", /*scrolls=*/false);
-    buildHierarchy(w);
+    buildHierarchy(w, developer);
 }
 
 } // namespace scenes

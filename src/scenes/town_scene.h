@@ -7,6 +7,7 @@
 
 namespace scenes {
 
-void buildTown(engine::World& w);
+// `developer`: the credits show the developer panel's entrance.
+void buildTown(engine::World& w, bool developer = false);
 
 } // namespace scenes

@@ -60,6 +60,7 @@ void ArmorerManager::BuyMobOutfit(int m, int k) {
         if (!CM || CM->currentRelic < cost) return;
         if (sfx) sfx->WeaponPurchaseSound();
         CM->currentRelic -= cost;
+        CM->BalancesTextUpdate();
     } else {
         if (!AM || !AM->collected(outfit3Achievement(m), 7)) return;
         if (sfx) sfx->WeaponPurchaseSound();

@@ -40,7 +40,7 @@ void BuyWeaponButton::BuyWeapon(int family, int tier) {
     if (wpm) cell(wpm->owned, family, tier) = true;
     showOwned(family, tier);
     if (wpm) wpm->AddWeaponScore();
-    currencyManager->CurrentCurrencyUpdate();
+    currencyManager->BalancesTextUpdate();
     currencyManager->keepPurchase([this] {
         if (wpm) wpm->SaveWeaponData();
     });

@@ -65,7 +65,7 @@ void MobUpgradeButton::Upgrade(int n) {
     if (sfx) sfx->ButtonClickSound();
     mobupgradeValue[i] = mobupgradeValue[i] * static_cast<double>(mobupgradePercentage[i]);
     if (auto text = priceLabel(n, mobupgradeValue[i])) shared::setText(mobupgradeText[i], *text);
-    currencyManager->CurrentCurrencyUpdate();
+    currencyManager->BalancesTextUpdate();
     DamageIncrease(n);
     // The score is raised before the file is written, so the file never lags a purchase behind.
     upgradeScore += 1;

@@ -62,7 +62,7 @@ void RelicUpgrades::buy(Upgrade u) {
     if (lvl >= row.cap) return;
     if (currencyManager->currentRelic < static_cast<double>(cost)) return;
     currencyManager->currentRelic -= static_cast<double>(cost);
-    currencyManager->RelicTextUpdate();
+    currencyManager->BalancesTextUpdate();
     cost += row.priceStep;
     lvl += 1;
     switch (u) {

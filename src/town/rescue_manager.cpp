@@ -1,5 +1,6 @@
 #include "town/rescue_manager.h"
 
+#include "engine/world.h"
 #include "meta/mix_levels.h"
 #include "runs/run_state.h"
 #include "shared/fields.h"
@@ -56,7 +57,10 @@ void RescueManager::showFlags() {
     const engine::Ref<engine::GameObject>* covers[] = {&blacksmithClosed, &alchemistClosed, &artificerClosed};
     for (int n = 1; n <= 3; ++n)
         if (rescued(n)) shared::setActive(*covers[at(n)], false);
-    if (rescued(4) && SC && SC->sceneName == "InTown") shared::setActive(wizardClosed, true);
+    // The town is the scene shown, not the run's recorded scene, which keeps an interrupted run's
+    // stage while it waits to be resumed.
+    if (rescued(4) && world().activeSceneName() == RunState::kTownScene)
+        shared::setActive(wizardClosed, true);
     for (int n = 1; n <= 3; ++n)
         if (!rescued(n)) shared::setActive(*covers[at(n)], true);
     if (!rescued(4)) shared::setActive(wizardClosed, false);

@@ -45,7 +45,8 @@ Ran runBinary(const std::string& args) {
 TEST(Binary, HelpListsTheFlagsAndABadFlagExitsWithTwo) {
     auto help = runBinary("--help");
     EXPECT_EQ(help.code, 0);
-    for (const char* flag : {"--headless", "--seconds", "--data-dir", "--seed", "--script", "--dump-state"})
+    for (const char* flag :
+         {"--headless", "--seconds", "--data-dir", "--seed", "--script", "--dump-state", "--developer"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     auto bad = runBinary("--frobnicate");
     EXPECT_EQ(bad.code, 2);
@@ -123,6 +124,21 @@ bool eventually(const std::function<bool()>& done) {
 const char* kToTheRoad = "18 press OpenLeaderSelection\n19 press Mob1Selection\n20 press PlayGame\n";
 
 } // namespace
+
+TEST(Binary, OnlyAGameStartedWithDeveloperOffersTheDeveloperPanel) {
+    const fs::path dir = freshDir("developer");
+    writeText(dir / "script.txt", "17 press OpenSettings\n17.5 press OpenCredits\n18 press DBugOpen\n"
+                                  "18.5 press DebugGold\n19 quit\n");
+    const std::string run = "--headless --seed 3 --script '" + (dir / "script.txt").string() +
+                            "' --dump-state '" + (dir / "dump.json").string() + "' --data-dir ";
+    auto player = runBinary(run + "'" + (dir / "player").string() + "'");
+    EXPECT_EQ(player.code, 1) << player.out;
+    EXPECT_NE(player.out.find("line 3"), std::string::npos) << "the entrance is absent: " << player.out;
+    auto dev = runBinary(run + "'" + (dir / "developer").string() + "' --developer");
+    EXPECT_EQ(dev.code, 0) << dev.out;
+    EXPECT_NE(readText(dir / "dump.json").find("\"currentGold\": 20000"), std::string::npos);
+    fs::remove_all(dir);
+}
 
 TEST(Binary, ASecondGameOnTheSameDirectorySaysSoAndTheFirstsFilesStayGood) {
     auto dir = freshDir("two");

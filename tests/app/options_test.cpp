@@ -13,8 +13,11 @@ TEST(Options, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(r.options.dataDir->string(), "/tmp/x");
     EXPECT_EQ(*r.options.seed, 42u);
     EXPECT_EQ(*r.options.untilScene, "InTown");
-    auto d = parseOptions({"--window", "720x1280", "--fullscreen", "--mute", "--screenshot", "a.png", "--after", "2"});
+    auto d = parseOptions({"--window", "720x1280", "--fullscreen", "--mute", "--developer", "--screenshot",
+                           "a.png", "--after", "2"});
     ASSERT_EQ(d.error, "");
+    EXPECT_TRUE(d.options.developer);
+    EXPECT_FALSE(r.options.developer);
     EXPECT_EQ(d.options.windowWidth, 720);
     EXPECT_EQ(d.options.windowHeight, 1280);
     EXPECT_TRUE(d.options.fullscreen && d.options.mute);
@@ -35,6 +38,7 @@ TEST(Options, BadFlagsAreRefusedWithAMessageNamingThem) {
         {{"--window", "800"}, "800"},
         {{"--window", "1x1"}, "1x1"},
         {{"--mute=yes"}, "--mute"},
+        {{"--developer=1"}, "--developer"},
         {{"--script", "s.txt"}, "--headless"},
         {{"--dump-state", "d.json", "--screenshot", "a.png"}, "--headless"},
         {{"--seconds", "nan"}, "nan"},

@@ -1,5 +1,5 @@
 // The party on the road: when the members stand, when the automatic attack is scheduled and cancelled,
-// what the automatic strike does with the reward window open, and the end of the road.
+// that the automatic strike lands nothing behind the reward window, and the end of the road.
 #include "combat/road_fixture.h"
 #include "engine/physics.h"
 
@@ -34,23 +34,31 @@ TEST_F(RoadFixture, ABossMetBesideAnEnemyBodyAddsASecondAutomaticAttackAndEither
     EXPECT_EQ(attacks(m), 4u) << "the end of one contact cancels both";
 }
 
-TEST_F(RoadFixture, TheAutomaticStrikeWithTheRewardWindowOpenStrikesWithoutTheAnimation) {
+TEST_F(RoadFixture, TheAutomaticStrikeLandsNothingWhileTheRewardWindowIsOpen) {
     open();
     Enemy* enemy = waitForFight();
     ASSERT_NE(enemy, nullptr);
     managers.autoAttack->attackToggle = true;
-    SC->BOMRewardOpened = true;
+    const float health = enemyHealth(w());
     const size_t before = attacks(*party.mob);
-    w().random().forceInts({100});
+    w().random().forceInts({100, 100});
+    // The window open: neither the blow nor the animation.
+    SC->BOMRewardOpened = true;
     party.mob->AutoAttack();
     EXPECT_EQ(attacks(*party.mob), before);
-    EXPECT_FLOAT_EQ(enemyHealth(w()), 50.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), health);
+    // The window shut: the whole party's blow, and no tap counted.
+    SC->BOMRewardOpened = false;
+    party.mob->AutoAttack();
+    EXPECT_EQ(attacks(*party.mob), before + 1);
+    const float struck = enemyHealth(w());
+    EXPECT_LT(struck, health);
     EXPECT_EQ(managers.KCM->tapScore, 0) << "no tap is counted";
 
     // The switch off: the strike does nothing at all.
     managers.autoAttack->attackToggle = false;
     party.mob->AutoAttack();
-    EXPECT_FLOAT_EQ(enemyHealth(w()), 50.0f);
+    EXPECT_FLOAT_EQ(enemyHealth(w()), struck);
 }
 
 TEST_F(RoadFixture, WithoutStaminaTheSwitchIsLeftAloneAndContactsScheduleNothing) {

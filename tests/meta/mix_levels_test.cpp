@@ -52,6 +52,8 @@ TEST_F(TownFixture, TheSettingsSwitchesSetTheMixerAndSurviveARestart) {
 }
 
 TEST_F(TownFixture, TheMenusOpenAndCloseOnTheStackWithTheirSounds) {
+    developer = true; // the developer panel among them
+    restart();
     struct Step {
         const char* handler;
         const char* clip; // the sound it plays, or none

@@ -11,6 +11,7 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "runs/modes_fixture.h"
+#include "runs/next_scene.h"
 #include "town/leader_manager.h"
 
 using modestest::ModesFixture;
@@ -90,4 +91,36 @@ TEST_F(ModesFixture, TappingEveryQuarterSecondThroughAFirstRunsFirstThreeStagesN
     RecordProperty("PeakDreadSeconds", std::to_string(peak));
     std::printf("three stages in %.0f s (%.0f s of fighting); the dread bar peaked at %.1f of %.0f s\n",
                 w().time() - start, fighting, peak, db().maxValue);
+}
+
+TEST_F(ModesFixture, AFoeStruckOnceAndLeftBehindLeavesNoDreadForTheNextFoe) {
+    // Each way out of a fight whose foe still stands: home by the menu, home by the full bar, on
+    // through the stage's exit. The next foe, left alone, must never fill the bar.
+    for (const std::string way : {"menu", "dread", "exit"}) {
+        SCOPED_TRACE(way);
+        play(3);
+        ASSERT_NE(waitForFight(), nullptr);
+        run->tap(roadtest::kRoadTap);
+        ASSERT_TRUE(the<MobAttack>().attackStarted);
+        if (way == "menu") {
+            returnToTown();
+        } else if (way == "dread") {
+            const float bar = db().maxValue;
+            db().maxValue = 2;
+            ASSERT_TRUE(until("InTown", 10));
+            db().maxValue = bar;
+            run->run(0.5);
+        } else {
+            the<NextScene>().onContactBegin(the<Mob>().gameObject());
+            ASSERT_TRUE(until("FartherDowntheRoad", 3));
+        }
+        if (way != "exit") play(3);
+        ASSERT_NE(waitForFight(), nullptr);
+        EXPECT_FALSE(the<MobAttack>().attackStarted);
+        run->run(140);
+        EXPECT_NE(w().activeSceneName(), "InTown") << "an idle party is never sent home";
+        EXPECT_TRUE(the<Mob>().enemyEngaged);
+        EXPECT_LE(db().timer, 0.0f);
+        returnToTown();
+    }
 }

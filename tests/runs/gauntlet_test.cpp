@@ -1,11 +1,16 @@
 // The boss gauntlet in the real game: open in a first game, entered through its window, ended by the
 // full dread bar with its reward panel, which pays gold and essence per boss by the hunting mode and
 // no relics; then the bridge rests 900 seconds of play, counted down on its entrance and kept over a
-// restart.
+// restart. Behind the reward panel no blow lands, the automatic strike's neither, and the way off the
+// bridge leaves the next run free to strike.
+#include "combat/auto_attack.h"
 #include "combat/enemy_health.h"
+#include "combat/mob.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "runs/modes_fixture.h"
+#include "town/relic_upgrades.h"
+#include "town/rescue_manager.h"
 
 using modestest::ModesFixture;
 
@@ -143,4 +148,63 @@ TEST_F(ModesFixture, TheCooldownCountsDownNineHundredSecondsOfPlayAndOutlivesARe
     resting.BOMTimer = -3;
     startWith(resting);
     EXPECT_TRUE(sc().BOMPlay);
+}
+
+TEST_F(ModesFixture, BehindTheRewardPanelTheAutomaticStrikeLandsNothingForAMinute) {
+    // The device's stamina, bought at the artificer's: the automatic strike is on.
+    the<RescueManager>().prisonerRescued[2] = true;
+    cm().currentRelic = the<RelicUpgrades>().price(RelicUpgrades::Stamina);
+    run->frames(2);
+    ASSERT_TRUE(press("RelicShopOpen"));
+    ASSERT_TRUE(press(RelicUpgrades::handlerName(RelicUpgrades::Stamina)));
+    ASSERT_TRUE(press("RelicShopClose"));
+    ASSERT_TRUE(the<AutoAttack>().attackToggle);
+    intoGauntlet();
+
+    // Not a tap: the automatic strike fights the bosses until the bar fills.
+    ASSERT_TRUE(run->runUntil([&] { return sc().BOMRewardOpened; }, 900));
+    run->run(0.5);
+    auto& kcm = the<KillCountManager>();
+    const int32_t K = kcm.killCount;
+    ASSERT_GT(K, 0) << "the automatic strike beat bosses before the bar filled";
+    const std::string shown = cm().BOMGoldText->text;
+    const float health = enemyHealth(w());
+    const size_t swings = the<Mob>().mobAnim->triggerCount("attack");
+    // The panel left open for a minute: no blow, no swing, no boss more than it shows.
+    run->run(60);
+    EXPECT_EQ(enemyHealth(w()), health);
+    EXPECT_EQ(the<Mob>().mobAnim->triggerCount("attack"), swings);
+    EXPECT_EQ(kcm.killCount, K);
+    EXPECT_EQ(sc().BOMScore, K);
+    EXPECT_EQ(cm().BOMGoldText->text, shown);
+    EXPECT_EQ(opened(sc().anim[SceneChange::BOMAnim]), 1u);
+
+    const double gold = cm().currentGold, ess = cm().currentEssence;
+    ASSERT_TRUE(run->press("BOMClose"));
+    EXPECT_DOUBLE_EQ(cm().currentGold, gold + 100.0 * K) << "Collect pays what the panel showed";
+    EXPECT_DOUBLE_EQ(cm().currentEssence, ess + 50.0 * K);
+    ASSERT_TRUE(until("InTown"));
+}
+
+TEST_F(ModesFixture, AfterTheGauntletAWinterRunStrikesAndPaysItsRelics) {
+    intoGauntlet();
+    const float bar = db().maxValue;
+    db().maxValue = 1; // a short bar: the way off the bridge is what is tested here
+    ASSERT_NE(waitForFoe("Boss"), nullptr);
+    run->tap(roadtest::kRoadTap);
+    ASSERT_TRUE(run->runUntil([&] { return sc().BOMRewardOpened; }, 5));
+    db().maxValue = bar;
+    run->run(0.5);
+    ASSERT_TRUE(press("BOMClose"));
+    ASSERT_TRUE(until("InTown"));
+    run->run(0.5);
+    EXPECT_FALSE(sc().BOMRewardOpened);
+
+    intoWinter();
+    auto& kcm = the<KillCountManager>();
+    ASSERT_TRUE(tapUntil([&] { return kcm.killCount >= 5; }, 120))
+        << "the party's taps strike on the snowfield";
+    const double relics = cm().currentRelic;
+    returnToTown();
+    EXPECT_GT(cm().currentRelic, relics) << "the run's kills pay relics at home";
 }

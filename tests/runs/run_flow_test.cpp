@@ -128,14 +128,13 @@ TEST_F(RunFlow, TheSameLeaderCountsOnceOverTwoRunStarts) {
     EXPECT_EQ(game.the<SceneChange>().mobScore[2], 1);
 }
 
-TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStageInThatStagesOwnPlace) {
+TEST_F(RunFlow, ThePortalStartsTheRunAtTheStageBeforeTheBestInTheFirstRoadScene) {
     struct Case {
         int32_t best;
         int32_t stage;
-        const char* scene;
     };
-    // Stage N stands in the road's ((N - 1) mod 11 + 1)th place, round after round.
-    for (Case c : {Case{30, 29, "CastleGates"}, Case{12, 11, "ThroneRoom"}, Case{0, 1, "OutoftheGates"}}) {
+    // A best of 0 gives -1, which the first stage's exit raises to 1.
+    for (Case c : {Case{30, 29}, Case{12, 11}, Case{0, 1}}) {
         SCOPED_TRACE(c.best);
         Game g(enginetest::freshDir("portal" + std::to_string(c.best)));
         g.intoTown();
@@ -150,32 +149,45 @@ TEST_F(RunFlow, ThePortalStartsTheRunBeforeTheBestStageInThatStagesOwnPlace) {
         ASSERT_TRUE(g.press("OpenLeaderSelection"));
         ASSERT_TRUE(g.press("Mob1Selection"));
         ASSERT_TRUE(g.run.press("PlayGame"));
-        ASSERT_TRUE(g.until(c.scene));
+        ASSERT_TRUE(g.until("OutoftheGates"));
         g.run.frames(2);
         EXPECT_EQ(g.the<StageManager>().stageNum, c.stage);
         EXPECT_EQ(g.the<StageManager>().stageText->text, std::to_string(c.stage));
+        // The road goes on from there, a stage at a time.
+        g.the<NextScene>().onContactBegin(g.the<Mob>().gameObject());
+        ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+        g.run.frames(2);
+        EXPECT_EQ(g.the<StageManager>().stageNum, c.stage + 1);
     }
 }
 
-TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadGoesOnAtTheNumberOfTheGate) {
+TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumberAndTheKills) {
     game.intoTown();
     game.play(1);
     game.world.loadScene("ThroneRoom");
     ASSERT_TRUE(game.until("ThroneRoom", 1));
     game.run.frames(2);
     game.the<StageManager>().stageNum = 11;
+    game.the<KillCountManager>().killCount = 240;
+    // Member 1 walks up to the end of the road: its panel offers to start over.
     auto& mob = game.the<Mob>();
-    mob.endOfTheRoadCheck = true;
-    game.the<SceneChange>().StartOver();
+    engine::GameObject* end = game.world.findWithTag("EndoftheRoad");
+    ASSERT_NE(end, nullptr);
+    mob.onContactBegin(*end);
+    ASSERT_TRUE(mob.endOfTheRoadCheck);
+    game.run.run(0.5);
+    ASSERT_TRUE(game.press("StartOver"));
     ASSERT_TRUE(game.until("OutoftheGates", 2));
     game.run.frames(2);
-    // The throne room keeps its number; the gate comes round again as stage 12.
-    EXPECT_EQ(game.the<StageManager>().stageNum, 12);
+    // The gate again, as stage 11; the next stage is 12.
+    EXPECT_EQ(game.the<StageManager>().stageNum, 11);
+    EXPECT_EQ(game.the<StageManager>().stageText->text, "11");
+    EXPECT_EQ(game.the<KillCountManager>().killCount, 240);
     EXPECT_FALSE(mob.endOfTheRoadCheck);
     game.the<NextScene>().onContactBegin(mob.gameObject());
     ASSERT_TRUE(game.until("FartherDowntheRoad", 2));
     game.run.frames(2);
-    EXPECT_EQ(game.the<StageManager>().stageNum, 13);
+    EXPECT_EQ(game.the<StageManager>().stageNum, 12);
 }
 
 TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {
@@ -234,6 +246,31 @@ TEST_F(RunFlow, TheResumePointOfAnInterruptedRunSurvivesAVisitToTheTown) {
         EXPECT_EQ(g.the<StageManager>().stageNum, 2);
         std::filesystem::remove_all(d);
     }
+}
+
+TEST_F(RunFlow, TheFreedWizardStandsInTownWithHisPortalWhileAnInterruptedRunWaits) {
+    {
+        Game g(dir);
+        g.intoTown();
+        g.the<RescueManager>().PrisonerSaved(4);
+        g.play(2);
+        g.the<NextScene>().onContactBegin(g.the<Mob>().gameObject());
+        ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+        g.run.frames(2);
+        g.world.notifyQuit(); // quit on the road
+    }
+    Game g(dir);
+    g.intoTown();
+    ASSERT_EQ(g.the<SceneChange>().sceneName, "FartherDowntheRoad") << "the resume point waits";
+    EXPECT_TRUE(g.the<RescueManager>().wizardClosed->activeInHierarchy());
+    ASSERT_TRUE(g.press("OpenPortalMenu")) << "his Portal answers";
+    ASSERT_TRUE(g.press("ClosePortalMenu"));
+    // The run still resumes where it stopped, and the wizard stays in town when it does.
+    ASSERT_TRUE(g.run.press("OpenLeaderSelection"));
+    ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
+    g.run.run(0.5);
+    EXPECT_EQ(g.the<StageManager>().stageNum, 2);
+    EXPECT_FALSE(g.world.findButton("OpenPortalMenu")) << "he stays in town";
 }
 
 TEST_F(RunFlow, AfterTheRunComesHomeTheNextOneStartsAtTheGate) {

@@ -25,6 +25,8 @@ struct TownFixture : ::testing::Test {
     std::vector<std::string> writes;
     std::optional<engine::World> world;
     std::optional<engine::HeadlessRunner> run;
+    // The game as started with --developer (the next open or restart).
+    bool developer = false;
 
     TownFixture() { open(); }
     ~TownFixture() override {
@@ -38,7 +40,7 @@ struct TownFixture : ::testing::Test {
         platform.files = std::make_unique<roadtest::RecordingFiles>(std::move(platform.files), writes);
         world.emplace(std::move(platform));
         run.emplace(*world, 1.0f / 60.0f);
-        scenes::registerGameScenes(*world);
+        scenes::registerGameScenesWith(*world, {.developer = developer});
         world->loadScene("InTown");
         run->run(0.5);
     }

@@ -55,7 +55,7 @@ WebApp::WebApp(const WebConfig& config) {
     world_ = std::make_unique<engine::World>(std::move(p));
     renderer_ = std::make_unique<canvas::Renderer>(log, config.fontDir);
     audio_ = std::make_unique<WebAudio>(world_->audio(), log);
-    scenes::registerGameScenes(*world_);
+    scenes::registerGameScenesWith(*world_, {.developer = config.developer});
     world_->loadScene(scenes::kStartScene);
 }
 

@@ -23,6 +23,7 @@ struct WebConfig {
     uint64_t seed = 1;
     std::filesystem::path dataDir = "/data";  // kept in IndexedDB
     std::filesystem::path fontDir = "/fonts"; // DejaVu Sans, bundled with the page
+    bool developer = false;                   // the page's address carries ?developer
 };
 
 // How long the frames took, in milliseconds, since the last reset.

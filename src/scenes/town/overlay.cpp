@@ -1,6 +1,7 @@
 #include "scenes/town/town_panels.h"
 
 #include "runs/scene_change.h"
+#include "scenes/panel_stack.h"
 
 namespace scenes::town {
 
@@ -9,9 +10,10 @@ using engine::Color;
 void buildOverlay(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
-    auto& top = ui::canvas(w, "Overlay", 100, kit.m.root);
-    // The boss's arrival, large across the road: a dark band and the warning in red over it.
-    auto& alert = ui::box(w, top, "BossAlert", {360, 520}, {720, 150}, Color::rgb(20, 6, 10, 0.78f));
+    // The boss's arrival, large across the road: a dark band and the warning in red over it. Like
+    // the stage's banner it stands under an open panel, so the dialog a player reads stays whole.
+    auto& alerts = ui::canvas(w, "Alerts", ui::PanelStack::kRaisedOrder - 5, kit.m.root);
+    auto& alert = ui::box(w, alerts, "BossAlert", {360, 520}, {720, 150}, Color::rgb(20, 6, 10, 0.78f));
     alert.get<engine::Image>()->raycastTarget = false;
     auto& edge = ui::box(w, alert, "Edge", {360, 447}, {720, 4}, Color::rgb(200, 40, 40));
     edge.get<engine::Image>()->raycastTarget = false;
@@ -23,6 +25,7 @@ void buildOverlay(TownKit& kit) {
     alert.add<engine::CanvasGroup>().blocksRaycasts = false;
     sc.anim[SceneChange::bossAlert] = &alert.add<engine::Animator>(ui::alertController("Play"));
     sc.anim[SceneChange::bossAlert]->jumpTo("Clear");
+    auto& top = ui::canvas(w, "Overlay", 100, kit.m.root);
     auto& flash = ui::box(w, top, "WaveSkip", {360, 640}, {720, 1280}, Color::rgb(255, 250, 220));
     flash.get<engine::Image>()->raycastTarget = false;
     sc.anim[SceneChange::waveSkipTransition] = &flash.add<engine::Animator>(ui::fadeController("start"));

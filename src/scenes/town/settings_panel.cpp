@@ -65,7 +65,8 @@ void soundSwitch(TownKit& kit, engine::GameObject& panel, const char* name, cons
     sfx.*mark = &on;
 }
 
-// The credits, opened from the settings; the developer panel opens from their foot.
+// The credits, opened from the settings; in a game started for a developer the developer panel opens
+// from their foot. A player's game offers no way in: its actions stay bound for tests and scripts.
 void buildCredits(TownKit& kit) {
     engine::World& w = kit.w;
     MixLevels& sfx = *kit.m.sfx;
@@ -78,10 +79,11 @@ void buildCredits(TownKit& kit) {
               {360, 590}, {540, 100}, 28, kWhite);
     ui::label(w, credits, "Font", "Its letters are DejaVu Sans.", {360, 680}, {540, 44}, 28, kWhite);
     ui::label(w, credits, "Thanks", "Thank you for playing!", {360, 750}, {540, 44}, 28, kTitle);
-    ui::bind(w, credits, {"Developer", {250, 880}, {190, 70}, Color::rgb(70, 70, 80), "Developer"}, "DBugOpen",
-             *kit.x.menus, &buttonTest::DBugOpen);
-    ui::bind(w, credits, {"Close", {470, 880}, {190, 70}, kButton, "Close"}, "CloseCredits", sfx,
-             &MixLevels::CloseCredits);
+    if (kit.developer)
+        ui::bind(w, credits, {"Developer", {250, 880}, {190, 70}, Color::rgb(70, 70, 80), "Developer"},
+                 "DBugOpen", *kit.x.menus, &buttonTest::DBugOpen);
+    ui::bind(w, credits, {"Close", {kit.developer ? 470.0f : 360.0f, 880}, {190, 70}, kButton, "Close"},
+             "CloseCredits", sfx, &MixLevels::CloseCredits);
     kit.stack.add(credits);
 }
 

@@ -83,6 +83,8 @@ struct TownKit {
     WeaponShopView* shopView = nullptr;
     // The party built with the town (its members keep themselves across loads).
     const prefabs::Party* party = nullptr;
+    // The game was started for a developer: the developer panel's entrance shows.
+    bool developer = false;
 };
 
 // A panel that slides and fades open on trigger `open` and closed on `close` in a quarter second.
@@ -130,7 +132,8 @@ void buildSettingsPanel(TownKit& kit);
 // The accessibility switches (reduced motion, large text, colour-safe palette) in any panel, from
 // `top` down; gives the height where the next section may start. The settings menu holds it.
 float buildAccessibilitySection(TownKit& kit, engine::GameObject& panel, float top);
-// Over everything: the boss alert, the wave-skip flash and the screen fade.
+// The boss alert over the road and the interface but under every open panel; over everything, the
+// wave-skip flash and the screen fade.
 void buildOverlay(TownKit& kit);
 // The essence upgrades: their panel (the alchemist's stall opens it, ChangeButton).
 void buildUpgradePanel(TownKit& kit);

@@ -11,9 +11,13 @@ namespace platform::sdl::testing {
 
 class GameWindowTest : public DesktopTest {
   protected:
-    // The game's scenes in a window, starting on `scene` (the town unless told otherwise).
-    DesktopApp& openGame(int width = 450, int height = 800, const std::string& scene = "InTown") {
-        DesktopApp& app = open(scene, width, height, true, scenes::registerGameScenes);
+    // The game's scenes in a window, starting on `scene` (the town unless told otherwise); with
+    // `developer`, as started with --developer.
+    DesktopApp& openGame(int width = 450, int height = 800, const std::string& scene = "InTown",
+                         bool developer = false) {
+        DesktopApp& app = open(scene, width, height, true, [developer](engine::World& w) {
+            scenes::registerGameScenesWith(w, {.developer = developer});
+        });
         frames(60); // the town's fade clears
         return app;
     }

@@ -13,7 +13,7 @@ namespace platform::sdl::testing {
 namespace {
 
 TEST_F(GameWindowTest, ThePanelsAroundTheFightsKeepTheirTextAtFourteenPixelsOrMore) {
-    openGame(450, 800);
+    openGame(450, 800, "InTown", /*developer=*/true);
     canvas::Renderer& r = app_->renderer();
     r.recordText(true);
     world().findObjectOfType<AcheivementManager>()->bossKillCount = 1; // a step waits: its button shows

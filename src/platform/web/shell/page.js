@@ -251,7 +251,7 @@ window.Module = window.Module || {};
 
   function start() {
     const m = /[?&]seed=(\d+)/.exec(location.search);
-    Module._relic_start(m ? Number(m[1]) : Date.now());
+    Module._relic_start(m ? Number(m[1]) : Date.now(), /[?&]developer(=|&|$)/.test(location.search) ? 1 : 0);
     started = true;
     running = true;
     layout();

@@ -1,6 +1,7 @@
 // The shared renderer's speed on the real game, native, for the side-by-side with the web build:
 // a fight on the first stage (the README's fight script, then a tap every 0.4 s), one frame being
-// the world's step plus drawing into the frame, at the desktop's 720x1280 and a phone's 1170x2080.
+// the world's step plus drawing into the frame, at the desktop's 720x1280 and a phone's 1170x2080,
+// painted whole or only where it changed.
 #ifdef RELIC_HAVE_CANVAS
 
 #include <benchmark/benchmark.h>
@@ -31,6 +32,7 @@ void BM_CanvasGameFight(benchmark::State& state) {
                                                    "26 tap 360 700 every 0.4 until 31\n");
         app::playScript(world, runner, script.script, 31, {});
         platform::canvas::Renderer renderer(world.log());
+        renderer.paintOnlyWhatChanged(state.range(2) != 0);
         platform::canvas::Surface frame(w, h);
         auto box = platform::canvas::Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
         int n = 0;
@@ -42,7 +44,13 @@ void BM_CanvasGameFight(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_CanvasGameFight)->Args({720, 1280})->Args({1170, 2080})->Unit(benchmark::kMillisecond);
+// The third figure: 1 paints only what changed since the last frame, as the front ends do.
+BENCHMARK(BM_CanvasGameFight)
+    ->Args({720, 1280, 0})
+    ->Args({1170, 2080, 0})
+    ->Args({720, 1280, 1})
+    ->Args({1170, 2080, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,12 +6,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "app/script.h"
 #include "combat/damage_manager.h"
 #include "combat/enemy.h"
 #include "combat/enemy_health.h"
@@ -34,6 +37,7 @@ std::unique_ptr<platform::sdl::DesktopApp> openApp(const std::filesystem::path& 
     c.height = 1280;
     c.mute = true;
     c.vsync = false;
+    c.followFocus = false; // the display's focus never pauses a bench
     c.dataDir = dir;
     c.registerScenes = std::move(registerScenes);
     c.startScene = startScene;
@@ -163,6 +167,51 @@ void BM_DesktopGameFightMinute(benchmark::State& state) {
     playMinutes(state, openGameFight, true);
 }
 BENCHMARK(BM_DesktopGameFightMinute)->Unit(benchmark::kSecond)->Iterations(1);
+
+// ---- a whole session -------------------------------------------------------------------------------
+// Twenty minutes of the headless fight bench's script (runs from the town, ten minutes each on the
+// road, striking five times a second), played through the desktop app with the software renderer
+// and unpaced: the splash screens, the town, the panels, every stage entered and the ways home.
+// Reports the longest frame (events, step, sound, drawing, presenting) and when it came, the
+// number of frames over 8 ms, and the process's peak memory.
+void BM_DesktopRoadSession(benchmark::State& state) {
+    app::ScriptParse script = app::loadScript(std::filesystem::path(RELIC_BENCH_SCRIPTS) / "road_fight.txt");
+    if (!script.error.empty()) {
+        state.SkipWithError(script.error.c_str());
+        return;
+    }
+    double longest = 0, longestAt = 0;
+    size_t frames = 0, over = 0;
+    for (auto _ : state) {
+        auto app = openApp(benchDir(), scenes::registerGameScenes, scenes::kStartScene);
+        if (!app) {
+            state.SkipWithError("no window");
+            return;
+        }
+        auto frame = [&] {
+            auto t0 = std::chrono::steady_clock::now();
+            app->frame(1.0f / 60.0f);
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (ms > longest) {
+                longest = ms;
+                longestAt = app->world().time();
+            }
+            ++frames;
+            if (ms > 8.0) ++over;
+        };
+        app::ScriptOutcome out = app::playScript(app->world(), app->input(), frame, script.script, 1200.0,
+                                                 [&] { return app->world().time() >= 1200.0; });
+        if (!out.error.empty()) state.SkipWithError(out.error.c_str());
+        app.reset();
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["longest_at_s"] = longestAt; // the world's time when it came
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["over_8ms"] = static_cast<double>(over);
+    reportPeakMemory(state);
+    std::filesystem::remove_all(benchDir());
+}
+BENCHMARK(BM_DesktopRoadSession)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

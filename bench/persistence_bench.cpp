@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <type_traits>
 
 #include "bench_dir.h"
 #include "persistence/save_store.h"
@@ -52,8 +54,23 @@ std::vector<uint8_t> readAll(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+// Every record class, for the figures of each against Mono's serializer.
+template <class... R> struct RecordList {};
+using EveryRecord =
+    RecordList<SaveData, SaveWeapon, SaveEquippedWeapon, SaveUpgrades, SaveMobDmg, SaveMob2Dmg, SaveMob3NewDmg, SaveMob4Dmg,
+               SaveMob5Dmg, SaveKillCount, SaveAncientDeviceLevels, SaveStageCounts, SaveUnlockedVendors, SaveScene,
+               SaveAcheivements, SaveArmorer, SaveLeaders, SaveSeasonal, SaveRescuedVendors, SaveRescuedVendors2,
+               SaveRescuedVendors3, SaveRescuedVendors4>;
+
+// A record of each class with its values set off their defaults where the samples above say how.
+template <class R> R sample() {
+    if constexpr (std::is_same_v<R, SaveData>) return sampleData();
+    else if constexpr (std::is_same_v<R, SaveWeapon>) return sampleWeapons();
+    else return R{};
+}
+
 // Our files, for the Mono peer to read the very same records.
-const bool kWroteOurs = [] {
+template <class... R> bool writeOurs(RecordList<R...>) {
     auto dir = sharedFiles();
     if (dir.empty()) return false;
     std::filesystem::create_directories(dir / "ours");
@@ -61,10 +78,10 @@ const bool kWroteOurs = [] {
         std::ofstream(dir / "ours" / std::string(name.substr(1)), std::ios::binary)
             .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     };
-    put(RecordTraits<SaveData>::fileName, encodeRecord(sampleData()));
-    put(RecordTraits<SaveWeapon>::fileName, encodeRecord(sampleWeapons()));
+    (put(RecordTraits<R>::fileName, encodeRecord(sample<R>())), ...);
     return true;
-}();
+}
+const bool kWroteOurs = writeOurs(EveryRecord{});
 
 // The record as .NET writes it in a shipped game: the .NET-written file when there is one, else
 // ours with the library renamed to a game's assembly, which is byte for byte what .NET writes.
@@ -141,12 +158,20 @@ template <class R> void queuedSave(benchmark::State& state, R record) {
     files.drainWrites();
 }
 
-BENCHMARK_CAPTURE(encode, SaveData, sampleData());
-BENCHMARK_CAPTURE(encode, SaveWeapon, sampleWeapons());
-BENCHMARK_CAPTURE(decode, SaveData, sampleData());
-BENCHMARK_CAPTURE(decode, SaveWeapon, sampleWeapons());
-BENCHMARK_CAPTURE(decodeDotNet, SaveData, sampleData());
-BENCHMARK_CAPTURE(decodeDotNet, SaveWeapon, sampleWeapons());
+// encode/CLASS, decode/CLASS and decodeDotNet/CLASS for every record class.
+template <class... R> bool registerEvery(RecordList<R...>) {
+    auto each = [](auto record) {
+        using R1 = decltype(record);
+        const std::string name(RecordTraits<R1>::layout().className());
+        benchmark::RegisterBenchmark(("encode/" + name).c_str(), encode<R1>, record);
+        benchmark::RegisterBenchmark(("decode/" + name).c_str(), decode<R1>, record);
+        benchmark::RegisterBenchmark(("decodeDotNet/" + name).c_str(), decodeDotNet<R1>, record);
+    };
+    (each(sample<R>()), ...);
+    return true;
+}
+const bool kRegistered = registerEvery(EveryRecord{});
+
 BENCHMARK_CAPTURE(decodeGeneral, SaveData, sampleData());
 BENCHMARK_CAPTURE(decodeGeneral, SaveWeapon, sampleWeapons());
 BENCHMARK_CAPTURE(plainRewrite, SaveData, sampleData());

@@ -28,7 +28,8 @@ bool endHeadlessRun(engine::World& world, const std::optional<std::filesystem::p
         out << dumpState(world);
         out.close();
         if (!out) {
-            std::fprintf(stderr, "relic-road: cannot write the state to %s\n", dumpFile->string().c_str());
+            std::fprintf(stderr, "relic-road: cannot write the state to %s\n",
+                         engine::printable(dumpFile->string()).c_str());
             ok = false;
         }
     }
@@ -39,13 +40,20 @@ bool endHeadlessRun(engine::World& world, const std::optional<std::filesystem::p
     return ok;
 }
 
+bool reportUnsavedProgress(const engine::World& world) {
+    std::string note = engine::unsavedProgressNote(world.files());
+    if (note.empty()) return false;
+    std::fprintf(stderr, "relic-road: %s\n", engine::printable(note).c_str());
+    return true;
+}
+
 int runHeadless(const Options& options) {
     Script script;
     if (options.script) {
         ScriptParse parsed = loadScript(*options.script);
         if (!parsed.error.empty()) {
-            std::fprintf(stderr, "relic-road: script %s: %s\n", options.script->string().c_str(),
-                         parsed.error.c_str());
+            std::fprintf(stderr, "relic-road: script %s: %s\n", engine::printable(options.script->string()).c_str(),
+                         engine::printable(parsed.error).c_str());
             return 2;
         }
         script = std::move(parsed.script);
@@ -55,14 +63,14 @@ int runHeadless(const Options& options) {
     std::string busy;
     auto platform = engine::Platform::claimHeadless(dataDirOf(options), options.seed.value_or(1), busy);
     if (!platform) {
-        std::fprintf(stderr, "relic-road: %s\n", busy.c_str());
+        std::fprintf(stderr, "relic-road: %s\n", engine::printable(busy).c_str());
         return 1;
     }
     engine::World world(std::move(*platform));
     scenes::registerGameScenesWith(world, {.developer = options.developer});
     if (options.untilScene && !world.hasScene(*options.untilScene)) {
         std::fprintf(stderr, "relic-road: --until-scene: the game has no scene \"%s\" (it has %s)\n",
-                     options.untilScene->c_str(), sceneList(world).c_str());
+                     engine::printable(*options.untilScene).c_str(), sceneList(world).c_str());
         return 2;
     }
     installStopSignals();
@@ -83,10 +91,13 @@ int runHeadless(const Options& options) {
 
     int code = 0;
     if (!outcome.error.empty()) {
-        std::fprintf(stderr, "relic-road: script %s: %s\n", options.script->string().c_str(), outcome.error.c_str());
+        std::fprintf(stderr, "relic-road: script %s: %s\n", engine::printable(options.script->string()).c_str(),
+                     engine::printable(outcome.error).c_str());
         code = 1;
     }
     if (!endHeadlessRun(world, options.dumpState)) code = 1;
+    // A run whose saves failed never ends as a success.
+    if (reportUnsavedProgress(world) && code == 0) code = 1;
     if (int sig = stopSignal()) {
         std::printf("Stopped by signal %d after %.2f simulated seconds; the game saved as on quitting.\n", sig,
                     world.time());

@@ -17,4 +17,8 @@ int runHeadless(const Options& options);
 // False when the state could not be written.
 bool endHeadlessRun(engine::World& world, const std::optional<std::filesystem::path>& dumpFile);
 
+// After the run: when a write failed at any moment of it, says so on standard error (the reason in
+// words) and gives true, so the run ends with a failure.
+bool reportUnsavedProgress(const engine::World& world);
+
 } // namespace app

@@ -78,8 +78,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
         auto need = [&](const char* what) -> bool {
             if (inlineValue) return true;
-            if (i + 1 >= args.size()) {
-                r.error = flag + " needs " + what;
+            // A flag right after it is not its value: "--data-dir --headless" is a missing directory.
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+                r.error = flag + " needs a value (" + what + ")";
+                if (i + 1 < args.size()) r.error += ", not the flag " + args[i + 1];
                 return false;
             }
             value = args[++i];

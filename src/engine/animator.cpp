@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/world.h"
+
 namespace engine {
 
 const AnimatorState* AnimatorController::state(const std::string& name) const {
@@ -25,6 +27,7 @@ void Animator::enter(const std::string& name, bool blend) {
     Pose current = pose();
     state_ = name;
     timeInState_ = 0;
+    if (attached()) world().noteStateEntered();
     const AnimatorState* s = controller ? controller->state(name) : nullptr;
     to_ = s ? s->pose : Pose{};
     from_ = blend ? current : to_;

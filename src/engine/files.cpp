@@ -1,8 +1,54 @@
 #include "engine/files.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/services.h"
 
 namespace engine {
+
+std::string writeFailureWords(int e) {
+    switch (e) {
+    case ENOSPC: return "the disk is full";
+    case EDQUOT: return "the disk quota is used up";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "the data folder may not be written";
+    case ENOENT:
+    case ENOTDIR: return "the data folder is gone";
+    case ENAMETOOLONG: return "the data folder's path is too long";
+    case EIO: return "the disk reported an error";
+    case EFBIG: return "the files have grown too large for the disk";
+    case EMFILE:
+    case ENFILE: return "too many files are open";
+    default: return std::strerror(e);
+    }
+}
+
+void WriteHealth::record(const WriteResult& r) {
+    std::lock_guard lk(m_);
+    State next = state_;
+    if (!standing_.empty()) return;
+    next.failing = !r.ok;
+    next.reason = r.ok ? std::string() : (r.why.empty() ? r.error : r.why);
+    next.everFailed = state_.everFailed || !r.ok;
+    if (next.failing == state_.failing && next.reason == state_.reason && next.everFailed == state_.everFailed) return;
+    state_ = std::move(next);
+    version_.fetch_add(1, std::memory_order_release);
+}
+
+void WriteHealth::standing(std::string reason) {
+    std::lock_guard lk(m_);
+    standing_ = reason;
+    state_.failing = true;
+    state_.reason = std::move(reason);
+    version_.fetch_add(1, std::memory_order_release);
+}
+
+WriteHealth::State WriteHealth::state() const {
+    std::lock_guard lk(m_);
+    return state_;
+}
 
 FileRead Files::readLimited(const std::filesystem::path& path, size_t maxBytes) const {
     FileRead r;
@@ -26,6 +72,7 @@ FileRead Files::readLimited(const std::filesystem::path& path, size_t maxBytes) 
 
 void Files::submitWrite(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log) {
     WriteResult r = writeAtomic(path, bytes.data(), bytes.size(), durable);
+    health_.record(r);
     if (!r.ok) {
         failedSinceDrain_ = true;
         log.error("Save file not written to " + path + ": " + r.error);
@@ -36,6 +83,13 @@ bool Files::drainWrites() const {
     bool ok = !failedSinceDrain_;
     failedSinceDrain_ = false;
     return ok;
+}
+
+std::string unsavedProgressNote(const Files& files) {
+    WriteHealth::State s = files.writeHealth().state();
+    if (!s.everFailed) return {};
+    return "progress was not saved: " + (s.reason.empty() ? std::string("a write failed") : s.reason) +
+           " (the log names each file)";
 }
 
 Files::SetAside Files::setAside(const std::filesystem::path& path, std::string_view what, const std::string& reason,

@@ -3,9 +3,11 @@
 // of names that were checked (so may be written) or must be left alone.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <string>
@@ -18,7 +20,34 @@ class Log;
 
 struct WriteResult {
     bool ok = true;
-    std::string error; // why the write failed, for the log
+    std::string error; // why the write failed, for the log (with the path)
+    std::string why;   // the same in a player's words ("the disk is full"), for the top bar
+};
+
+// The player's words for what an errno says about a write ("the disk is full").
+std::string writeFailureWords(int errnoValue);
+
+// How the session's saves are going, shared by the writer (which records every write's outcome) and
+// the game thread (the top bar's notice reads it every frame, the exit status at the end). A standing
+// reason (a read-only data directory) holds for the whole session.
+class WriteHealth {
+  public:
+    struct State {
+        bool failing = false; // the last write failed, or nothing can be written at all
+        std::string reason;   // in the player's words
+        bool everFailed = false; // a write failed at some moment of this session
+    };
+    void record(const WriteResult& r);
+    void standing(std::string reason);
+    State state() const;
+    // Changes whenever the state does: a frame that sees the same number has nothing new to show.
+    uint64_t version() const { return version_.load(std::memory_order_acquire); }
+
+  private:
+    mutable std::mutex m_;
+    State state_;
+    std::string standing_;
+    std::atomic<uint64_t> version_{0};
 };
 
 // What a bounded read of one file found.
@@ -65,6 +94,12 @@ class Files {
     // a write failed since the last drain. Anything that reads the directory itself (an export, a
     // listing) drains first.
     virtual bool drainWrites() const;
+    // Before a sweep: makes sure this game still holds the data directory it claimed (on disk, that
+    // the directory at its name is the one locked). False, logged and shown, when it does not: from
+    // then on nothing is written.
+    virtual bool confirmClaim(Log&) { return true; }
+    // How the session's writes are going (the top bar's notice, the exit status).
+    const WriteHealth& writeHealth() const { return health_; }
 
     WriteResult writeAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                             bool durable = false) {
@@ -91,6 +126,9 @@ class Files {
     bool checked(const std::filesystem::path& path) const { return checked(path.string()); }
     void markChecked(const std::filesystem::path& path) { names_[path.string()] |= kChecked; }
 
+  protected:
+    WriteHealth& health() const { return health_; }
+
   private:
     static constexpr uint8_t kChecked = 1, kLeftAlone = 2;
     uint8_t flags(const std::string& path) const {
@@ -99,6 +137,11 @@ class Files {
     }
     std::unordered_map<std::string, uint8_t> names_;
     mutable bool failedSinceDrain_ = false;
+    mutable WriteHealth health_;
 };
+
+// For the end of a run: "progress was not saved: the disk is full (…)" when a write of this session
+// failed, else "".
+std::string unsavedProgressNote(const Files& files);
 
 } // namespace engine

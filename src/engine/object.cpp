@@ -12,6 +12,7 @@ World& Component::world() const { return object_->world(); }
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    world().noteTakingPart();
     world().onBehaviourEnabled(*this, on);
 }
 
@@ -53,6 +54,7 @@ void GameObject::setParent(GameObject* newParent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    refreshActiveInHierarchy();
     world_->onActiveChanged(*this, wasActive);
 }
 
@@ -121,16 +123,19 @@ float GameObject::displayAlphaUnder(float alpha) const {
     return alpha;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::refreshActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return; // the subtree below already agrees
+    activeInHierarchy_ = now;
+    world_->noteTakingPart();
+    for (GameObject* c : children_) c->refreshActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    refreshActiveInHierarchy();
     world_->onActiveChanged(*this, wasActive);
 }
 

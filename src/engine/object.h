@@ -38,6 +38,8 @@ class Component {
   public:
     virtual ~Component() = default;
     GameObject& gameObject() const { return *object_; }
+    // Added to an object yet (a component is made before it is added).
+    bool attached() const { return object_ != nullptr; }
     World& world() const;
     const Lifetime& lifetime() const { return lifetime_; }
     // Another component on the same object, or null.
@@ -174,7 +176,9 @@ class GameObject {
     float displayAlphaUnder(float parentAlpha) const;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and every parent active: kept up to date as flags and parents change, so
+    // asking costs nothing however deep the object lies.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     bool destroyed() const { return destroyed_; }
     bool keptAcrossLoads() const;
@@ -196,6 +200,8 @@ class GameObject {
     GameObject(World& world, uint64_t id, std::string name);
     Vec2 withPoseOffsets(Vec2 base) const; // adds this object's animator offsets, one by one
     template <class T> ComponentKinds link(T& c);
+    // Works out this object's and its descendants' hierarchy flag again from the parent's.
+    void refreshActiveInHierarchy();
     void addComponent(std::unique_ptr<Component> c, std::type_index type, const ComponentKinds& kinds);
 
     World* world_;
@@ -206,6 +212,7 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
     ComponentLinks links_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool awake_ = false;
     bool pending_ = true; // waiting for its creation point

@@ -25,8 +25,7 @@ float CircleCollider::worldRadius() const {
 bool CircleCollider::containsPoint(Vec2 p) const { return (p - center()).length() <= worldRadius(); }
 
 namespace {
-bool boxCircle(const BoxCollider& box, Vec2 c, float r) {
-    Vec2 bc = box.center(), h = box.halfExtents();
+bool boxCircle(Vec2 bc, Vec2 h, Vec2 c, float r) {
     float dx = std::max(std::abs(c.x - bc.x) - h.x, 0.0f);
     float dy = std::max(std::abs(c.y - bc.y) - h.y, 0.0f);
     return dx * dx + dy * dy <= r * r;
@@ -34,7 +33,10 @@ bool boxCircle(const BoxCollider& box, Vec2 c, float r) {
 } // namespace
 
 bool overlapsCircle(const Collider& c, Vec2 center, float radius) {
-    if (c.kind == Collider::Kind::Box) return boxCircle(static_cast<const BoxCollider&>(c), center, radius);
+    if (c.kind == Collider::Kind::Box) {
+        auto& box = static_cast<const BoxCollider&>(c);
+        return boxCircle(box.center(), box.halfExtents(), center, radius);
+    }
     auto& circle = static_cast<const CircleCollider&>(c);
     float r = circle.worldRadius() + radius;
     Vec2 d = circle.center() - center;
@@ -50,10 +52,20 @@ bool overlaps(const Collider& a, const Collider& b) {
     }
     if (ba) {
         auto& cb = static_cast<const CircleCollider&>(b);
-        return boxCircle(*ba, cb.center(), cb.worldRadius());
+        return boxCircle(ba->center(), ba->halfExtents(), cb.center(), cb.worldRadius());
     }
     auto& ca = static_cast<const CircleCollider&>(a);
     return overlapsCircle(b, ca.center(), ca.worldRadius());
+}
+
+bool overlaps(const PlacedShape& a, const PlacedShape& b) {
+    if (a.box && b.box)
+        return std::abs(a.centre.x - b.centre.x) <= a.half.x + b.half.x && std::abs(a.centre.y - b.centre.y) <= a.half.y + b.half.y;
+    if (a.box) return boxCircle(a.centre, a.half, b.centre, b.half.x);
+    if (b.box) return boxCircle(b.centre, b.half, a.centre, a.half.x);
+    float r = b.half.x + a.half.x;
+    Vec2 d = b.centre - a.centre;
+    return d.x * d.x + d.y * d.y <= r * r;
 }
 
 } // namespace engine

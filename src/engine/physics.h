@@ -49,6 +49,13 @@ class CircleCollider : public Collider {
 };
 
 bool overlaps(const Collider& a, const Collider& b);
+// The same test for shapes already placed: a box by its centre and half extents, a circle by its
+// centre and radius (`half.x`). Gives exactly what overlaps() gives for the colliders they came from.
+struct PlacedShape {
+    bool box;
+    Vec2 centre, half;
+};
+bool overlaps(const PlacedShape& a, const PlacedShape& b);
 bool overlapsCircle(const Collider& c, Vec2 center, float radius);
 
 // A simple body: gravity pulls it down, impulses push it, and it comes to rest on its ground line.

@@ -15,9 +15,30 @@
 namespace engine {
 
 // ---- Log ----------------------------------------------------------------------------------------
+std::string printable(std::string_view text) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        // The C1 controls in UTF-8 (U+0080 to U+009F) steer a terminal as the C0 ones do.
+        bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                  static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) {
+            if (c1) c = static_cast<unsigned char>(text[++i]);
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 void Log::add(LogLevel level, std::string text) {
     std::lock_guard lk(m_);
-    if (echo) std::cerr << (level == LogLevel::Error ? "[error] " : "[info] ") << text << '\n';
+    if (echo) std::cerr << (level == LogLevel::Error ? "[error] " : "[info] ") << printable(text) << '\n';
     if (entries_.size() >= keep && !entries_.empty()) entries_.erase(entries_.begin());
     entries_.push_back({level, std::move(text)});
 }
@@ -39,7 +60,8 @@ size_t Log::count(LogLevel level) const {
 }
 
 std::filesystem::path defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "relic-road";
+    // A relative XDG_DATA_HOME is ignored, as the XDG rule says.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::filesystem::path(x) / "relic-road";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::filesystem::path(h) / ".local" / "share" / "relic-road";
     return std::filesystem::path(".") / "relic-road-data";
@@ -236,12 +258,14 @@ std::optional<Platform> Platform::claimHeadless(const std::filesystem::path& dat
     std::string message;
     switch (files->claim(message)) {
     case DiskFiles::Claim::Busy:
+    case DiskFiles::Claim::Refused:
         error = message;
         return std::nullopt;
-    case DiskFiles::Claim::Unlocked:
+    case DiskFiles::Claim::ReadOnly:
         p.log->error(message);
         break;
     case DiskFiles::Claim::Held:
+        if (!message.empty()) p.log->error(message);
         break;
     }
     p.files = std::move(files);

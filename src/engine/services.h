@@ -23,6 +23,10 @@ namespace engine {
 // ---- Logs -------------------------------------------------------------------------------------
 enum class LogLevel { Info, Error };
 
+// Text safe to print on a terminal: control characters (from a script, a save, a file name) are
+// written as \xHH, so nothing printed can retitle or clear the terminal.
+std::string printable(std::string_view text);
+
 struct LogEntry {
     LogLevel level;
     std::string text;

@@ -24,6 +24,25 @@ Vec2 Camera::worldToCanvas(Vec2 w) const {
     return {kCanvasWidth / 2 + (w.x - center.x) * pixelsPerUnit, kCanvasHeight / 2 - (w.y - center.y) * pixelsPerUnit};
 }
 
+struct World::PhysicsScratch {
+    struct Bounds {
+        Collider* c;
+        float minX, maxX, minY, maxY;
+        size_t index;
+        PlacedShape shape;
+    };
+    struct Touch {
+        std::pair<uint64_t, uint64_t> key;
+        GameObject* a;
+        GameObject* b;
+    };
+    std::vector<Bounds> live, sweep;
+    std::vector<std::pair<size_t, size_t>> pairs;
+    std::vector<Touch> now;
+    std::vector<Contact> old;
+    std::vector<char> kept;
+};
+
 World::World(Platform platform) : platform_(std::move(platform)), random_(platform_.seed) {
     if (!platform_.log) platform_.log = std::make_unique<Log>();
     if (!platform_.files) platform_.files = std::make_unique<DiskFiles>(defaultDataDir());
@@ -45,9 +64,11 @@ GameObject& World::create(std::string name, GameObject* parent) {
     auto o = std::unique_ptr<GameObject>(new GameObject(*this, nextId_++, std::move(name)));
     GameObject& ref = *o;
     objects_.push_back(std::move(o));
+    ++changes_;
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
+        ref.activeInHierarchy_ = parent->activeInHierarchy_;
     }
     pendingCreate_.push_back(&ref);
     return ref;
@@ -78,6 +99,7 @@ void World::createPending() {
 void World::createObject(GameObject& o) {
     if (o.awake_ || o.destroyed_) return;
     o.awake_ = true;
+    ++changes_;
     for (size_t i = 0; i < o.links_.behaviours.size(); ++i) {
         Behaviour* b = o.links_.behaviours[i];
         if (b->awake_) continue;
@@ -160,6 +182,7 @@ void World::onBehaviourEnabled(Behaviour& b, bool on) {
 
 void World::onComponentAdded(GameObject& o, Component& c, std::type_index type, const ComponentKinds& kinds) {
     byType_[type].push_back(&c);
+    ++changes_;
     if (kinds.behaviour) behaviours_.push_back(kinds.behaviour);
     if (Collider* col = kinds.collider) {
         col->order_ = nextColliderOrder_++;
@@ -186,6 +209,7 @@ void World::destroy(GameObject& o) {
     if (o.parent_) std::erase(o.parent_->children_, &o);
     destroyRecursive(o);
     o.parent_ = nullptr;
+    o.refreshActiveInHierarchy();
     needsCleanup_ = true;
 }
 
@@ -204,6 +228,7 @@ void World::destroyRecursive(GameObject& o) {
     for (size_t i = 0; i < o.links_.behaviours.size(); ++i)
         if (Behaviour* b = o.links_.behaviours[i]; b->awake_) b->onDestroyed();
     o.destroyed_ = true;
+    ++changes_;
     // The other side of each contact hears that it ended; the destroyed side hears nothing more.
     endContactsOf(o);
     for (Behaviour* b : o.links_.behaviours) stopRoutines(*b);
@@ -352,18 +377,34 @@ void World::readInput() {
 
 void World::startBehaviours() {
     createPending();
+    // A behaviour becomes ready to start only through a change; with none since a pass that
+    // started nothing, there is nothing to look for.
+    if (nothingToStartAt_ == changes_) return;
+    const uint64_t at = changes_;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ || !b->awake_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        ++changes_;
         b->onStart();
     }
+    if (changes_ == at) nothingToStartAt_ = at;
 }
 
 void World::physics() {
-    for (Body* b : bodies_) {
+    if (collidersAt_ != changes_) {
+        auto live = [](const Component* c) { return !c->gameObject().destroyed_ && c->gameObject().activeInHierarchy(); };
+        liveBodies_.clear();
+        for (Body* b : bodies_)
+            if (live(b)) liveBodies_.push_back(b);
+        liveColliders_.clear();
+        for (Collider* c : colliders_)
+            if (live(c)) liveColliders_.push_back(c);
+        collidersAt_ = changes_;
+    }
+    // Moving bodies changes no one's part in the frame, so the lists hold through both loops.
+    for (Body* b : liveBodies_) {
         GameObject& o = b->gameObject();
-        if (o.destroyed_ || !o.activeInHierarchy()) continue;
         if (!b->grounded) b->velocity += gravity * (b->gravityScale * dt_);
         Vec2 p = o.position() + b->velocity * dt_;
         if (b->groundY && p.y <= *b->groundY && b->velocity.y <= 0) {
@@ -376,57 +417,53 @@ void World::physics() {
     }
 
     // Broad phase: each live collider's bounding box, swept along x; the exact test runs only for
-    // boxes that overlap. Pairs come out in collider creation order either way.
-    struct Bounds {
-        Collider* c;
-        float minX, maxX, minY, maxY;
-        size_t index;
-    };
-    std::vector<Bounds> live;
-    live.reserve(colliders_.size());
-    for (Collider* c : colliders_) {
-        GameObject& o = c->gameObject();
-        if (o.destroyed_ || !o.activeInHierarchy()) continue;
+    // boxes that overlap, on the shapes placed once a frame. Pairs come out in collider creation
+    // order either way.
+    if (!physicsScratch_) physicsScratch_ = std::make_unique<PhysicsScratch>();
+    PhysicsScratch& scratch = *physicsScratch_;
+    std::vector<PhysicsScratch::Bounds>& live = scratch.live;
+    live.clear();
+    for (Collider* c : liveColliders_) {
+        const bool box = c->kind == Collider::Kind::Box;
         Vec2 ctr = c->center();
-        Vec2 h = c->kind == Collider::Kind::Box ? static_cast<BoxCollider*>(c)->halfExtents()
-                                                : Vec2{static_cast<CircleCollider*>(c)->worldRadius(),
-                                                       static_cast<CircleCollider*>(c)->worldRadius()};
-        live.push_back({c, ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size()});
+        Vec2 h = box ? static_cast<BoxCollider*>(c)->halfExtents()
+                     : Vec2{static_cast<CircleCollider*>(c)->worldRadius(), static_cast<CircleCollider*>(c)->worldRadius()};
+        live.push_back({c, ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), {box, ctr, h}});
     }
-    std::vector<Bounds> sweep = live;
-    std::sort(sweep.begin(), sweep.end(), [](const Bounds& a, const Bounds& b) { return a.minX < b.minX; });
-    std::vector<std::pair<size_t, size_t>> pairs;
+    std::vector<PhysicsScratch::Bounds>& sweep = scratch.sweep;
+    sweep.assign(live.begin(), live.end());
+    std::sort(sweep.begin(), sweep.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
+    std::vector<std::pair<size_t, size_t>>& pairs = scratch.pairs;
+    pairs.clear();
     for (size_t i = 0; i < sweep.size(); ++i)
         for (size_t j = i + 1; j < sweep.size() && sweep[j].minX <= sweep[i].maxX; ++j) {
-            const Bounds& a = sweep[i];
-            const Bounds& b = sweep[j];
+            const auto& a = sweep[i];
+            const auto& b = sweep[j];
             if (a.maxY < b.minY || b.maxY < a.minY) continue;
-            if (&a.c->gameObject() == &b.c->gameObject() || !overlaps(*a.c, *b.c)) continue;
+            if (&a.c->gameObject() == &b.c->gameObject() || !overlaps(a.shape, b.shape)) continue;
             pairs.push_back(a.index < b.index ? std::pair{a.index, b.index} : std::pair{b.index, a.index});
         }
     std::sort(pairs.begin(), pairs.end());
     // The pairs touching now, in collider creation order; references are made only for new contacts,
     // so a frame of steady contacts copies none (each copy of a reference is an atomic count).
-    struct Touch {
-        std::pair<uint64_t, uint64_t> key;
-        GameObject* a;
-        GameObject* b;
-    };
-    std::vector<Touch> now;
-    now.reserve(pairs.size());
+    std::vector<PhysicsScratch::Touch>& now = scratch.now;
+    now.clear();
     for (auto [i, j] : pairs)
         now.push_back({{live[i].c->order(), live[j].c->order()}, &live[i].c->gameObject(), &live[j].c->gameObject()});
     auto touching = [&](std::pair<uint64_t, uint64_t> k) {
-        auto it = std::lower_bound(now.begin(), now.end(), k, [](const Touch& t, auto v) { return t.key < v; });
+        auto it = std::lower_bound(now.begin(), now.end(), k, [](const PhysicsScratch::Touch& t, auto v) { return t.key < v; });
         return it != now.end() && it->key == k;
     };
     auto alive = [](const GameObject* o) { return !o->destroyed_ && o->activeInHierarchy(); };
 
-    std::vector<Contact> old;
+    std::vector<Contact>& old = scratch.old;
+    old.clear();
     old.swap(contacts_);
+    contacts_.reserve(old.capacity());
     // Ended pairs first: no longer overlapping, or one side deactivated. A destroyed side has already
     // ended its contacts when it was destroyed. `kept` marks the ones still touching.
-    std::vector<char> kept(old.size(), 0);
+    std::vector<char>& kept = scratch.kept;
+    kept.assign(old.size(), 0);
     for (size_t i = 0; i < old.size(); ++i) {
         Contact& c = old[i];
         if (c.ended || !c.oa || !c.ob) continue;
@@ -444,7 +481,7 @@ void World::physics() {
         if (it == old.end() || it->key != k || !kept[static_cast<size_t>(it - old.begin())]) return nullptr;
         return &*it;
     };
-    for (const Touch& t : now) {
+    for (const PhysicsScratch::Touch& t : now) {
         if (!alive(t.a) || !alive(t.b)) continue;
         if (Contact* k = keptAt(t.key)) {
             contacts_.push_back(std::move(*k));
@@ -462,6 +499,7 @@ void World::physics() {
         deliver(true);
         deliver(false);
     }
+    old.clear(); // the ended contacts' references go now, the list's room stays
 }
 
 void World::deliverContact(GameObject& self, GameObject& other, bool begin) {
@@ -485,17 +523,35 @@ void World::endContactsOf(GameObject& o) {
     }
 }
 
+template <class T, class Takes, class Visit>
+void World::visitTakingPart(Roster& roster, std::vector<T*>& list, size_t end, Takes takes, Visit visit) {
+    if (roster.at != changes_) {
+        roster.items.clear();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (takes(list[i])) roster.items.push_back(static_cast<uint32_t>(i));
+        roster.at = changes_;
+    }
+    const uint64_t at = changes_;
+    size_t next = 0; // where a pass one by one goes on
+    for (uint32_t i : roster.items) {
+        if (changes_ != at || i >= end) break;
+        next = i + 1;
+        visit(list[i]);
+    }
+    if (changes_ == at) return;
+    for (size_t i = next; i < std::min(end, list.size()); ++i)
+        if (takes(list[i])) visit(list[i]);
+}
+
 void World::updates() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabled_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy())
-            b->onUpdate();
-    }
-    for (size_t i = 0; i < animators_.size(); ++i) {
-        Animator* a = animators_[i];
-        if (!a->gameObject().destroyed_ && a->gameObject().activeInHierarchy()) a->advance(dt_);
-    }
+    auto updating = [](const Behaviour* b) {
+        return b->started_ && b->enabled_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy();
+    };
+    auto animating = [](const Animator* a) { return !a->gameObject().destroyed_ && a->gameObject().activeInHierarchy(); };
+    const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
+    visitTakingPart(updating_, behaviours_, n, updating, [](Behaviour* b) { b->onUpdate(); });
+    visitTakingPart(animating_, animators_, std::numeric_limits<size_t>::max(), animating,
+                    [this](Animator* a) { a->advance(dt_); });
 }
 
 void World::scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,
@@ -598,6 +654,7 @@ void World::cleanup() {
     std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) { return !d.target; });
     if (!needsCleanup_) return;
     needsCleanup_ = false;
+    ++changes_; // the lists close up: positions in them move
     auto dead = [](const Component* c) { return c->gameObject().destroyed_; };
     std::erase_if(behaviours_, dead);
     std::erase_if(colliders_, dead);
@@ -619,6 +676,8 @@ void World::notifyPause(bool paused) {
 }
 void World::notifyQuit() {
     forEachBehaviour([](Behaviour& b) { b.onQuit(); });
+    // Quitting is the one moment the game waits for the disk: every write handed over is done.
+    files().drainWrites();
 }
 
 // ---- queries ------------------------------------------------------------------------------------------

@@ -161,6 +161,19 @@ class World {
     void onComponentAdded(GameObject& o, Component& c, std::type_index type, const ComponentKinds& kinds);
     void onActiveChanged(GameObject& o, bool wasActive);
     void onBehaviourEnabled(Behaviour& b, bool on);
+    // Something changed which behaviours, animators or colliders take part in a frame (an object
+    // made, woken, activated, deactivated, moved under another or destroyed; a behaviour enabled,
+    // disabled or started): the frame's lists of them are made again before they are next used.
+    void noteTakingPart() { ++changes_; }
+    // An animator entered a state.
+    void noteStateEntered() { ++statesEntered_; }
+    // What an observer compares to learn that nothing it follows can have changed since it last
+    // looked: the count of changes of who takes part, and of states entered.
+    struct Changes {
+        uint64_t takingPart = 0, statesEntered = 0;
+        bool operator==(const Changes&) const = default;
+    };
+    Changes changes() const { return {changes_, statesEntered_}; }
 
   private:
     struct Call {
@@ -205,6 +218,12 @@ class World {
     void endContactsOf(GameObject& o);
     void deliverContact(GameObject& self, GameObject& other, bool begin);
     void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
+    struct Roster;
+    // Calls `visit` on each of `list` before `end` that `takes` part, in order: from the roster
+    // while nothing changes; once a call changes something, the rest are checked one by one as
+    // they come, exactly as a plain pass over the whole list would.
+    template <class T, class Takes, class Visit>
+    void visitTakingPart(Roster& roster, std::vector<T*>& list, size_t end, Takes takes, Visit visit);
 
     Platform platform_;
     Random random_;
@@ -218,6 +237,23 @@ class World {
     std::vector<Animator*> animators_;
     std::vector<Button*> buttons_;
     std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    // Who takes part in a frame, worked out from the lists above when something changed: the
+    // frame's loops then visit only them, not every behaviour of every closed panel. Each keeps
+    // the change count it was made at.
+    uint64_t changes_ = 1;
+    uint64_t statesEntered_ = 0;
+    struct Roster {
+        uint64_t at = 0;
+        std::vector<uint32_t> items; // positions in behaviours_ or animators_, in creation order
+    };
+    Roster updating_, animating_;
+    uint64_t nothingToStartAt_ = 0; // the last change count at which no behaviour waited to start
+    uint64_t collidersAt_ = 0;
+    std::vector<Collider*> liveColliders_;
+    std::vector<Body*> liveBodies_;
+    // The contact pass's working lists, kept from frame to frame so it allocates nothing.
+    struct PhysicsScratch;
+    std::unique_ptr<PhysicsScratch> physicsScratch_;
     std::vector<GameObject*> pendingCreate_;
     int buildDepth_ = 0;
     bool needsCleanup_ = false;

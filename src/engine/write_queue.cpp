@@ -44,11 +44,14 @@ WriteQueue::~WriteQueue() {
 
 void WriteQueue::perform(const Job& job) {
     WriteResult r = write_(job.path, job.bytes, job.durable);
-    if (!r.ok && job.log) job.log->error("Save file not written to " + job.path + ": " + r.error);
-    if (!r.ok) {
-        std::lock_guard lk(m_);
-        failed_ = true;
+    if (r.ok) {
+        if (failing_.erase(job.path) && job.log) job.log->info("Save file written again to " + job.path);
+        return;
     }
+    if (failing_.insert(job.path).second && job.log)
+        job.log->error("Save file not written to " + job.path + ": " + r.error);
+    std::lock_guard lk(m_);
+    failed_ = true;
 }
 
 void WriteQueue::submit(std::string path, std::vector<uint8_t> bytes, bool durable, Log& log) {
@@ -97,6 +100,14 @@ size_t WriteQueue::waiting() const {
     return jobs_.size();
 }
 
+std::optional<std::vector<uint8_t>> WriteQueue::latest(const std::string& path) const {
+    std::lock_guard lk(m_);
+    for (auto it = jobs_.rbegin(); it != jobs_.rend(); ++it)
+        if (it->path == path) return it->bytes;
+    if (current_ && current_->path == path) return current_->bytes;
+    return std::nullopt;
+}
+
 void WriteQueue::hold(bool on) {
     {
         std::lock_guard lk(m_);
@@ -127,9 +138,11 @@ void WriteQueue::run() {
             jobs_.pop_front();
             --leftInRound;
             busy_ = true;
+            current_ = &job;
             lk.unlock();
             perform(job);
             lk.lock();
+            current_ = nullptr;
             spent_.push_back(std::move(job));
             busy_ = false;
             if (jobs_.empty()) {

@@ -6,6 +6,10 @@
 // time), each file is written a few hundred times a second at most, and a round is never more than a
 // few milliseconds behind. A drain (a durable save, a sweep) skips the wait.
 //
+// No frame waits on the writer: a durable write (a purchase, a stage entered, a prisoner freed) is
+// queued like any other, only synced to the storage when its turn comes; quitting (and the page's end
+// in the browser) drains the queue. Until a write is done, reading its file gives the queued bytes.
+//
 // Where there are no threads (the web build) writes happen at once, inside submit().
 #pragma once
 
@@ -15,7 +19,9 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <thread>
 #include <vector>
 
@@ -50,6 +56,9 @@ class WriteQueue {
     bool drain();
     // Writes waiting (not yet started).
     size_t waiting() const;
+    // The bytes of the newest write of `path` still waiting or under way, so that a read of the file
+    // sees what was last saved without waiting for the disk; nothing when none is.
+    std::optional<std::vector<uint8_t>> latest(const std::string& path) const;
     // Tests: while held, the writer starts no new write.
     void hold(bool on);
 
@@ -70,6 +79,10 @@ class WriteQueue {
     // Writes done, freed on the game thread that made their bytes and path: memory freed on another
     // thread goes back through the allocator's shared lock, which the frame would then wait on.
     std::vector<Job> spent_;
+    const Job* current_ = nullptr; // the write under way
+    // Files whose last write failed: a failing file is logged once, not on every save, and logged
+    // again when it is written once more. Touched only by the thread that performs the writes.
+    std::unordered_set<std::string> failing_;
     bool busy_ = false, stop_ = false, sleeping_ = false, held_ = false, failed_ = false;
     // A drain is waiting: write at once, without the pause between rounds.
     bool urgent_ = false;

@@ -29,6 +29,7 @@ void AccessibilitySettings::onStart() {
     reducedMotion = s.getInt(kReducedMotionKey, 0) != 0;
     largeText = s.getInt(kLargeTextKey, 0) != 0;
     safePalette = s.getInt(kSafePaletteKey, 0) != 0;
+    ++world().state<Changes>().count;
     showMarks();
 }
 
@@ -36,6 +37,7 @@ void AccessibilitySettings::flip(bool& value, const char* key) {
     value = !value;
     world().settings().setInt(key, value ? 1 : 0);
     world().settings().flush();
+    ++world().state<Changes>().count;
     showMarks();
 }
 
@@ -72,8 +74,16 @@ void AccessibilitySettings::describe(shared::Fields& f) const {
     f.add("safePalette", safePalette);
 }
 
+void StateColouring::onStart() { changes_ = &world().state<AccessibilitySettings::Changes>(); }
+
 void StateColouring::onUpdate() {
-    if (!image) return;
-    engine::Color c = AccessibilitySettings::colour(world(), state);
-    image->color = c.withAlpha(image->color.a);
+    engine::Image* img = image.get();
+    if (!img) return;
+    if (!known_ || seen_ != changes_->count || seenState_ != state) {
+        colour_ = AccessibilitySettings::colour(world(), state);
+        seen_ = changes_->count;
+        seenState_ = state;
+        known_ = true;
+    }
+    img->color = colour_.withAlpha(img->color.a);
 }

@@ -54,6 +54,12 @@ class AccessibilitySettings : public engine::Behaviour {
     // a sixth (titles that are large already stay) and never below the floor.
     static float textSize(float size, bool largeText);
 
+    // Counts the changes of the player's choice in this world (the settings starting, a switch
+    // flipped), so what follows the choice reads it again only when it moves.
+    struct Changes {
+        uint64_t count = 0;
+    };
+
     void onCreated() override;
     void onStart() override;
 
@@ -66,10 +72,19 @@ class AccessibilitySettings : public engine::Behaviour {
 };
 
 // Keeps an image in a state's colour of the chosen palette (a health bar, the dread bar, a buy
-// button), its own opacity kept.
+// button), its own opacity kept. The colour is worked out again only when the state or the
+// player's choice changes; every frame just puts it on the image.
 class StateColouring : public engine::Behaviour {
   public:
     StateColour state = StateColour::Health;
     engine::Ref<engine::Image> image;
+    void onStart() override;
     void onUpdate() override;
+
+  private:
+    const AccessibilitySettings::Changes* changes_ = nullptr;
+    uint64_t seen_ = 0;
+    StateColour seenState_ = StateColour::Health;
+    bool known_ = false;
+    engine::Color colour_{};
 };

@@ -95,6 +95,15 @@ size_t utf8Length(const uint8_t* p, size_t n) {
 bool isValidUtf8(std::span<const uint8_t> b) {
     size_t i = 0;
     while (i < b.size()) {
+        // Names are plain ASCII: eight letters at a time while no byte has its top bit set.
+        if (b.size() - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, b.data() + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (b[i] < 0x80) {
             ++i;
             continue;

@@ -27,8 +27,8 @@ using Decode = std::function<DecodeOutcome(std::span<const uint8_t>)>;
 bool readRecord(engine::Files& files, engine::Log& log, const std::filesystem::path& path, const Decode& decode,
                 bool& missing) {
     missing = false;
-    // A write of this file may still be waiting: what is read is what was last saved.
-    files.drainWrites();
+    // A write of this file still waiting is read from the writer's queue: what is read is what was
+    // last saved, and the frame does not wait for the disk.
     engine::FileRead r = files.readLimited(path, kMaxSaveFileBytes);
     if (r.status == engine::FileRead::Status::Missing) {
         missing = true;
@@ -74,9 +74,10 @@ bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName
         readRecord(files, log, path, decode, missing);
     }
     if (!files.writable(path)) return false;
-    bool durable = durability == Durability::Durable;
-    files.submitWrite(std::move(path), std::move(bytes), durable, log);
-    return durable ? files.drainWrites() : true;
+    // Durable or not, the frame goes on: the writer syncs a durable one when its turn comes, and
+    // quitting waits for the queue.
+    files.submitWrite(std::move(path), std::move(bytes), durability == Durability::Durable, log);
+    return true;
 }
 
 bool loadInto(engine::Files& files, engine::Log& log, std::string_view fileName, const RecordLayout& layout,

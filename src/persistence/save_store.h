@@ -15,9 +15,10 @@
 
 namespace persistence {
 
-// Per-kill saves are handed to the writer and the game goes on; the pause and quit sweeps and
-// purchases ask for durable ones, which wait until every write before them and their own have
-// reached the storage (file, then directory).
+// Every save is handed to the writer and the game goes on. Per-kill saves are fast; the sweeps,
+// purchases, stage entries, freed prisoners and the end of the road ask for durable ones, which the
+// writer syncs to the storage (file, then directory) when their turn comes. No frame waits on the
+// disk: quitting (and the page's end in the browser) waits for the queue.
 enum class Durability { Fast, Durable };
 
 // No save record comes near this size (the largest is about a kilobyte, a long scene name adds a
@@ -29,9 +30,9 @@ std::filesystem::path savePath(const engine::Files& files, std::string_view file
 
 // Hands bytes to the writer to replace the file atomically. The first write of a name this session
 // that was never loaded looks at what is there first, and sets it aside if it is not this game's
-// record. A durable save returns once written, false (logged with the path) when the write failed;
-// a fast one returns true once queued, and a failure is logged when the writer meets it. A name left
-// alone this session is not written (false).
+// record. Returns true once queued; a failure is logged with the path when the writer meets it, and
+// shows in the top bar until a write succeeds (the files' write health). A name left alone this
+// session is not written (false).
 bool saveBytes(engine::Files& files, engine::Log& log, std::string_view fileName,
                const std::vector<uint8_t>& bytes, Durability durability);
 // The same, handing over bytes that are not needed any more (no copy).

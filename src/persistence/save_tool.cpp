@@ -142,16 +142,16 @@ int dump(const std::string& file, std::ostream& out, std::ostream& err) {
     // file is named, not read).
     engine::FileRead f = engine::readFileLimited(file, kMaxSaveFileBytes);
     if (f.status == engine::FileRead::Status::Missing) {
-        err << "save dump: cannot read " << file << ": no such file\n";
+        err << "save dump: cannot read " << escape(file) << ": no such file\n";
         return 2;
     }
     if (!f.ok()) {
-        err << "save dump: " << file << " is not a save file: " << f.reason << "\n";
+        err << "save dump: " << escape(file) << " is not a save file: " << f.reason << "\n";
         return 1;
     }
     ReadResult r = readStream(f.bytes);
     if (!r.ok()) {
-        err << "save dump: " << file << " is unreadable: " << r.error().describe() << "\n";
+        err << "save dump: " << escape(file) << " is unreadable: " << escape(r.error().describe()) << "\n";
         return 1;
     }
     const Object* root = r.rootObject();
@@ -159,37 +159,51 @@ int dump(const std::string& file, std::ostream& out, std::ostream& err) {
         out << "root=" << formatValue(r.root()) << "\n";
         return 0;
     }
-    out << "class=" << root->className() << "\n";
+    out << "class=" << escape(root->className()) << "\n";
     for (size_t i = 0; i < root->size(); ++i)
-        out << root->memberName(i) << "=" << formatValue(root->value(i)) << "\n";
+        out << escape(root->memberName(i)) << "=" << formatValue(root->value(i)) << "\n";
     return 0;
 }
 
-// Holds the data directory's lock for a write, when a game left a lock file there: a game playing
-// on the directory would overwrite (or be torn by) the hand-written file. Directories the game never
-// used get no lock file.
+// Holds the data directory's lock for a write, as a game does (the directory itself, and the lock
+// file where one was left): a game playing on the directory would overwrite (or be torn by) the
+// hand-written file. No lock file is made.
 class DirectoryLock {
   public:
     explicit DirectoryLock(const std::filesystem::path& dir) {
-        fd_ = ::open((dir / engine::DiskFiles::kLockName).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) busy_ = errno == EWOULDBLOCK;
+        dirFd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd_ >= 0 && ::flock(dirFd_, LOCK_EX | LOCK_NB) != 0) busy_ = errno == EWOULDBLOCK;
+        if (busy_ || dirFd_ < 0) return;
+        fileFd_ = ::openat(dirFd_, engine::DiskFiles::kLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fileFd_ >= 0 && ::flock(fileFd_, LOCK_EX | LOCK_NB) != 0) busy_ = errno == EWOULDBLOCK;
     }
     ~DirectoryLock() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fileFd_ >= 0) ::close(fileFd_);
+        if (dirFd_ >= 0) ::close(dirFd_);
     }
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
     bool busy() const { return busy_; }
 
   private:
-    int fd_ = -1;
+    int dirFd_ = -1, fileFd_ = -1;
     bool busy_ = false;
 };
+
+// Standard input, up to the size of the largest save file: nothing a record needs comes near it, and
+// /dev/zero or a runaway pipe is never read to the end.
+std::optional<std::string> readInput(std::istream& in) {
+    std::string text(kMaxSaveFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxSaveFileBytes) return std::nullopt;
+    return text;
+}
 
 int write(const std::string& className, const std::string& file, std::istream& in, std::ostream& err) {
     const SaveFileInfo* info = findSaveFileByClass(className);
     if (!info) {
-        err << "save write: " << className << " is not a save record class\n";
+        err << "save write: " << escape(className) << " is not a save record class\n";
         return 2;
     }
     const auto& members = info->layout.members();
@@ -214,11 +228,19 @@ int write(const std::string& className, const std::string& file, std::istream& i
         }
     }
     std::vector<bool> given(members.size(), false);
+    std::optional<std::string> input = readInput(in);
+    if (!input) {
+        err << "save write: standard input holds more than " << kMaxSaveFileBytes
+            << " bytes, more than any save record takes; nothing is written\n";
+        return 2;
+    }
+    std::istringstream lines(*input);
     std::string line;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    for (int lineNo = 1; std::getline(lines, line); ++lineNo) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
-        auto where = [&] { return "save write: line " + std::to_string(lineNo) + " (" + line + "): "; };
+        // The line is shown escaped: what a file or a pipe holds never steers the terminal.
+        auto where = [&] { return "save write: line " + std::to_string(lineNo) + " (" + escape(line) + "): "; };
         size_t eq = line.find('=');
         if (eq == std::string::npos) {
             err << where() << "expected name=value\n";
@@ -229,39 +251,54 @@ int write(const std::string& className, const std::string& file, std::istream& i
         while (i < members.size() && members[i].name != name)
             ++i;
         if (i == members.size()) {
-            err << where() << className << " has no member " << name << "\n";
+            err << where() << escape(className) << " has no member " << escape(name) << "\n";
             return 2;
         }
         if (given[i]) {
-            err << where() << name << " is given twice\n";
+            err << where() << escape(name) << " is given twice\n";
             return 2;
         }
         auto v = parseFieldValue(members[i].type, std::string_view(line).substr(eq + 1));
         if (!v) {
-            err << where() << "bad " << fieldTypeName(members[i].type) << " value for " << name << "\n";
+            err << where() << "bad " << fieldTypeName(members[i].type) << " value for " << escape(name) << "\n";
             return 2;
         }
         values[i] = std::move(*v);
         given[i] = true;
     }
     auto bytes = info->encode(values);
+    // What the game would set aside is never written: the record is read back as the game reads it.
+    if (bytes.size() > kMaxSaveFileBytes) {
+        err << "save write: the record takes " << bytes.size() << " bytes, over the " << kMaxSaveFileBytes
+            << " a save file may hold; the game would set it aside, so nothing is written\n";
+        return 2;
+    }
+    {
+        std::vector<FieldValue> back;
+        DecodeOutcome o = info->decode(bytes, back);
+        if (!o.ok()) {
+            err << "save write: the game could not read this record (" << escape(o.error.describe())
+                << ") and would set it aside, so nothing is written\n";
+            return 2;
+        }
+    }
     std::filesystem::path path(file);
     std::filesystem::path dir = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
-        err << "save write: there is no directory " << dir.string() << " (none is created)\n";
+        err << "save write: there is no directory " << escape(dir.string()) << " (none is created)\n";
         return 2;
     }
     DirectoryLock lock(dir);
     if (lock.busy()) {
-        err << "save write: a game is playing with " << dir.string() << "; quit it first\n";
+        err << "save write: a game is playing with " << escape(dir.string()) << "; quit it first\n";
         return 1;
     }
     engine::DiskFiles disk(dir, false);
     engine::Files& files = disk;
     engine::WriteResult r = files.writeAtomic(path, bytes, true);
     if (!r.ok) {
-        err << "save write: " << r.error << "\n";
+        err << "save write: " << escape(r.error) << "\n";
         return 2;
     }
     return 0;
@@ -284,7 +321,7 @@ std::optional<uint64_t> asideNumber(std::string_view name, std::string_view of) 
 int check(const std::string& dir, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
-        err << "save check: " << dir << (std::filesystem::exists(dir, ec) ? " is not a directory" : " does not exist")
+        err << "save check: " << escape(dir) << (std::filesystem::exists(dir, ec) ? " is not a directory" : " does not exist")
             << "\n";
         return 2;
     }
@@ -322,7 +359,7 @@ int check(const std::string& dir, std::ostream& out, std::ostream& err) {
             if (auto n = asideNumber(name, owners[i])) aside.push_back({{i, *n}, name});
     }
     std::sort(aside.begin(), aside.end());
-    for (const auto& [order, name] : aside) out << "/" << name << ": set aside, not read by the game\n";
+    for (const auto& [order, name] : aside) out << "/" << escape(name) << ": set aside, not read by the game\n";
     return rc;
 }
 

@@ -30,6 +30,7 @@ void toFront(engine::GameObject& o) {
 PanelStack::Entry& PanelStack::make(engine::GameObject& panel) {
     Entry e;
     e.panel = &panel;
+    synced_ = {};
     // The backdrop lies over the whole canvas, beside the panel, and fades in under it when it opens.
     engine::GameObject* parent = panel.parent();
     auto& backdrop =
@@ -60,7 +61,7 @@ void PanelStack::addPage(engine::GameObject& page, engine::GameObject& owner) {
 bool PanelStack::isOpen(size_t i) const {
     const Entry& e = entries_[i];
     if (!e.panel || !e.panel->activeInHierarchy()) return false;
-    if (e.motion) return e.motion->state() == kOpenedState;
+    if (e.motion) return e.motion->state() == std::string_view{kOpenedState}; // lengths first, then letters
     return e.owner >= 0 && isOpen(static_cast<size_t>(e.owner));
 }
 
@@ -136,7 +137,10 @@ std::vector<engine::GameObject*> PanelStack::all() const {
 }
 
 void PanelStack::onUpdate() {
+    if (world().changes() == synced_) return;
     sync();
+    // What the stack's own triggers moved opens and closes nothing.
+    synced_ = world().changes();
 }
 
 } // namespace scenes::ui

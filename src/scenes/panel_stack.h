@@ -13,6 +13,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "engine/world.h"
 
 namespace scenes::ui {
 
@@ -55,6 +56,9 @@ class PanelStack : public engine::Behaviour {
     Entry& make(engine::GameObject& panel);
 
     std::vector<Entry> entries_;
+    // The world's changes when the stack last fell in line: a panel opens or closes only by an
+    // object's activity or an animator's state, so a frame with neither has nothing to look at.
+    engine::World::Changes synced_{};
     // Each canvas that holds a panel, with the order it was built with.
     struct CanvasOrder {
         engine::Ref<engine::Canvas> canvas;

@@ -18,8 +18,6 @@
 
 #include "support/game_process.h"
 
-extern char** environ;
-
 namespace {
 
 struct Ran {
@@ -79,46 +77,8 @@ std::string readText(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The game started in the background, its output going to a file.
-struct Background {
-    pid_t pid = -1;
-    fs::path out;
-    Background(const std::vector<std::string>& args, fs::path output) : out(std::move(output)) {
-        std::vector<std::string> argv{RELIC_BINARY};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> cargs;
-        for (auto& a : argv) cargs.push_back(a.data());
-        cargs.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        ::posix_spawn(&pid, RELIC_BINARY, &actions, nullptr, cargs.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    // The exit status, or 1000 + the signal that killed it.
-    int wait() {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    }
-    ~Background() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            wait();
-        }
-    }
-};
-
-// Waits (up to half a minute) until the condition holds.
-bool eventually(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-}
+using support::Background;
+using support::eventually;
 
 // Into the first stage of the road, then on and on until stopped.
 const char* kToTheRoad = "18 press OpenLeaderSelection\n19 press Mob1Selection\n20 press PlayGame\n";

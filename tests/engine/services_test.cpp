@@ -66,27 +66,85 @@ TEST(Settings, EveryDamagedFileIsKeptUnderItsOwnName) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(Files, OneGameHoldsADirectoryAndClearsTheTemporaryFilesOfAKilledOne) {
+TEST(Files, OneGameHoldsADirectoryAndClearsOnlyItsOwnTemporaryFiles) {
     auto dir = enginetest::freshDir("claim");
-    for (const char* name : {"SaveVX.dat.relic-tmp-abc123", "SaveVX.dat.tmp", "settings.txt.tmp", "notes.tmp"})
-        std::ofstream(dir / name) << "x";
+    // A killed game's leftovers go; names that only look like them are a player's and stay.
+    const std::vector<std::string> ours = {"SaveVX.dat.relic-tmp-abc12345", "SaveMob3NewDmg.dat.relic-tmp-0000zzzz",
+                                           "settings.txt.relic-tmp-k2j4l6m8"};
+    const std::vector<std::string> foreign = {"holiday.relic-tmp-photos.txt", "SaveVX.dat.relic-tmp-abc123",
+                                              "SaveVX.dat.relic-tmp-ABCDEFGH", "notes.dat.relic-tmp-abc12345",
+                                              "SaveVX.dat.tmp", "settings.txt.tmp", "Save.dat.relic-tmp-abc12345"};
+    for (const auto& name : ours) std::ofstream(dir / name) << "x";
+    for (const auto& name : foreign) std::ofstream(dir / name) << "x";
+    // A link with the game's pattern is taken away, never what it points at.
+    std::ofstream(dir / "target.txt") << "kept";
+    std::filesystem::create_symlink(dir / "target.txt", dir / "SaveVX.dat.relic-tmp-linklink");
     DiskFiles first(dir);
     std::string message;
     ASSERT_EQ(first.claim(message), DiskFiles::Claim::Held) << message;
-    EXPECT_FALSE(std::filesystem::exists(dir / "SaveVX.dat.relic-tmp-abc123"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "SaveVX.dat.tmp"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "settings.txt.tmp"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "notes.tmp")) << "not a file of the game's";
+    for (const auto& name : ours) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    for (const auto& name : foreign) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name << " is not the game's";
+    EXPECT_TRUE(std::filesystem::exists(dir / "target.txt"));
     {
         DiskFiles second(dir);
         EXPECT_EQ(second.claim(message), DiskFiles::Claim::Busy);
         EXPECT_NE(message.find("another copy of the game is already playing"), std::string::npos) << message;
     }
-    ASSERT_TRUE(first.writeAtomic(dir / "SaveVX.dat", std::vector<uint8_t>(3, 1)).ok);
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"SaveVX.dat", "notes.tmp", "relic-road.lock"}));
+    // The lock file gone: the directory itself is still held.
+    std::filesystem::remove(dir / DiskFiles::kLockName);
+    {
+        DiskFiles second(dir);
+        EXPECT_EQ(second.claim(message), DiskFiles::Claim::Busy) << message;
+    }
+    Log log;
+    EXPECT_TRUE(first.confirmClaim(log));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / DiskFiles::kLockName)) << "taken again before a sweep";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Files, ADirectoryMovedFromUnderTheGameIsNoLongerWritten) {
+    auto dir = enginetest::freshDir("moved");
+    DiskFiles files(dir);
+    std::string message;
+    ASSERT_EQ(files.claim(message), DiskFiles::Claim::Held) << message;
+    auto away = dir;
+    away += "-away";
+    std::filesystem::rename(dir, away);
+    std::filesystem::create_directories(dir);
+    Log log;
+    EXPECT_FALSE(files.confirmClaim(log));
+    EXPECT_TRUE(log.contains("is no longer the one this game locked")) << log.entries().back().text;
+    files.submitWrite((dir / "SaveVX.dat").string(), {1, 2, 3}, true, log);
+    files.drainWrites();
+    EXPECT_FALSE(std::filesystem::exists(dir / "SaveVX.dat")) << "another game may hold the new one";
+    EXPECT_TRUE(files.writeHealth().state().failing);
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(away);
+}
+
+TEST(Files, WriteHealthShowsAFailureUntilAWriteSucceeds) {
+    auto dir = enginetest::freshDir("health");
+    Log log;
+    DiskFiles files(dir);
+    std::filesystem::remove_all(dir);
+    files.submitWrite((dir / "SaveVX.dat").string(), {1}, false, log);
+    files.submitWrite((dir / "SaveVXKillCount.dat").string(), {1}, false, log);
+    EXPECT_FALSE(files.drainWrites());
+    auto s = files.writeHealth().state();
+    EXPECT_TRUE(s.failing);
+    EXPECT_EQ(s.reason, "the data folder is gone");
+    // Each failing file is logged once, with its path, however often it is saved.
+    files.submitWrite((dir / "SaveVX.dat").string(), {2}, false, log);
+    files.drainWrites();
+    EXPECT_EQ(log.count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.contains("Save file not written to " + (dir / "SaveVX.dat").string() + ": "));
+    std::filesystem::create_directories(dir);
+    files.submitWrite((dir / "SaveVX.dat").string(), {3}, false, log);
+    EXPECT_TRUE(files.drainWrites());
+    s = files.writeHealth().state();
+    EXPECT_FALSE(s.failing) << "the notice goes once a write succeeds";
+    EXPECT_TRUE(s.everFailed) << "the run still ends as a failure";
+    EXPECT_TRUE(log.contains("Save file written again to " + (dir / "SaveVX.dat").string()));
     std::filesystem::remove_all(dir);
 }
 
@@ -97,7 +155,8 @@ TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     ASSERT_TRUE(files.writeAtomic(path, std::vector<uint8_t>(100, 1)).ok);
     ASSERT_TRUE(files.writeAtomic(path, std::vector<uint8_t>(3, 2), true).ok);
     EXPECT_EQ(*files.read(path), std::vector<uint8_t>(3, 2));
-    EXPECT_FALSE(files.exists(dir / "SaveVX.dat.tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename(), "SaveVX.dat") << "no temporary file is left";
     auto bad = files.writeAtomic(dir / "no-such-dir" / "x.dat", std::vector<uint8_t>(1, 0));
     EXPECT_FALSE(bad.ok);
     EXPECT_NE(bad.error.find("no-such-dir"), std::string::npos);
@@ -132,4 +191,29 @@ TEST(Urls, OnlyWebAddressesAreOpened) {
     EXPECT_FALSE(urls.open("https://example.org/$(reboot) x"));
     EXPECT_FALSE(urls.open("-https://x"));
     EXPECT_EQ(urls.opened.size(), 1u);
+}
+
+TEST(Paths, TheDataDirectoryFollowsAnAbsoluteXdgDataHomeOnly) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    std::string keep = oldXdg ? oldXdg : "";
+    ::setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/home/player", 1);
+    const std::filesystem::path home = std::getenv("HOME");
+    ::setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(defaultDataDir(), std::filesystem::path("/srv/data/relic-road"));
+    // The XDG rule: a relative value is ignored, as if unset.
+    ::setenv("XDG_DATA_HOME", "data", 1);
+    EXPECT_EQ(defaultDataDir(), home / ".local/share/relic-road");
+    if (oldXdg) ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Log, PrintedTextShowsControlCharactersEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text, é and ✓", "plain text, é and ✓"},
+        {"\x1b]0;owned\x07title", "\\x1b]0;owned\\x07title"},
+        {"line\nbreak\r\t", "line\\x0abreak\\x0d\\x09"},
+        {"del\x7f", "del\\x7f"},
+        {"csi\xc2\x9b" "2J", "csi\\x9b2J"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(printable(in), out);
 }

@@ -7,7 +7,7 @@
 //   mono RelicRoad.exe bench     time serializing SaveData and SaveWeapon to memory
 //   mono RelicRoad.exe side-by-side DIR ROUNDS
 //                                for bench/side-by-side: reads the records from DIR/ours/*.dat (our
-//                                files), writes them as a game would to DIR/dotnet/ (under the
+//                                files, one of each record class), writes them as a game would to DIR/dotnet/ (under the
 //                                library name of a game's assembly), and prints one line a figure
 //                                and round: "encode|decode-ours|decode-dotnet CLASS NANOSECONDS"
 //
@@ -395,7 +395,10 @@ public static class RelicRoadPeer {
         var binder = new RelicRoadBinder();
         // A game's own assembly, as the files of a shipped game name it.
         var gameBinder = new RelicRoadBinder("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
-        var files = new[] { "SaveVX.dat", "SaveVXWeapons.dat" };
+        // Every record class, one file each.
+        var files = Directory.GetFiles(Path.Combine(dir, "ours"), "*.dat");
+        Array.Sort(files, StringComparer.Ordinal);
+        for (int f = 0; f < files.Length; ++f) files[f] = Path.GetFileName(files[f]);
         Directory.CreateDirectory(Path.Combine(dir, "dotnet"));
         var ours = new byte[files.Length][];
         var dotnet = new byte[files.Length][];

@@ -48,8 +48,9 @@ class RecordingFiles : public engine::DiskFiles {
 class SaveStore : public ::testing::Test {
   protected:
     TempDir dir;
-    RecordingFiles files{dir.path()};
+    // The log outlives the files: their writer may still log while it finishes.
     engine::Log log;
+    RecordingFiles files{dir.path()};
 };
 
 TEST_F(SaveStore, AMissingFileLogsItsPathAndCreatesNothing) {
@@ -81,6 +82,7 @@ TEST_F(SaveStore, ASaveIsReadBackAndASecondSaveReplacesIt) {
     EXPECT_EQ(back->goldScore, 0);
     EXPECT_EQ(back->currentRelic, 3.0);
     EXPECT_TRUE(back->instagramRewardCollected);
+    ASSERT_TRUE(files.drainWrites());
     EXPECT_EQ(readFile(dir.file("/SaveVX.dat")), encodeRecord(second)) << "nothing appended";
     EXPECT_EQ(files.durables, (std::vector<bool>{false, true}));
     EXPECT_TRUE(log.entries().empty());
@@ -138,7 +140,8 @@ TEST_F(SaveStore, ASecondBadFileDoesNotReplaceTheFirstOneSetAside) {
 TEST_F(SaveStore, ASaveThatCannotWriteLogsThePathAndTheReason) {
     // The data directory vanished under the game: the write fails, and the game goes on.
     std::filesystem::remove_all(dir.path());
-    EXPECT_FALSE(saveRecord(files, log, SaveLeaders{}, Durability::Durable));
+    EXPECT_TRUE(saveRecord(files, log, SaveLeaders{}, Durability::Durable)) << "handed over, the frame goes on";
+    EXPECT_FALSE(files.drainWrites());
     ASSERT_EQ(log.count(engine::LogLevel::Error), 1u);
     const std::string& text = log.entries()[0].text;
     EXPECT_EQ(text.rfind("Save file not written to " + dir.file("/SaveVXLeader.dat") + ": ", 0), 0u) << text;
@@ -153,6 +156,7 @@ TEST_F(SaveStore, VendorFilesAreIndependent) {
     EXPECT_TRUE(loadRecord<SaveRescuedVendors2>(files, log)->prisoner2Saved);
     EXPECT_FALSE(loadRecord<SaveRescuedVendors>(files, log));
     EXPECT_FALSE(loadRecord<SaveRescuedVendors3>(files, log));
+    ASSERT_TRUE(files.drainWrites());
     EXPECT_EQ(filesIn(dir.path()), 1u);
 }
 
@@ -233,6 +237,7 @@ TEST_F(SaveStore, DamagedInputsAreSetAsideOrLeftAloneAndNothingLoadsFromThem) {
         EXPECT_TRUE(f.present(p + ".unreadable"));
         // The name is free again: the game's next save goes in, and the copy stays.
         EXPECT_TRUE(saveRecord(f, log, earned, Durability::Durable));
+        ASSERT_TRUE(f.drainWrites());
         EXPECT_EQ(readFile(p), good);
         EXPECT_TRUE(f.present(p + ".unreadable"));
     }
@@ -276,6 +281,7 @@ TEST_F(SaveStore, TheFirstWriteOfANameNeverLoadedKeepsWhatWasThere) {
     SaveKillCount kills;
     kills.tapScore = 7;
     EXPECT_TRUE(saveRecord(files, log, kills, Durability::Durable));
+    ASSERT_TRUE(files.drainWrites());
     EXPECT_EQ(readFile(path), encodeRecord(kills));
     EXPECT_EQ(readFile(path + ".unreadable"), foreign);
     EXPECT_TRUE(log.contains("moved aside to " + path + ".unreadable"));
@@ -317,20 +323,26 @@ TEST_F(SaveStore, TheWritesOfOneFileCoalesceAndTheLastOneWins) {
     EXPECT_EQ(files.durables, (std::vector<bool>{false, false}));
 }
 
-TEST_F(SaveStore, ADurableSaveWaitsForEveryWriteBeforeIt) {
+// No frame waits on the disk: a durable save (a purchase, a stage entered) is queued like any other
+// and synced when its turn comes; a read in the meantime sees it, and quitting waits for it.
+TEST_F(SaveStore, ADurableSaveWaitsForNothingAndIsReadBackBeforeItIsWritten) {
     if (!engine::WriteQueue::kThreaded) GTEST_SKIP() << "saves are written at once in this build";
     EXPECT_FALSE(loadRecord<SaveData>(files, log));
     EXPECT_FALSE(loadRecord<SaveKillCount>(files, log));
     files.writer().hold(true);
     ASSERT_TRUE(saveRecord(files, log, SaveKillCount{}));
+    SaveData d;
+    d.goldScore = 3;
+    EXPECT_TRUE(saveRecord(files, log, d, Durability::Durable)) << "returned with the writer held";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("/SaveVX.dat")));
+    auto back = loadRecord<SaveData>(files, log);
+    ASSERT_TRUE(back) << "the queued bytes are what was last saved";
+    EXPECT_EQ(back->goldScore, 3);
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         files.writer().hold(false);
     });
-    SaveData d;
-    d.goldScore = 3;
-    EXPECT_TRUE(saveRecord(files, log, d, Durability::Durable));
-    // Returned only once both files were on disk.
+    EXPECT_TRUE(files.drainWrites()) << "quitting waits for both";
     EXPECT_TRUE(std::filesystem::exists(dir.file("/SaveVXKillCount.dat")));
     EXPECT_EQ(readFile(dir.file("/SaveVX.dat")), encodeRecord(d));
     release.join();

@@ -104,6 +104,10 @@ TEST(SaveTool, BadInputNamesTheLineExitsWithTwoAndWritesNothing) {
         {"SaveData", "just text\n", "line 1 (just text): expected name=value"},
         {"SaveScene", "sceneName=bad\\q\n", "bad String value"},
         {"SaveGold", "", "SaveGold is not a save record class"},
+        // What the input holds is shown escaped: it never steers the terminal.
+        {"SaveData", "\x1b]0;owned\x07=1\n", "line 1 (\\x1b]0;owned\\x07=1): SaveData has no member \\x1b]0;owned\\x07"},
+        // What the game would set aside is refused: it reads the record back as the game does.
+        {"SaveScene", "sceneName=\\xff\\xfeTown\n", "the game could not read this record"},
     };
     TempDir dir;
     const std::string file = dir.file("/out.dat");
@@ -121,6 +125,7 @@ TEST(SaveTool, CheckReportsEveryFileOfTheGame) {
     engine::Log log;
     ASSERT_TRUE(saveRecord(files, log, SaveData{}));
     ASSERT_TRUE(saveRecord(files, log, SaveWeapon{}));
+    ASSERT_TRUE(files.drainWrites());
     ToolRun ok = tool({"save", "check", dir.path().string()});
     EXPECT_EQ(ok.code, 0);
     EXPECT_NE(ok.out.find("/SaveVX.dat: ok (SaveData)\n"), std::string::npos) << ok.out;
@@ -182,6 +187,15 @@ TEST(SaveTool, DumpNamesWhatIsNotASaveFile) {
         EXPECT_EQ(r.code, 1) << c.path;
         EXPECT_EQ(r.err, "save dump: " + c.path + " is not a save file: " + c.message + "\n");
     }
+}
+
+TEST(SaveTool, StandardInputIsReadNoFurtherThanASaveCanBe) {
+    TempDir dir;
+    const std::string file = dir.file("/SaveVXScene.dat");
+    ToolRun r = tool({"save", "write", "SaveScene", file}, "sceneName=" + std::string(kMaxSaveFileBytes, 'a') + "\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("standard input holds more than 65536 bytes"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(SaveTool, WriteCreatesNoDirectoryAndWaitsForNoGame) {

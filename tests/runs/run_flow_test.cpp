@@ -244,6 +244,7 @@ TEST_F(RunFlow, TheResumePointOfAnInterruptedRunSurvivesAVisitToTheTown) {
         ASSERT_TRUE(g.until("FartherDowntheRoad", 2));
         g.run.frames(2);
         EXPECT_EQ(g.the<StageManager>().stageNum, 2);
+        g.world.files().drainWrites();
         std::filesystem::remove_all(d);
     }
 }

@@ -2,17 +2,26 @@
 // its arguments, the files it leaves read back, and one field picked out of its state dump.
 #pragma once
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
+
+extern char** environ;
 
 namespace support {
 
@@ -74,6 +83,50 @@ inline std::string dumped(const std::string& dump, const std::string& manager, c
     if (f == std::string::npos || f > end) return "(no " + field + ")";
     f += field.size() + 4;
     return dump.substr(f, dump.find_first_of(",\n", f) - f);
+}
+
+// The game started in the background, its output (both streams) going to a file; killed at the end
+// of the test when it still runs.
+struct Background {
+    pid_t pid = -1;
+    std::filesystem::path out;
+    Background(const std::vector<std::string>& args, std::filesystem::path output) : out(std::move(output)) {
+        std::vector<std::string> argv{RELIC_BINARY};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargs;
+        for (auto& a : argv) cargs.push_back(a.data());
+        cargs.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        ::posix_spawn(&pid, RELIC_BINARY, &actions, nullptr, cargs.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+    // The exit status, or 1000 + the signal that killed it.
+    int wait() {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    }
+    ~Background() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            wait();
+        }
+    }
+};
+
+// Waits (up to half a minute) until the condition holds.
+inline bool eventually(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
 }
 
 } // namespace support

@@ -20,6 +20,8 @@ void SaveLoadManager::LoadSweep() {
 }
 
 void SaveLoadManager::SaveSweep() {
+    // The directory may have been taken from under the game since it started: then nothing is written.
+    if (!world().files().confirmClaim(world().log())) return;
     for (const savegame::SweepStep* s : savegame::saveSweep())
         if (s->built()) s->save(world());
 }

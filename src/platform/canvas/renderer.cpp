@@ -134,6 +134,7 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
                      static_cast<float>(h));
         c.image.w = c.w;
         c.image.h = c.h;
+        c.image.id = newPictureId();
         c.image.px.resize(raster.pixels().size());
         std::transform(raster.pixels().begin(), raster.pixels().end(), c.image.px.begin(), fromStraightArgb);
         c.bands = raster.bands();
@@ -201,6 +202,7 @@ const std::string& Renderer::artNow(const GameObject& o, const std::string& art,
 
 void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer) {
     out_ = &out;
+    out.beginFrame();
     box_ = box;
     camera_ = world.camera();
     pointer_ = pointer;
@@ -240,6 +242,7 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
     for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
 
     out.resetClip();
+    out.endFrame(onlyWhatChanged_);
     out_ = nullptr;
     text_.endFrame();
     trimPictures();

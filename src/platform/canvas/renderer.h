@@ -53,6 +53,10 @@ class Renderer {
     void draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer = {});
 
     TextCache& text() { return text_; }
+    // Paints only what changed since the last frame drawn on the same surface (the front ends,
+    // whose frames nobody else paints on); off, every frame is painted whole. Either way nothing
+    // is painted under what covers it, and the pixels come out the same.
+    void paintOnlyWhatChanged(bool on) { onlyWhatChanged_ = on; }
 
     // Every label drawn in the last frame, when asked for (the tests measure them): its text, the
     // pixel size it was drawn at and the box of its letters on the output.
@@ -113,6 +117,7 @@ class Renderer {
     bool largeText_ = false;
     bool reducedMotion_ = false;
     bool recordText_ = false;
+    bool onlyWhatChanged_ = false;
     std::vector<DrawnText> drawn_;
     std::string variant_;
     const engine::GameObject* hoveredObject_ = nullptr;

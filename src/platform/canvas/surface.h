@@ -29,17 +29,24 @@ uint32_t premultiplied(engine::Color c, float alpha = 1.0f);
 // A straight 0xAARRGGBB pixel (the shape painter's) as a premultiplied surface pixel.
 uint32_t fromStraightArgb(uint32_t argb);
 
-// A picture ready to copy: premultiplied pixels, row by row.
+// A picture ready to copy: premultiplied pixels, row by row. `id` names these very pixels for as
+// long as they are kept (0: unnamed), so a frame that copies the same picture to the same place
+// is known to draw what the last one drew.
 struct Image {
     int w = 0, h = 0;
     std::vector<uint32_t> px;
+    uint64_t id = 0;
 };
 
-// Coverage only (glyphs): one byte a pixel, row by row, drawn in any colour.
+// Coverage only (glyphs): one byte a pixel, row by row, drawn in any colour; `id` as an image's.
 struct Mask {
     int w = 0, h = 0;
     std::vector<uint8_t> a;
+    uint64_t id = 0;
 };
+
+// A new name for a picture or mask just made, never given before in this process.
+uint64_t newPictureId();
 
 class Surface {
   public:
@@ -71,11 +78,57 @@ class Surface {
     // The mask in one premultiplied colour, its top-left corner at (x, y).
     void blitMask(const Mask& m, int x, int y, uint32_t colour);
 
+    // ---- painting only what changed ----
+    // Between beginFrame() and endFrame() the drawing calls above are kept, not painted. endFrame()
+    // then paints them band by band, each band from the last call that covers it with opaque
+    // pixels; with `onlyChanged`, only the tiles where they differ from the last frame kept on
+    // this surface (everything the first time, after a resize and after forget()). Every pixel
+    // comes out as painting every call would make it. The pictures and masks the calls name must
+    // live until endFrame().
+    void beginFrame();
+    void endFrame(bool onlyChanged);
+    // The pixels were changed by someone else: the next frame is painted whole.
+    void forget() { known_ = false; }
+    // The places endFrame() painted, and how many pixels they hold.
+    const std::vector<PixelRect>& painted() const { return painted_; }
+    size_t paintedPixels() const;
+
   private:
+    struct Command {
+        enum class Kind : uint8_t { Rect, Polygon, Ring, Blit, BlitMask };
+        Command() = default;
+        Command(Kind k, const PixelRect& b, int atX = 0, int atY = 0) : kind(k), bounds(b), x(atX), y(atY) {}
+        Kind kind = Kind::Rect;
+        PixelRect clip{}, bounds{}; // the clip it was drawn under; what it may touch inside it
+        uint64_t hash = 0;
+        bool covers = false; // every pixel of `bounds` comes out opaque whatever lay under it
+        FRect rect{};
+        engine::Color colour{};
+        float alpha = 1.0f;
+        uint32_t first = 0, count = 0; // a polygon's corners in points_
+        float cx = 0, cy = 0, outer = 0, inner = 0;
+        const Image* image = nullptr;
+        const Mask* mask = nullptr;
+        int x = 0, y = 0, srcY0 = 0, srcY1 = 0;
+        bool opaque = false;
+        uint8_t alpha8 = 255;
+        uint32_t premul = 0;
+    };
+    bool keep(Command c);
+    void run(const Command& c, const PixelRect& area);
+
     int w_ = 0, h_ = 0;
     std::vector<uint32_t> px_;
     PixelRect clip_;
     std::vector<float> cover_;
+
+    bool recording_ = false;
+    bool known_ = false; // the pixels hold the last frame kept, and tiles_ its tiles
+    uint64_t frames_ = 0;
+    std::vector<Command> commands_;
+    std::vector<engine::Vec2> points_;
+    std::vector<uint64_t> tiles_, lastTiles_;
+    std::vector<PixelRect> painted_;
 };
 
 } // namespace platform::canvas

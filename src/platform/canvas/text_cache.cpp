@@ -148,6 +148,9 @@ const TextCache::Block* TextCache::layout(const std::string& text, int pixels, b
             if (marked.marked()) tint(l, line, marked, cursor, measure);
         }
         b.width = std::max(b.width, l.width);
+        l.mask.id = newPictureId();
+        l.outline.id = newPictureId();
+        for (Line::Tint& t : l.tints) t.mask.id = newPictureId();
         b.lines.push_back(std::move(l));
     }
     b.height = b.lineSkip * static_cast<int>(b.lines.size());

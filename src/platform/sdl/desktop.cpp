@@ -35,9 +35,9 @@ int runDesktop(const DesktopRun& run, const ScreenshotDriver& driver, const std:
     auto app = DesktopApp::create(config, error, &busy);
     if (!app) {
         if (busy)
-            std::fprintf(stderr, "relic-road: %s\n", error.c_str());
+            std::fprintf(stderr, "relic-road: %s\n", engine::printable(error).c_str());
         else
-            std::fprintf(stderr, "relic-road: no window (%s)\n", error.c_str());
+            std::fprintf(stderr, "relic-road: no window (%s)\n", engine::printable(error).c_str());
         return 1;
     }
     // One frame, and the stop check after it.
@@ -59,7 +59,17 @@ int runDesktop(const DesktopRun& run, const ScreenshotDriver& driver, const std:
         app->world().capture().capture(*run.screenshot);
         app->render();
         bool ok = !app->capture().written.empty();
-        if (!app->quitting()) app->world().notifyQuit();
+        if (!ok)
+            std::fprintf(stderr, "relic-road: the screenshot %s was not written (the log above says why)\n",
+                         engine::printable(run.screenshot->string()).c_str());
+        if (!app->quitting()) app->quit();
+        // The quit sweep's writes reach the disk before the run is judged: a run whose saves failed
+        // fails too.
+        app->world().files().drainWrites();
+        if (std::string note = engine::unsavedProgressNote(app->world().files()); !note.empty()) {
+            std::fprintf(stderr, "relic-road: %s\n", engine::printable(note).c_str());
+            ok = false;
+        }
         return ok ? 0 : 1;
     }
 

@@ -3,19 +3,40 @@
 #include <SDL_image.h>
 
 #include <cctype>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform::sdl {
 
+namespace {
+// A scene's pictures are a few megabytes each, painted and dropped as the road moves on and panels
+// open: each gets a mapping of its own, returned whole when it goes. Left to itself, glibc raises
+// that threshold after the first large block is freed and serves later pictures from the heap,
+// which it cannot give back while small blocks sit above them (ten minutes of play then held
+// 125 MB instead of 84 MB).
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
+}
+} // namespace
+
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std::string& error, bool* busy) {
+    keepLargeBlocksMapped();
     std::unique_ptr<DesktopApp> app(new DesktopApp());
     app->followFocus_ = config.followFocus;
     // The data directory's lock comes first: a second game says so before any window opens.
     auto files = std::make_unique<engine::DiskFiles>(config.dataDir);
     std::string lockNote;
-    if (config.claimDataDir && files->claim(lockNote) == engine::DiskFiles::Claim::Busy) {
-        error = lockNote;
-        if (busy) *busy = true;
-        return nullptr;
+    if (config.claimDataDir) {
+        auto claim = files->claim(lockNote);
+        if (claim == engine::DiskFiles::Claim::Busy || claim == engine::DiskFiles::Claim::Refused) {
+            error = lockNote;
+            if (busy) *busy = true;
+            return nullptr;
+        }
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the video system did not start: ") + SDL_GetError();
@@ -25,6 +46,10 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     // With the software renderer, presenting through an OpenGL texture only adds a copy (and on
     // machines without a GPU, a slow one); the window system's own framebuffer is quicker.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The frame is painted by our own painter, so the window needs no more than one copy of it:
+    // SDL's software renderer (an OpenGL context alone held some 90 MB more of the driver's).
+    // SDL_RENDER_DRIVER still chooses another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     app->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
@@ -69,6 +94,8 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     log.info(std::string("Window ") + std::to_string(config.width) + "x" + std::to_string(config.height) + " with the " +
              (info.name ? info.name : "unknown") + " renderer on " + SDL_GetCurrentVideoDriver());
     app->renderer_ = std::make_unique<Renderer>(log);
+    // Nothing but the renderer paints on the window's frame, so each frame paints only what moved.
+    app->renderer_->paintOnlyWhatChanged(true);
     app->audio_ = std::make_unique<AudioPlayer>(app->world_->audio(), log, config.mute);
     app->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     app->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -142,14 +169,21 @@ void DesktopApp::present() {
         SDL_DestroyTexture(screen_);
         screen_ = nullptr;
     }
+    bool whole = false; // a new texture takes the whole frame, a kept one what was painted
     if (!screen_ && w > 0 && h > 0) {
+        whole = true;
         screen_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         screenW_ = w;
         screenH_ = h;
         if (screen_) SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
     }
     if (screen_) {
-        SDL_UpdateTexture(screen_, nullptr, surface_.data(), w * 4);
+        if (whole) SDL_UpdateTexture(screen_, nullptr, surface_.data(), w * 4);
+        else
+            for (const canvas::PixelRect& r : surface_.painted()) {
+                const SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+                SDL_UpdateTexture(screen_, &area, surface_.data() + static_cast<size_t>(r.y0) * static_cast<size_t>(w) + r.x0, w * 4);
+            }
         SDL_RenderCopy(sdlRenderer_, screen_, nullptr, nullptr);
     }
     SDL_RenderPresent(sdlRenderer_);

@@ -2,7 +2,9 @@
 // drawn, and outside addresses opened in the user's browser.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <sys/types.h>
@@ -30,6 +32,10 @@ class PngCapture : public engine::ScreenCapture {
 // Writes the pixels of `area` to a PNG file; false (and a log entry) on failure.
 bool savePng(const canvas::Surface& frame, const canvas::PixelRect& area, const std::filesystem::path& file,
              engine::Log& log);
+
+// Writes `bytes` to `file` and checks they all arrived (written, synced, the size, closed); "" when
+// they did, else the reason.
+std::string writeWhole(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 
 // Opens http and https addresses with xdg-open, the address passed as its own argument (no shell).
 class BrowserUrlOpener : public engine::UrlOpener {

@@ -54,6 +54,8 @@ WebApp::WebApp(const WebConfig& config) {
     p.seed = config.seed;
     world_ = std::make_unique<engine::World>(std::move(p));
     renderer_ = std::make_unique<canvas::Renderer>(log, config.fontDir);
+    // Nothing but the renderer paints on the page's frame, so each frame paints only what moved.
+    renderer_->paintOnlyWhatChanged(true);
     audio_ = std::make_unique<WebAudio>(world_->audio(), log);
     scenes::registerGameScenesWith(*world_, {.developer = config.developer});
     world_->loadScene(scenes::kStartScene);

@@ -21,6 +21,7 @@
 #include "meta/mix_levels.h"
 #include "meta/rating_manager.h"
 #include "persistence/game/save_load_manager.h"
+#include "persistence/game/save_notice.h"
 #include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
@@ -141,6 +142,17 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     Hud& h = m.hud;
     auto& bar = scenes::ui::box(w, hud, "TopBar", layout::kTopBar.pos, layout::kTopBar.size, kTopBarShade);
     bar.get<engine::Image>()->raycastTarget = false;
+    // A quiet line along the bar's lower edge while progress is not being saved; taps go through it.
+    {
+        const Vec2 at{layout::kTopBar.pos.x, layout::kTopBar.pos.y + layout::kTopBar.size.y / 2 + 12};
+        auto& strip = scenes::ui::box(w, hud, "SaveNotice", at, {layout::kTopBar.size.x, 24}, kPill);
+        strip.get<engine::Image>()->raycastTarget = false;
+        SaveNotice& notice = hud.add<SaveNotice>(); // on the display, which is never put away
+        notice.strip = &strip;
+        notice.text = &scenes::ui::label(w, strip, "Text", "", at, {layout::kTopBar.size.x - 24, 24}, 22,
+                                         Color::rgb(255, 214, 150));
+        strip.setActive(false);
+    }
     h.gold = amount(w, hud, "Gold", "gold", layout::kBalances[0]);
     h.essence = amount(w, hud, "Essence", "essence", layout::kBalances[1]);
     h.relic = amount(w, hud, "Relics", "chest", layout::kBalances[2]);

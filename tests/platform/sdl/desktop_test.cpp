@@ -61,6 +61,33 @@ TEST_F(DesktopTest, TheGameStartsAndWritesAScreenshot) {
     EXPECT_GT(p.distinctColours(), 4u) << "the start scene drew nothing";
 }
 
+// A picture that did not reach the disk whole is never reported as written: /dev/full and a full
+// disk both fail the run, with the reason.
+TEST_F(DesktopTest, AScreenshotThatCannotBeWrittenWholeFailsWithTheReason) {
+    std::vector<std::filesystem::path> targets{"/dev/full"};
+    auto disk = dir_ / "disk";
+    std::filesystem::create_directories(disk);
+    const bool mounted = std::system(("mount -t tmpfs -o size=16k tmpfs '" + disk.string() + "' 2>/dev/null").c_str()) == 0;
+    if (mounted) {
+        std::system(("dd if=/dev/zero of='" + (disk / "filler").string() + "' bs=4k 2>/dev/null").c_str());
+        targets.push_back(disk / "shot.png");
+    }
+    for (const auto& shot : targets) {
+        SCOPED_TRACE(shot.string());
+        std::string cmd = std::string("\"") + RELIC_BINARY + "\" --mute --window 360x640 --after 0.5 --data-dir \"" +
+                          (dir_ / "data").string() + "\" --screenshot \"" + shot.string() + "\" 2>\"" +
+                          (dir_ / "log.txt").string() + "\"";
+        int rc = std::system(cmd.c_str());
+        std::ifstream log(dir_ / "log.txt");
+        std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_NE(rc, 0) << logText;
+        EXPECT_NE(logText.find("No space left on device"), std::string::npos) << logText;
+        EXPECT_NE(logText.find("was not written"), std::string::npos) << logText;
+        EXPECT_EQ(logText.find("Screenshot written"), std::string::npos) << logText;
+    }
+    if (mounted) std::system(("umount '" + disk.string() + "'").c_str());
+}
+
 TEST_F(DesktopTest, TownRoadAndShopPicturesAreRichAndDistinct) {
     open(demo::kTown);
     std::vector<Picture> shots;

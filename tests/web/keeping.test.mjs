@@ -148,6 +148,8 @@ test("the tab ended right after a chest, a return to town and a purchase keeps e
   // An essence upgrade at the alchemist's: the upgrade and the essence it cost.
   await touchButton(page, "ChangeButton");
   await touchButton(page, "Upgrade");
+  // The touch is the next frame's input.
+  await page.waitForFunction(() => JSON.parse(window.relic.dumpState()).managers.MobUpgradeButton.upgradeScore > 0, null, { timeout: 5000 });
   const bought = await shown(page);
   assert.equal(bought.upgrades, 1);
   assert.ok(bought.essence < home.essence);

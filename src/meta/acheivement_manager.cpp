@@ -51,8 +51,9 @@ constexpr std::array<Ladder, AcheivementManager::kAchievements> kLadders = {{
 constexpr std::array<const char*, 7> kRewardTexts = {"+1", "+5", "+10", "+25", "+50", "+75", "+100"};
 constexpr std::array<const char*, 3> kAch4RewardTexts = {"+50", "+100", "+200"};
 
-// The gauntlet's achievement counts exactly: a step at 10, 20 … 50 is earned only while the count is
-// that number, the sixth from 75 on, the seventh at exactly 100.
+// The gauntlet's achievement, which DebugAch leaves alone. Its steps are earned from their count on,
+// as every other ladder's: earned only at exactly 10, 20 … a step passed in the game closed or not
+// collected before the next boss fell was lost for good, since earned flags are not saved.
 constexpr int kGauntletAchievement = 9;
 
 bool namesStep(int achievement, int step) {
@@ -156,15 +157,6 @@ void AcheivementManager::earnSteps(int n) {
     const int32_t count = counter(n);
     auto& flags = achEarned[at(n)];
     const Ladder& l = kLadders[at(n)];
-    if (n == kGauntletAchievement) {
-        for (int k = 1; k <= 5; ++k)
-            if (count == l.earnedAt(at(k))) flags[at(k)] = true;
-        if (count >= l.earnedAt(at(6))) {
-            flags[at(6)] = true;
-            if (count == l.earnedAt(at(7))) flags[at(7)] = true;
-        }
-        return;
-    }
     for (int k = 1; k <= steps(n); ++k) {
         if (count < l.earnedAt(at(k))) break;
         flags[at(k)] = true;

@@ -226,8 +226,10 @@ void SceneChange::clearRunCounters() {
 void SceneChange::backInTown(bool byMenu) {
     world().loadScene("InTown");
     townColumn();
-    // The menu that led here closes with the road.
+    // The menu that led here closes with the road, and so does the end of the road's panel: left
+    // open, it would lie over the next run's road and take every tap of its fights.
     shared::trigger(anim[RTTMenu], "RTTMenuClose");
+    shared::trigger(anim[endOfTheRoad], "Close");
 
     WTLPlay = false;
     WTLPlayWindowOpen = false;
@@ -262,6 +264,16 @@ void SceneChange::backInTown(bool byMenu) {
     }
     sceneName = "InTown";
     transitioning_ = false;
+    keepReturn();
+}
+
+void SceneChange::keepReturn() {
+    if (CM) CM->keepPayment();
+    if (KCM) KCM->SaveKillCountData();
+    if (SM) SM->SaveStageCountData();
+    if (LM) LM->SaveLeaderData();
+    // The town is not loaded until the frame ends: the record names it already.
+    savegame::save(static_cast<const RunState&>(*this), savegame::Durability::Durable);
 }
 
 // ---- the end of the road ----

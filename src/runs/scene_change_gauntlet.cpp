@@ -18,6 +18,7 @@
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
+#include "town/rescue_manager.h"
 
 namespace {
 constexpr float kFadeSeconds = 1.5f;
@@ -50,9 +51,13 @@ void SceneChange::BOMPlayOpen() {
         PlayWinterTerrorland();
         return;
     }
-    if (!BOMPlay) return;
+    if (!BOMPlay || !gauntletFreed()) return;
     if (sfx) sfx->ButtonClickSound();
     shared::trigger(anim[BOMPlayAnim], "Open");
+}
+
+bool SceneChange::gauntletFreed() const {
+    return !RM || RM->rescued(1);
 }
 
 void SceneChange::BOMPlayClose() {
@@ -61,7 +66,7 @@ void SceneChange::BOMPlayClose() {
 }
 
 void SceneChange::BOMOpen() {
-    if (!BOMPlay || transitioning_) return;
+    if (!BOMPlay || !gauntletFreed() || transitioning_) return;
     if (sfx) sfx->ButtonPlayClickSound();
     startTransition(LoadBridgeofMalevolence());
 }
@@ -147,8 +152,7 @@ engine::Routine SceneChange::BOMBacktoTown() {
     }
     sceneName = kTownScene;
     transitioning_ = false;
-    // Once the town has loaded, the scene record keeps the cooldown: a game stopped without quitting
-    // does not open the gauntlet again early.
-    co_await engine::Seconds{0.0f};
-    SaveSceneData();
+    // The scene record keeps the cooldown with the rest of the return: a game stopped without
+    // quitting does not open the gauntlet again early.
+    keepReturn();
 }

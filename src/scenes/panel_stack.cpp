@@ -59,6 +59,32 @@ void PanelStack::addPage(engine::GameObject& page, engine::GameObject& owner) {
     make(page).owner = ownerIndex;
 }
 
+PanelStack::Entry* PanelStack::entryOf(engine::GameObject& panel) {
+    for (Entry& e : entries_)
+        if (e.panel.get() == &panel) return &e;
+    return nullptr;
+}
+
+void PanelStack::holdTaps(engine::GameObject& panel, float seconds) {
+    if (Entry* e = entryOf(panel)) e->holdSeconds = seconds;
+}
+
+void PanelStack::closeOnBackdrop(engine::GameObject& panel, float seconds, std::function<void()> close) {
+    Entry* e = entryOf(panel);
+    if (!e || !e->backdrop) return;
+    const size_t i = static_cast<size_t>(e - entries_.data());
+    e->backdrop->add<engine::Button>(panel.name + "Backdrop", [this, i, seconds, close = std::move(close)] {
+        const Entry& open = entries_[i];
+        if (open.openedAt && world().time() - open.openedTime >= seconds) close();
+    });
+}
+
+void PanelStack::setButtonsTakeTaps(engine::GameObject& panel, bool take) {
+    if (auto* b = panel.get<engine::Button>()) b->interactable = take;
+    for (engine::GameObject* child : panel.children())
+        setButtonsTakeTaps(*child, take);
+}
+
 bool PanelStack::isOpen(size_t i) const {
     const Entry& e = entries_[i];
     if (!e.panel || !e.panel->activeInHierarchy()) return false;
@@ -72,6 +98,11 @@ void PanelStack::push(Entry& e) {
     if (e.backdrop)
         if (auto* img = e.backdrop->get<engine::Image>()) img->color = over ? palette::kCoverBackdrop : palette::kBackdrop;
     e.openedAt = ++opened_;
+    e.openedTime = world().time();
+    if (e.holdSeconds > 0) {
+        e.holding = true;
+        setButtonsTakeTaps(*e.panel, false);
+    }
     if (e.backdrop) toFront(*e.backdrop);
     toFront(*e.panel);
     shared::trigger(e.dim, "Dim");
@@ -79,6 +110,10 @@ void PanelStack::push(Entry& e) {
 
 void PanelStack::pop(Entry& e) {
     e.openedAt = 0;
+    if (e.holding) {
+        e.holding = false;
+        setButtonsTakeTaps(*e.panel, true);
+    }
     shared::trigger(e.dim, "Clear");
 }
 
@@ -142,6 +177,12 @@ std::vector<engine::GameObject*> PanelStack::all() const {
 }
 
 void PanelStack::onUpdate() {
+    // A panel's moment without taps ends by the clock, whether or not anything else changed.
+    for (Entry& e : entries_)
+        if (e.holding && world().time() - e.openedTime >= e.holdSeconds) {
+            e.holding = false;
+            setButtonsTakeTaps(*e.panel, true);
+        }
     if (world().changes() == synced_) return;
     sync();
     // What the stack's own triggers moved opens and closes nothing.

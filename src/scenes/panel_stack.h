@@ -7,6 +7,7 @@
 // under the screen fade).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ class PanelStack : public engine::Behaviour {
     // A page shown by activating it, belonging to `owner` (a panel added before): open while it is
     // active and its owner is open.
     void addPage(engine::GameObject& page, engine::GameObject& owner);
+    // For a panel the game opens by itself under a tapping finger (the end of the road): for its
+    // first `seconds` open its buttons take no taps, so a strike meant for the fight cannot press one
+    // unseen (nor can a script press them by name meanwhile).
+    void holdTaps(engine::GameObject& panel, float seconds);
+    // A tap on the panel's backdrop closes it through `close` once it has been open `seconds` (a note
+    // read in a glance); earlier taps are eaten as before. The backdrop's button is the panel's name
+    // and "Backdrop".
+    void closeOnBackdrop(engine::GameObject& panel, float seconds, std::function<void()> close);
 
     // The open panels and pages, the lowest first.
     std::vector<engine::GameObject*> open() const;
@@ -47,7 +56,13 @@ class PanelStack : public engine::Behaviour {
         engine::Ref<engine::GameObject> backdrop;
         engine::Ref<engine::Animator> dim;
         uint64_t openedAt = 0; // 0 while closed
+        double openedTime = 0; // the world's time when it opened
+        float holdSeconds = 0;
+        bool holding = false;
     };
+    Entry* entryOf(engine::GameObject& panel);
+    // The buttons on the panel (its own pages' included) take taps again, or not.
+    static void setButtonsTakeTaps(engine::GameObject& panel, bool take);
     bool isOpen(size_t i) const;
     void push(Entry& e);
     void pop(Entry& e);

@@ -33,7 +33,7 @@ struct StageSpec {
     // Which look the enemies and the boss have: "enemy:N" and "boss:N", N from 1 to 6.
     int look = 1;
     // Seconds between the spawner's attempts.
-    float spawnSeconds = 0.5f;
+    float spawnSeconds = 0.25f;
 };
 
 // The road from the town's gate to the throne room, in order.

@@ -75,6 +75,9 @@ inline constexpr Slot kAutoStrike{{634, 222}, {140, 70}};
 inline constexpr Slot kWinterGoals{{360, 222}, {150, 70}};
 // The interface ends here on the road; below it the taps strike (down to the member cards).
 inline constexpr float kRoadInterfaceBottom = 260;
+// Where a fighting player's taps land: on the enemies and bosses standing before the party, from a
+// boss's head down to the cards. What the game opens by itself over a fight keeps its buttons above.
+inline constexpr float kFightTop = 632;
 
 // ---- in town ------------------------------------------------------------------------------------------
 // The services, three to a row under the top bar: the vendors' stalls (tall, with their signs), then

@@ -46,7 +46,7 @@ struct TownTuning {
     const char* firstStage = "OutoftheGates";
     bool portalStartsOn = false;
     // Seconds of fighting that fill the dread bar, and how much faster it drains while walking.
-    float dreadSeconds = 90.0f;
+    float dreadSeconds = 18.0f;
     int32_t dreadDrainSpeed = 2;
     // A first game finds the boss gauntlet open; after each visit it rests for fifteen minutes.
     float gauntletFirstWait = 0.0f;

@@ -24,8 +24,10 @@ Played play(const fs::path& script, const std::string& tag) {
     support::ScratchDir scratch{"replay-" + script.stem().string() + "-" + tag};
     const std::filesystem::path dir = scratch.path;
     Played r;
-    r.code = support::runGame("--headless --seed 5 --data-dir '" + dir.string() + "' --script '" +
-                              script.string() + "' --dump-state '" + (dir / "dump.json").string() + "'");
+    // Some recordings arm the party from the developer panel, which the credits offer only then.
+    r.code = support::runGame("--headless --developer --seed 5 --data-dir '" + dir.string() +
+                              "' --script '" + script.string() + "' --dump-state '" +
+                              (dir / "dump.json").string() + "'");
     r.dump = slurp(dir / "dump.json");
     fs::remove_all(dir);
     return r;

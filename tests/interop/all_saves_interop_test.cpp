@@ -1,4 +1,4 @@
-// A whole first run of the road (tests/replays/first_run_to_the_end.txt) frees the four prisoners;
+// A whole run of the road (tests/replays/first_run_to_the_end.txt) frees the four prisoners;
 // when the game quits, its data directory holds all 22 save files, `save check` finds every one ok,
 // and .NET's own serializer under Mono reads each back to the values the game reads from it.
 #include <gtest/gtest.h>
@@ -21,8 +21,9 @@ TEST(AllSaves, AFirstRunWithThePrisonersFreedLeavesAllTwentyTwoFilesAndMonoReads
     support::ScratchDir scratch{"all-saves"};
     const std::filesystem::path dir = scratch.path;
     const fs::path script = fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "first_run_to_the_end.txt";
-    ASSERT_EQ(support::runGameOutput("--headless --seed 5 --data-dir '" + dir.string() + "' --script '" +
-                                     script.string() + "'")
+    // The recording arms the party from the developer panel.
+    ASSERT_EQ(support::runGameOutput("--headless --developer --seed 5 --data-dir '" + dir.string() +
+                                     "' --script '" + script.string() + "'")
                   .first,
               0);
 

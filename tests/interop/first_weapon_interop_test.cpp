@@ -67,7 +67,7 @@ TEST(FirstWeapon, TheRescueThePurchaseAndTheWornTierOutliveARestartInTheDumpAndF
     EXPECT_EQ(we["Sword1Equipped"], "true");
     auto mob = managerFields(dump, "Mob");
     EXPECT_EQ(mob["weap1Eq"], "true");
-    EXPECT_EQ(mob["weaponDmg"], "3");
+    EXPECT_EQ(mob["weaponDmg"], "2");
     EXPECT_NE(dump.find("{\"path\": \"Managers/Interface/WeaponShop/SwordMenu/Sword1/Owned/Equipped/Label\", "
                         "\"text\": \"Equipped\", \"shown\": true}"),
               std::string::npos);
@@ -78,7 +78,7 @@ TEST(FirstWeapon, TheRescueThePurchaseAndTheWornTierOutliveARestartInTheDumpAndF
         {"SaveVXUnlockedVendors.dat", {"prisoner1Rescued=1"}},
         {"SaveVXWeapons.dat", {"Sword1=1", "Sword2=0", "weaponScore=1"}},
         {"SaveVXEquippedWeapons.dat", {"Sword1Equipped=1", "Sword2Equipped=0"}},
-        {"SaveMobDmg.dat", {"weap1Eq=1", "weaponDmg=40400000"}}, // 3.0f
+        {"SaveMobDmg.dat", {"weap1Eq=1", "weaponDmg=40000000"}}, // 2.0f
     };
     std::string input;
     for (const auto& [file, fields] : expected)

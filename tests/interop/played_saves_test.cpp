@@ -132,7 +132,7 @@ TEST(PlayedSaves, TheGauntletsCooldownAndTheWinterCountsSurviveARestartAndMonoRe
     auto mono = monoReads(dir, {"SaveVXScene.dat", "SaveVXSeasonal.dat"});
     EXPECT_EQ(mono["SaveScene"]["BOMScore"], bosses);
     EXPECT_EQ(mono["SaveScene"]["sceneName"], "s496e546f776e") << "\"InTown\" as UTF-8";
-    EXPECT_EQ(mono["SaveScene"]["RTTScore"], "1") << "the winter run's way home";
+    EXPECT_EQ(mono["SaveScene"]["RTTScore"], "2") << "the way home after freeing the blacksmith, and the winter run's";
     EXPECT_EQ(mono["SaveSeasonal"]["enemyCount"], enemies);
     EXPECT_EQ(mono["SaveSeasonal"]["bossCount"], std::to_string(std::stoi(bosses) + 1));
     EXPECT_EQ(mono["SaveSeasonal"]["enemyRewardCollected"], "0");

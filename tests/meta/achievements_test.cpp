@@ -71,10 +71,10 @@ TEST_F(Achievements, AStepWaitsForItsCounterToReachItsTarget) {
         int32_t below, reached;
     };
     // Every ladder's first step, the third of the upgrades (shown as 20, earned at 25), and the
-    // gauntlet's, which counts exactly.
+    // gauntlet's, earned from its count on like the others.
     const Case cases[] = {{1, 1, 49, 50}, {2, 1, 0, 1},       {3, 1, 4, 5},   {4, 1, 0, 1},
                           {5, 1, 0, 1},   {6, 1, 1999, 2000}, {7, 1, 4, 5},   {8, 1, 0, 1},
-                          {9, 1, 11, 10}, {3, 3, 24, 25},     {9, 6, 74, 80}, {6, 7, 999999, 1000000}};
+                          {9, 1, 9, 10},  {3, 3, 24, 25},     {9, 6, 74, 80}, {6, 7, 999999, 1000000}};
     for (const Case& c : cases) {
         SCOPED_TRACE("achievement " + std::to_string(c.achievement) + " step " + std::to_string(c.step));
         setCounter(c.achievement, c.below);
@@ -174,6 +174,26 @@ TEST_F(Achievements, TheBossCountLevelsAndCollectedStepsSurviveARestart) {
     EXPECT_FALSE(buttonShown(2, 1));
     EXPECT_FALSE(buttonShown(2, 3));
     EXPECT_EQ(am().achText[1]->text, "Defeat <color=#951717>20</color> bosses");
+}
+
+// Earned flags are not saved: a gauntlet step reached and left uncollected when the game closed comes
+// back from the count, even once more bosses have fallen since.
+TEST_F(Achievements, AGauntletStepReachedAndNotCollectedStaysCollectable) {
+    setCounter(9, 10);
+    EXPECT_TRUE(buttonShown(9, 1));
+    restart();
+    setCounter(9, 11);
+    EXPECT_TRUE(buttonShown(9, 1)) << "the eleventh boss fell after the game was opened again";
+    setCounter(9, 57);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_TRUE(buttonShown(9, k)) << k;
+    EXPECT_FALSE(buttonShown(9, 6));
+    ASSERT_TRUE(press("MenuOpen"));
+    const double relics = cm().wallet().currentRelic;
+    for (int k = 1; k <= 5; ++k)
+        ASSERT_TRUE(press(AcheivementManager::collectName(9, k))) << k;
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, relics + 1 + 5 + 10 + 25 + 50);
+    EXPECT_EQ(level(9), 6);
 }
 
 TEST_F(Achievements, TheDeveloperResetShowsTheEarnedStepsAgain) {

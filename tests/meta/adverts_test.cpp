@@ -6,6 +6,7 @@
 #include "combat/bonus_goblin.h"
 #include "engine/ads.h"
 #include "meta/ad_manager.h"
+#include "runs/dread_bar.h"
 #include "town/town_fixture.h"
 
 namespace {
@@ -16,6 +17,9 @@ struct Adverts : TownFixture {
     // Out on the road until the goblin runs there, then a tap on it: its offer opens.
     void tapAGoblin() {
         play(1);
+        // The goblin's tap strikes the enemy before the party, which then stands unstruck while the
+        // advert plays: a bar that never fills keeps the party on the road.
+        the<DreadBar>().maxValue = 1e6f;
         BonusGoblin* g = nullptr;
         ASSERT_TRUE(run->runUntil([&] { return (g = w().findObjectOfType<BonusGoblin>()) != nullptr; }, 40));
         run->run(1);

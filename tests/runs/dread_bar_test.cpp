@@ -1,12 +1,14 @@
 // The dread bar on the road: it fills only while the party fights a foe it has begun to strike, drains
 // twice as fast while the party walks, and a fight left alone fills it and sends the party home with
-// the run's relics, no menu return counted; a steady player never fills it on a first run's first
-// three stages. The times are measured here and written to the test's record.
+// the run's relics, no menu return counted; it is the boss's clock, which sends a new party home from
+// one of the first bosses and lets a party of two town visits through. The times are measured here and written
+// to the test's record.
 #include <algorithm>
 #include <cstdio>
 
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
+#include "combat/party_member.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
@@ -27,7 +29,10 @@ TEST_F(ModesFixture, AFightLeftAloneFillsTheBarWithinThreeMinutesAndSendsThePart
     EXPECT_TRUE(mob.enemyEngaged);
     EXPECT_LE(db().timer, 0.0f);
 
-    // One blow, and then the fight is left alone.
+    // One blow, and then the fight is left alone (the blacksmith's note, met on the way, read first).
+    if (w().findButton("RescueNoteClose")) {
+        ASSERT_TRUE(press("RescueNoteClose"));
+    }
     run->tap(roadtest::kRoadTap);
     ASSERT_TRUE(the<MobAttack>().attackStarted);
     const double start = w().time();
@@ -70,8 +75,18 @@ TEST_F(ModesFixture, TheBarDrainsTwiceAsFastWhileThePartyWalks) {
     EXPECT_NEAR(db().timer, walking - 2.0f, 0.05f);
 }
 
-TEST_F(ModesFixture, TappingEveryQuarterSecondThroughAFirstRunsFirstThreeStagesNeverFillsTheBar) {
-    // The first leader makes enemies a tenth tougher: the longest fights of a new party.
+// The bar is the boss's clock: a new party under the first leader (whose enemies are the toughest),
+// tapping four times a second, is sent home by one of the first stages' bosses; the party a player has after
+// two visits to the town (damage 45, as the economy bench measures it ten minutes in) goes through the
+// first three stages without filling it.
+TEST_F(ModesFixture, AFirstBossSendsANewPartyHomeAndTwoVisitsToTheTownCarryItThrough) {
+    play(1);
+    ASSERT_TRUE(tapUntil([&] { return w().activeSceneName() == "InTown"; }, 300)) << "sent home";
+    EXPECT_LE(the<StageManager>().highestStage, 5) << "one of the first stages' bosses";
+    for (int n = 1; n <= 5; ++n) {
+        PartyMember* m = partyMember(w(), n);
+        m->totalDmg = m->mobDmg = 9;
+    }
     play(1);
     auto& sm = the<StageManager>();
     float peak = 0;

@@ -1,14 +1,15 @@
-// The boss gauntlet in the real game: open in a first game, entered through its window, ended by the
-// full dread bar with its reward panel, which pays gold and essence per boss by the hunting mode and
-// no relics; then the bridge rests 900 seconds of play, counted down on its entrance and kept over a
-// restart. Behind the reward panel no blow lands, the automatic strike's neither, and the way off the
-// bridge leaves the next run free to strike.
+// The boss gauntlet in the real game: open in a first game once the blacksmith is freed, entered
+// through its window, ended by the full dread bar with its reward panel, which pays gold and essence
+// per boss by the hunting mode and no relics; then the bridge rests 900 seconds of play, counted down
+// on its entrance and kept over a restart. Behind the reward panel no blow lands, the automatic
+// strike's neither, and the way off the bridge leaves the next run free to strike.
 #include "combat/auto_attack.h"
 #include "combat/enemy_health.h"
 #include "combat/mob.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "runs/modes_fixture.h"
+#include "scenes/screen_layout.h"
 #include "town/relic_upgrades.h"
 #include "town/rescue_manager.h"
 
@@ -20,9 +21,18 @@ size_t opened(const engine::Ref<engine::Animator>& a, const char* trigger = "Ope
 }
 } // namespace
 
-TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenAndItsFullDreadBarEndsItWithTheRewardPanel) {
+TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenOnceTheBlacksmithIsFreeAndItsFullDreadBarEndsIt) {
     EXPECT_TRUE(sc().BOMPlay);
     EXPECT_TRUE(sc().BOMPlayImg->activeSelf());
+    // Until the blacksmith is freed its cover takes the tap, and a press opens nothing.
+    const engine::GameObject* cover = w().findByPath("Managers/Interface/Shops/Gauntlet/Closed");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_GT(cover->displayAlpha(), 0.9f);
+    run->tap(scenes::layout::entrance(scenes::layout::Entrance::Gauntlet).pos);
+    run->run(0.5);
+    sc().BOMPlayOpen();
+    run->run(0.5);
+    EXPECT_EQ(opened(sc().anim[SceneChange::BOMPlayAnim]), 0u);
     const double gold = cm().wallet().currentGold, ess = cm().wallet().currentEssence, relics = cm().wallet().currentRelic;
     const int32_t rtt = sc().RTTScore;
     intoGauntlet();
@@ -122,6 +132,7 @@ TEST_F(ModesFixture, TheCooldownCountsDownNineHundredSecondsOfPlayAndOutlivesARe
     resting.sceneName = "InTown";
     resting.BOMTimer = 900.5f;
     startWith(resting);
+    the<RescueManager>().prisonerRescued[0] = true; // the blacksmith, who opens the bridge, is free
     EXPECT_FALSE(sc().BOMPlay);
     EXPECT_EQ(sc().BOMTimerText->text, "15:00");
     run->run(300);

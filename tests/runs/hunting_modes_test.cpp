@@ -25,7 +25,7 @@ TEST_F(ModesFixture, TheModesOpenOnlyOnceThePartyHasReachedTheEndOfTheRoad) {
     auto& mob = the<Mob>();
     ASSERT_TRUE(tapUntil([&] { return mob.endOfTheRoadCheck; }, 400)) << "the throne room's end of the road";
     EXPECT_TRUE(sc().huntingModeUnlocked);
-    run->run(0.5);
+    run->run(1.5); // the panel's buttons take presses a moment after it opened
     ASSERT_TRUE(press("EndoftheRoadClose"));
     auto saved = savegame::stored<SceneChange>(w());
     ASSERT_TRUE(saved);

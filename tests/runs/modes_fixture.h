@@ -10,6 +10,7 @@
 #include "runs/dread_bar.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
+#include "town/rescue_manager.h"
 #include "town/town_fixture.h"
 
 namespace modestest {
@@ -51,8 +52,10 @@ struct ModesFixture : towntest::TownFixture {
     bool until(const std::string& scene, double seconds = 5) {
         return run->runUntil([&] { return w().activeSceneName() == scene; }, seconds);
     }
-    // Through the gauntlet's entrance and window onto the bridge.
+    // Through the gauntlet's entrance and window onto the bridge, the blacksmith (whose rescue opens
+    // it) freed on an earlier road.
     void intoGauntlet() {
+        the<RescueManager>().prisonerRescued[0] = true;
         ASSERT_TRUE(press("BOMPlayOpen"));
         ASSERT_TRUE(run->press("BOMOpen"));
         ASSERT_TRUE(until("BridgeofMalevolence"));

@@ -10,6 +10,7 @@
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob5.h"
+#include "combat/party_member.h"
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
@@ -21,6 +22,7 @@
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
 #include "scenes/game_scenes.h"
+#include "scenes/ui_kit.h"
 #include "support/headless_game.h"
 #include "town/leader_manager.h"
 #include "town/rescue_manager.h"
@@ -32,6 +34,14 @@ struct Game : support::HeadlessGame {
     void intoTown() {
         world.loadScene("InTown");
         run.run(0.5);
+    }
+    // From the town onto the road under member 1, and straight on to the throne room.
+    void toTheThroneRoom() {
+        intoTown();
+        play(1);
+        world.loadScene("ThroneRoom");
+        ASSERT_TRUE(until("ThroneRoom", 1));
+        run.frames(2);
     }
 };
 
@@ -164,11 +174,7 @@ TEST_F(RunFlow, ThePortalStartsTheRunAtTheStageBeforeTheBestInTheFirstRoadScene)
 }
 
 TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumberAndTheKills) {
-    game.intoTown();
-    game.play(1);
-    game.world.loadScene("ThroneRoom");
-    ASSERT_TRUE(game.until("ThroneRoom", 1));
-    game.run.frames(2);
+    game.toTheThroneRoom();
     game.the<StageManager>().stageNum = 11;
     game.the<KillCountManager>().killCount = 240;
     // Member 1 walks up to the end of the road: its panel offers to start over.
@@ -177,7 +183,7 @@ TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumberAndTheKills) {
     ASSERT_NE(end, nullptr);
     mob.onContactBegin(*end);
     ASSERT_TRUE(mob.endOfTheRoadCheck);
-    game.run.run(0.5);
+    game.run.run(2.0); // its buttons take presses a moment after it opened
     ASSERT_TRUE(game.press("StartOver"));
     ASSERT_TRUE(game.until("OutoftheGates", 2));
     game.run.frames(2);
@@ -190,6 +196,45 @@ TEST_F(RunFlow, StartingOverAtTheEndOfTheRoadKeepsTheStageNumberAndTheKills) {
     ASSERT_TRUE(game.until("FartherDowntheRoad", 2));
     game.run.frames(2);
     EXPECT_EQ(game.the<StageManager>().stageNum, 12);
+}
+
+// The party walks up to the end while the player still taps at the throne room's last fight, and
+// taps on: the end of the road's panel opens there and stays open, wherever those taps land (where its
+// buttons used to stand among them). A way home from the end takes the panel along, so the next run's
+// fights take their taps.
+TEST_F(RunFlow, TheEndOfTheRoadsPanelOpensAtTheEndWhateverTheFightsTapsHit) {
+    game.toTheThroneRoom();
+    // A party that fells each enemy with a tap or two.
+    for (PartyMember* m : game.world.findObjectsOfType<PartyMember>())
+        m->totalDmg = m->mobDmg = 400;
+    auto& mob = game.the<Mob>();
+    auto& sc = game.the<SceneChange>();
+    auto panelOpen = [&] { return sc.anim[SceneChange::endOfTheRoad]->state() == scenes::ui::kOpenedState; };
+    const engine::Vec2 spots[] = {{250, 780}, {480, 780}, {360, 700}, {150, 900}, {600, 1000}, {360, 640}};
+    double reachedAt = -1;
+    for (size_t i = 0; game.world.time() < 600; ++i) {
+        game.run.tap(spots[i % std::size(spots)]);
+        game.run.run(0.2 - game.run.stepSeconds());
+        if (mob.endOfTheRoadCheck && reachedAt < 0) reachedAt = game.world.time();
+        if (reachedAt < 0) continue;
+        ASSERT_TRUE(panelOpen()) << game.world.time() - reachedAt << " s after the end was reached";
+        if (game.world.time() - reachedAt > 5) break;
+    }
+    ASSERT_GE(reachedAt, 0) << "the party reached the end";
+    EXPECT_TRUE(game.world.findButton("StartOver"));
+    EXPECT_TRUE(game.world.findButton("EndoftheRoadClose"));
+
+    // Sent home from there by the dread bar: the panel goes with the road.
+    sc.DreadReturntoTown();
+    ASSERT_TRUE(game.until("InTown"));
+    game.run.run(0.5);
+    EXPECT_FALSE(panelOpen());
+    game.play(1);
+    ASSERT_TRUE(game.run.runUntil([&] { return foughtEnemy(game.world) != nullptr; }, 30));
+    const float health = enemyHealth(game.world);
+    game.run.tap(spots[2]);
+    game.run.frames(2);
+    EXPECT_LT(enemyHealth(game.world), health) << "the next run's first tap strikes";
 }
 
 TEST_F(RunFlow, ARunQuitOnTheRoadResumesInItsStageAfterARestart) {

@@ -9,6 +9,7 @@
 #include "combat/bonus_gob_manager.h"
 #include "combat/bonus_goblin.h"
 #include "engine/headless.h"
+#include "runs/dread_bar.h"
 #include "scenes/game_scenes.h"
 
 namespace {
@@ -34,6 +35,9 @@ struct GoblinTest : enginetest::WorldFixture {
         ASSERT_TRUE(press("Mob1Selection"));
         ASSERT_TRUE(press("PlayGame"));
         ASSERT_TRUE(game.runUntil([&] { return world.activeSceneName() == "OutoftheGates"; }, 3));
+        // The goblin's tap strikes the enemy before the party, which then stands unstruck while the
+        // test waits: a bar that never fills keeps the party on the road.
+        the<DreadBar>().maxValue = 1e6f;
     }
     // Seconds from now until the goblin is out (or gone), at most `limit`.
     double until(bool out, double limit) {

@@ -17,6 +17,7 @@
 #include "economy/stage_manager.h"
 #include "engine/headless.h"
 #include "meta/acheivement_manager.h"
+#include "runs/dread_bar.h"
 #include "runs/scene_change.h"
 #include "runs/stage_banner.h"
 #include "scenes/game_scenes.h"
@@ -90,6 +91,9 @@ struct Road {
         EXPECT_TRUE(run.press("Mob1Selection"));
         run.run(0.5);
         EXPECT_TRUE(run.press("PlayGame"));
+        // The road itself is measured here: a new party's bosses outlast the dread bar, which would
+        // send it home from the first stages (tests/runs/dread_bar_test.cpp).
+        the<DreadBar>().maxValue = 1e6f;
 
         RoadRun r;
         auto& kcm = the<KillCountManager>();
@@ -148,9 +152,10 @@ struct Road {
             }
             auto* strip = world.findByPath("Scenery/OnTheRoad");
             if (!r.reachedEnd) {
-                // The end of the road's panel opens over the road; a player closes it to fight on.
-                run.run(1.0);
-                t += 1.0;
+                // The end of the road's panel opens over the road; a player closes it to fight on,
+                // once its buttons take taps a moment after it opened.
+                run.run(2.0);
+                t += 2.0;
                 EXPECT_TRUE(run.press("EndoftheRoadClose"));
                 r.reachedEnd = true;
                 stageAtEnd = sm.stageNum;

@@ -58,9 +58,8 @@ TEST_F(TownFixture, AnOutfitBoughtWithItsExactPriceCanBeWornAndStaysAfterARestar
     ASSERT_TRUE(press("Mob4Close"));
 
     buy(*this, 4, 2);
-    // The outfit first, then the relics it cost; the top bar shows what is left at once.
-    EXPECT_EQ(writesSince(mark), (std::vector<std::string>{"/SaveVXArmorer.dat", "/SaveVX.dat"}));
-    EXPECT_EQ(cm().relicText->text, "0");
+    EXPECT_EQ(writesSince(mark), (std::vector<std::string>{"/SaveVXArmorer.dat", "/SaveVX.dat"})) << "the outfit, then its price";
+    EXPECT_EQ(cm().relicText->text, "0") << "the top bar shows what is left at once";
     EXPECT_FALSE(w().findButton("BuyMob4Outfit2")) << "its purchase button goes";
     EXPECT_FALSE(mob4.outfitLock[1]->activeSelf()) << "its lock goes";
     buy(*this, 4, 3);

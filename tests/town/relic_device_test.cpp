@@ -142,8 +142,7 @@ TEST_F(TownFixture, TheDeviceRefusesAtTheCapAndWithoutTheRelicsAndFortuneEndsAtT
     ru.UpgradeFortune();
     EXPECT_EQ(ru.fortuneUpgradeLevel, 10);
     EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, 1e6);
-    const auto written = writesSince(mark);
-    ASSERT_GE(written.size(), 2u);
-    EXPECT_EQ(written[written.size() - 2], "/SaveDeviceLevel.dat") << "the level, then the relics it cost";
-    EXPECT_EQ(written.back(), "/SaveVX.dat");
+    const std::vector<std::string> since = writesSince(mark);
+    const std::vector<std::string> last(since.end() - 2, since.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"/SaveDeviceLevel.dat", "/SaveVX.dat"})) << "the upgrade, then its price";
 }

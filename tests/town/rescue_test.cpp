@@ -3,9 +3,13 @@
 // the wave skip of its stage becomes possible, and its cell stays empty after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../engine/fixture.h"
+#include "combat/enemy.h"
 #include "combat/mob2.h"
 #include "economy/kill_count_manager.h"
+#include "engine/presentation.h"
 #include "meta/button_test.h"
 #include "runs/next_scene.h"
 #include "scenes/road_scenes.h"
@@ -17,6 +21,7 @@
 
 namespace {
 
+using towntest::kFightTap;
 using towntest::TownGame;
 
 struct Prison {
@@ -91,6 +96,60 @@ TEST(Rescue, MeetingEachPrisonerFreesItOnceAndOpensWhatItKeeps) {
         EXPECT_EQ(g.world.findButton("OpenPortalMenu") != nullptr, p.n == 4)
             << "the wizard offers his portal";
     }
+}
+
+// The blacksmith's note opens over a fight: the player's taps on the enemies before the party do
+// not reach its button, which stands above them; once the note has been shown a moment, a tap anywhere
+// beside it closes it and the fight goes on. Back in town, his rescue has opened the gauntlet too.
+TEST(Rescue, TheNoteStandsClearOfTheFightAndATapBesideItClosesItOnceRead) {
+    TownGame g(enginetest::freshDir("rescue-note"));
+    RescueManager& rm = g.the<RescueManager>();
+    auto& sc = g.the<SceneChange>();
+    ASSERT_TRUE(g.press("BOMPlayOpen"));
+    EXPECT_FALSE(TownGame::opened(sc.anim[SceneChange::BOMPlayAnim])) << "the bridge waits for the blacksmith";
+    g.play(1);
+    ASSERT_TRUE(g.playUntil([&] { return rm.rescued(1); }, 120));
+    g.run.frames(1);
+    const auto& note = rm.RMAnim[0];
+    ASSERT_TRUE(TownGame::opened(note));
+    engine::Button* onward = g.world.findButton("RescueNoteClose");
+    ASSERT_NE(onward, nullptr);
+    EXPECT_LT(engine::canvasRect(onward->gameObject()).y + engine::canvasRect(onward->gameObject()).h,
+              scenes::layout::kFightTop);
+    for (float y : {650.0f, 760.0f, 900.0f}) {
+        g.run.tap({360, y});
+        g.run.frames(3);
+    }
+    EXPECT_TRUE(TownGame::opened(note)) << "taps in its first moment are eaten";
+    g.run.run(1.5);
+    g.run.tap(kFightTap);
+    g.run.run(0.5);
+    EXPECT_FALSE(TownGame::opened(note)) << "a tap beside the note, once read, closes it";
+    // The fight goes on, and the heads of all it brings, up to the stage's boss, stand below the
+    // note's button.
+    auto& kcm = g.the<KillCountManager>();
+    const int32_t kills = kcm.killCount;
+    float highestHead = 1280;
+    bool bossMet = false;
+    g.playUntil(
+        [&] {
+            for (Enemy* e : g.world.findObjectsOfType<Enemy>()) {
+                if (!e->playerFound) continue;
+                const engine::GameObject& o = e->gameObject();
+                const engine::Vec2 head{0, o.get<engine::Sprite>()->size.y / 2};
+                highestHead = std::min(highestHead, g.world.camera().worldToCanvas(o.position() + head).y);
+                bossMet = bossMet || o.tag == "Boss";
+            }
+            return bossMet;
+        },
+        240);
+    EXPECT_GT(kcm.killCount, kills) << "the fight goes on";
+    EXPECT_TRUE(bossMet);
+    EXPECT_GE(highestHead, scenes::layout::kFightTop);
+
+    g.backToTown();
+    ASSERT_TRUE(g.press("BOMPlayOpen"));
+    EXPECT_TRUE(TownGame::opened(sc.anim[SceneChange::BOMPlayAnim])) << "his rescue opens the bridge";
 }
 
 TEST(Rescue, ARestartKeepsTheCellEmptyAndTheVendorOpen) {

@@ -28,7 +28,7 @@ inline engine::Platform recordingPlatform(const std::filesystem::path& dir,
     return p;
 }
 
-// Where the steady taps of a fight land: on the road, and on a rescue note's button when one is open.
+// Where the steady taps of a fight land: on the road, or on a rescue note's backdrop while one is open.
 inline constexpr engine::Vec2 kFightTap{360, 700};
 
 // The file writes, noted in order: a base of TownGame, so that they are there before its world is.

@@ -25,7 +25,7 @@ std::string weapon(int family, int tier) {
 // In a shop opened with plenty of gold, buys each weapon not owned yet and equips it.
 void buyAndEquip(TownGame& g, std::initializer_list<std::pair<int, int>> weapons) {
     g.the<RescueManager>().prisonerRescued[0] = true;
-    g.the<CurrencyManager>().wallet().currentGold = 1e7;
+    g.the<CurrencyManager>().wallet().currentGold = 1e9;
     g.run.frames(2);
     ASSERT_TRUE(g.press("ShopOpen"));
     for (auto [f, k] : weapons) {

@@ -9,6 +9,7 @@
 #include "economy/game_stats_manager.h"
 #include "persistence/save_store.h"
 #include "scenes/weapon_catalogue.h"
+#include "shared/arithmetic.h"
 #include "town/buy_weapon_button.h"
 #include "town/rescue_manager.h"
 #include "town/weapon_purchase_manager.h"
@@ -62,8 +63,10 @@ TEST(WeaponShop, EachWeaponShowsItsMembersTierValuesAndItsPrice) {
             EXPECT_EQ(m.wpDmg[i], catalogue[i].damage);
             EXPECT_EQ(cell(bwb.text, f, k)->text,
                       BuyWeaponButton::infoText(k, m.wpDmg[i], m.wpGold[i], m.wpEss[i]));
+            // The shop's rule writes prices from a thousand to a million; the scene shows the others.
             EXPECT_EQ(cell(bwb.purText, f, k)->text,
-                      BuyWeaponButton::priceText(k, catalogue[i].cost).value_or(""));
+                      BuyWeaponButton::priceText(k, catalogue[i].cost)
+                          .value_or(shared::abbreviatedAmount(catalogue[i].cost).value_or("") + " GOLD"));
         }
 }
 

@@ -8,6 +8,7 @@
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "runs/scene_change.h"
+#include "scenes/shown_while.h"
 #include "scenes/town/entrance_tile.h"
 
 namespace scenes::town {
@@ -61,6 +62,17 @@ void buildGauntletPanels(TownKit& kit) {
     ui::label(w, open, "Label", "Open", face.lineSlot.pos, {100, 32}, 23, kWhite).bold = true;
     sc.BOMPlayImg = &open;
     open.setActive(false);
+    // Until the blacksmith is freed the bridge waits under a cover: its pay would have nothing to buy.
+    auto& cover = ui::box(w, e, "Closed", at.pos, at.size, Color::rgb(52, 40, 34));
+    cover.get<engine::Image>()->cornerRadius = 12.0f;
+    ui::label(w, cover, "Title", "Gauntlet", at.at(0, -at.size.y / 4), {at.size.x - 20, 34}, 27,
+              Color::rgb(230, 200, 150))
+        .bold = true;
+    ui::label(w, cover, "Text", "Free the blacksmith first", at.at(0, at.size.y / 5), {at.size.x - 20, 50}, 22,
+              kWhite);
+    cover.add<ui::ShownWhile>().condition = [scene = engine::Ref<SceneChange>(&sc)] {
+        return scene && !scene->gauntletFreed();
+    };
 
     // The entry window.
     auto& window = ui::box(w, kit.canvas, "BOMPlayWindow", {360, 640}, {620, 640}, kPanel);

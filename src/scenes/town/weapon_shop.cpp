@@ -8,6 +8,8 @@
 #include "scenes/town/weapon_card.h"
 #include "scenes/town/buy_colouring.h"
 #include "scenes/town/weapon_shop_view.h"
+#include "scenes/weapon_catalogue.h"
+#include "shared/arithmetic.h"
 #include "town/buy_weapon_button.h"
 #include "town/shop_button_manager.h"
 #include "town/weapon_equip.h"
@@ -58,7 +60,11 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
                              BuyWeaponButton::handlerName(f, k), bwb, &BuyWeaponButton::BuyWeapon, f, k);
         cell(bwb.weaponBtn, f, k) = &buy.gameObject();
         buyColouring(buy.gameObject());
-        cell(bwb.purText, f, k) = &actionCaption(w, buy.gameObject(), "", action, kWhite);
+        // The shop writes its prices from a thousand to a million; the scene gives the others theirs.
+        const double cost = weaponCatalogue()[static_cast<size_t>(k - 1)].cost;
+        const std::string sceneText =
+            BuyWeaponButton::priceText(k, cost) ? "" : shared::abbreviatedAmount(cost).value_or("") + " GOLD";
+        cell(bwb.purText, f, k) = &actionCaption(w, buy.gameObject(), sceneText, action, kWhite);
         // Once owned: the equip button, and over it the marker of the weapon worn.
         auto& owned = ui::box(w, *c.card, "Owned", action, kActionSize, Color{0, 0, 0, 0});
         owned.get<engine::Image>()->raycastTarget = false;

@@ -1,4 +1,4 @@
-// The web build's entry points (the web's main.cpp): main() brings the saves in from IndexedDB, then the page starts the
+// The web build's entry points (the web's main.cpp): main() has the page bring the saves in from IndexedDB, then the page starts the
 // game and calls in once an animation frame, and for every tap, key and visibility change. The
 // test hook (window.relic in page.js) reaches the same operations as an input script.
 #include <emscripten.h>
@@ -64,6 +64,10 @@ EMSCRIPTEN_KEEPALIVE void relic_key(const char* name) {
 EMSCRIPTEN_KEEPALIVE void relic_background(int on) {
     if (game) game->setBackground(on != 0);
 }
+// Another tab plays now: this one has saved and stops.
+EMSCRIPTEN_KEEPALIVE void relic_halt() {
+    if (game) game->halt();
+}
 // A mouse over a button shows the hand, as on the desktop.
 EMSCRIPTEN_KEEPALIVE int relic_hovering() { return game && game->hovering() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int relic_halted() { return game && game->halted() ? 1 : 0; }
@@ -128,6 +132,9 @@ EMSCRIPTEN_KEEPALIVE int relic_export() {
     relic_js_exported(archive.data(), static_cast<int>(archive.size()));
     return static_cast<int>(archive.size());
 }
+// The largest file an import reads: a whole save set with its tar headers. The page refuses a larger
+// file before reading a byte of it.
+EMSCRIPTEN_KEEPALIVE double relic_import_limit() { return static_cast<double>(platform::web::maxArchiveBytes()); }
 EMSCRIPTEN_KEEPALIVE const char* relic_import(const uint8_t* bytes, int size) {
     if (!game) return give("error: the game has not started");
     auto r = game->importSaves(std::span<const uint8_t>(bytes, static_cast<size_t>(size)));
@@ -137,12 +144,8 @@ EMSCRIPTEN_KEEPALIVE const char* relic_import(const uint8_t* bytes, int size) {
 } // extern "C"
 
 int main() {
-    // The saves live in IndexedDB; they are brought into the file system before the game starts.
-    EM_ASM({
-        FS.mkdir('/data');
-        FS.mount(IDBFS, {}, '/data');
-        Module.relicStorage.attach(FS);
-        FS.syncfs(true, function(err) { Module.relicStorage.loaded(err); });
-    });
+    // The saves live in IndexedDB; the page's store brings them into the data folder, once this tab
+    // holds the game, before the game starts.
+    EM_ASM({ relicStore.boot(FS, '/data'); });
     return 0;
 }

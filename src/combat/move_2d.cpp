@@ -35,8 +35,11 @@ void Move2D::onContactBegin(engine::GameObject& other) {
         if (sfx) sfx->ChestSound();
         shared::trigger(chestAnim, "Open");
         if (chestBurst) chestBurst->play();
-        // Nothing is saved here: the next save of the balances carries the chest's gold.
-        if (CM) CM->ChestGold();
+        // The chest's gold is written as it lands, not left to the next kill or sweep.
+        if (CM) {
+            CM->ChestGold();
+            CM->keepPayment();
+        }
     } else if (other.tag == "Chest") {
         startRoutine(CloseChest());
     }

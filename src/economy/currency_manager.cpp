@@ -82,6 +82,13 @@ void savegame::SaveBinding<CurrencyManager>::fromRecord(CurrencyManager& CM, con
 
 void CurrencyManager::SaveCurrencyData() { savegame::save(*this, savegame::Durability::Durable); }
 
+void CurrencyManager::keepPayment() { SaveCurrencyData(); }
+
+void CurrencyManager::keepPurchase(const std::function<void()>& saveItem) {
+    if (saveItem) saveItem();
+    SaveCurrencyData();
+}
+
 void CurrencyManager::LoadCurrencyData() {
     if (!savegame::load(*this)) return;
     if (GSM) {

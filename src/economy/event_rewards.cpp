@@ -85,7 +85,7 @@ void CurrencyManager::BOMRewardsCollect() {
     currentGold += K * static_cast<double>(pay.gold);
     showAbbreviated(goldText, currentGold);
     showAbbreviated(essenceText, currentEssence);
-    SaveCurrencyData();
+    keepPayment();
 }
 
 // ---- the winter event's objectives ----
@@ -99,7 +99,7 @@ void CurrencyManager::WTLEnemyReward() {
         seasonManager->enemyRewardCollected = true;
         shared::setActive(seasonManager->objComp, false);
     }
-    SaveCurrencyData();
+    keepPayment();
     keepCollected();
 }
 
@@ -111,7 +111,7 @@ void CurrencyManager::WTLBossReward() {
         shared::setActive(seasonManager->bossRewardBtn, false);
         shared::setActive(seasonManager->objComp, false);
     }
-    SaveCurrencyData();
+    keepPayment();
     keepCollected();
 }
 
@@ -142,7 +142,7 @@ void CurrencyManager::grantRelics(int32_t relics, const std::function<void()>& e
     // In full, not shortened, until the relic shop shows it again.
     shared::setText(relicText, engine::dotnet::toString(currentRelic));
     if (extra) extra();
-    SaveCurrencyData();
+    keepPayment();
 }
 
 void CurrencyManager::AdRelics() {

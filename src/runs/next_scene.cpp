@@ -124,7 +124,10 @@ void NextScene::skip() {
     if (CM) {
         CM->SkipAddEssence();
         CM->SkipGoldToAdd();
+        // The skip's gold and essence are written as they are paid, its kills with them.
+        CM->keepPayment();
     }
+    if (KCM) KCM->SaveKillCountData();
     startRoutine(LoadSkipScene());
 }
 

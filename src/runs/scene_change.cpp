@@ -264,6 +264,16 @@ void SceneChange::backInTown(bool byMenu) {
     }
     sceneName = "InTown";
     transitioning_ = false;
+    keepReturn();
+}
+
+void SceneChange::keepReturn() {
+    if (CM) CM->keepPayment();
+    if (KCM) KCM->SaveKillCountData();
+    if (SM) SM->SaveStageCountData();
+    if (LM) LM->SaveLeaderData();
+    // The town is not loaded until the frame ends: the record names it already.
+    savegame::save(static_cast<const RunState&>(*this), savegame::Durability::Durable);
 }
 
 // ---- the end of the road ----

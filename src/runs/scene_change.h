@@ -65,6 +65,9 @@ class SceneChange : public RunState {
     // A run over, on either way home: the kill count and the dread bar cleared, the stage reached kept
     // as the best when it is one, and the stage count back to 0.
     void clearRunCounters();
+    // A return is written as it happens, not left to the next sweep: the relics it paid, the counters
+    // it cleared (kills, stages, the leader) and, last, the scene record that says the run is over.
+    void keepReturn();
     // The columns of the transitions table.
     void roadColumn();
     void seasonalColumn();

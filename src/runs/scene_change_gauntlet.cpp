@@ -152,8 +152,7 @@ engine::Routine SceneChange::BOMBacktoTown() {
     }
     sceneName = kTownScene;
     transitioning_ = false;
-    // Once the town has loaded, the scene record keeps the cooldown: a game stopped without quitting
-    // does not open the gauntlet again early.
-    co_await engine::Seconds{0.0f};
-    SaveSceneData();
+    // The scene record keeps the cooldown with the rest of the return: a game stopped without
+    // quitting does not open the gauntlet again early.
+    keepReturn();
 }

@@ -67,7 +67,10 @@ void ArmorerManager::BuyMobOutfit(int m, int k) {
     }
     ownedOutfits[at(m)][at(k)] = true;
     showOwned(m, k);
-    SaveArmorerData();
+    if (CM)
+        CM->keepPurchase([this] { SaveArmorerData(); });
+    else
+        SaveArmorerData();
 }
 
 void ArmorerManager::ArmorerOpen() {

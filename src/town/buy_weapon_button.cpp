@@ -39,12 +39,11 @@ void BuyWeaponButton::BuyWeapon(int family, int tier) {
     currencyManager->currentGold -= cost;
     if (wpm) cell(wpm->owned, family, tier) = true;
     showOwned(family, tier);
-    if (wpm) {
-        wpm->AddWeaponScore();
-        wpm->SaveWeaponData();
-    }
+    if (wpm) wpm->AddWeaponScore();
     currencyManager->BalancesTextUpdate();
-    currencyManager->SaveCurrencyData();
+    currencyManager->keepPurchase([this] {
+        if (wpm) wpm->SaveWeaponData();
+    });
 }
 
 void BuyWeaponButton::DebugWeaponPurchaseLocked() {

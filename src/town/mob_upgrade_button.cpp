@@ -69,7 +69,8 @@ void MobUpgradeButton::Upgrade(int n) {
     DamageIncrease(n);
     // The score is raised before the file is written, so the file never lags a purchase behind.
     upgradeScore += 1;
-    SaveUpgradesData();
+    // The member's file went with its new damage; the upgrade's record, then the essence it cost.
+    currencyManager->keepPurchase([this] { SaveUpgradesData(); });
     showScore();
 }
 

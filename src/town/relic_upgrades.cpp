@@ -91,7 +91,7 @@ void RelicUpgrades::buy(Upgrade u) {
     shared::setText(relicUpgradeText[u], priceLabel(cost));
     relicUpgradeScore += 1;
     showScore();
-    SaveRelicData();
+    currencyManager->keepPurchase([this] { SaveRelicData(); });
 }
 
 void RelicUpgrades::showAll() {

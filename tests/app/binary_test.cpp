@@ -177,3 +177,39 @@ TEST(Binary, ADamagedSettingsFileIsSetAsideAndSaidSo) {
     EXPECT_TRUE(fs::exists(data / "settings.txt.unreadable"));
     fs::remove_all(dir);
 }
+
+// A return to town is on the disk once the party is home: a game killed right after it (SIGKILL,
+// a power cut, the system ending the app) starts again with the return's relics and cleared counters.
+TEST(Binary, AGameKilledRightAfterAReturnToTownKeepsTheReturn) {
+    auto dir = freshDir("killed-return");
+    const std::string play = std::string(kToTheRoad) +
+                             "23 tap 360 700 every 0.2 until 80\n81 press OpenRTTMenu\n82 press ReturntoTown\n";
+    writeText(dir / "return.txt", play);
+    writeText(dir / "clean.txt", play + "90 quit\n");
+    // What the same play holds in town when it stops as a player quits.
+    auto clean = runBinary("--headless --seed 5 --data-dir '" + (dir / "clean").string() + "' --script '" +
+                           (dir / "clean.txt").string() + "' --dump-state '" + (dir / "clean.json").string() + "'");
+    ASSERT_EQ(clean.code, 0) << clean.out;
+    auto data = dir / "data";
+    Background game({"--headless", "--seed", "5", "--seconds", "600000", "--data-dir", data.string(), "--script",
+                     (dir / "return.txt").string()},
+                    dir / "out.txt");
+    // The scene record is the return's last file: the moment it counts the return, the game is killed.
+    ASSERT_TRUE(eventually([&] {
+        return runBinary("save dump '" + (data / "SaveVXScene.dat").string() + "'").out.find("RTTScore=1\n") !=
+               std::string::npos;
+    })) << readText(dir / "out.txt");
+    ::kill(game.pid, SIGKILL);
+    EXPECT_EQ(game.wait(), 1000 + SIGKILL);
+    ASSERT_EQ(support::restartIntoTown(data), 0);
+    const std::string kept = readText(data / "dump.json"), quit = readText(dir / "clean.json");
+    const std::pair<const char*, const char*> fields[] = {
+        {"CurrencyManager", "currentRelic"}, {"CurrencyManager", "relicScore"},  {"KillCountManager", "killCount"},
+        {"StageManager", "stageNum"},        {"StageManager", "highestStage"},   {"SceneChange", "sceneName"},
+        {"SceneChange", "RTTScore"},         {"LeaderManager", "leaderSaved"},
+    };
+    for (auto [manager, field] : fields)
+        EXPECT_EQ(support::dumped(kept, manager, field), support::dumped(quit, manager, field)) << manager << "." << field;
+    EXPECT_NE(support::dumped(kept, "CurrencyManager", "currentRelic"), "0") << "the run paid relics";
+    fs::remove_all(dir);
+}

@@ -58,7 +58,7 @@ TEST_F(TownFixture, AnOutfitBoughtWithItsExactPriceCanBeWornAndStaysAfterARestar
     ASSERT_TRUE(press("Mob4Close"));
 
     buy(*this, 4, 2);
-    EXPECT_EQ(writesSince(mark), std::vector<std::string>{"/SaveVXArmorer.dat"});
+    EXPECT_EQ(writesSince(mark), (std::vector<std::string>{"/SaveVXArmorer.dat", "/SaveVX.dat"})) << "the outfit, then its price";
     EXPECT_FALSE(w().findButton("BuyMob4Outfit2")) << "its purchase button goes";
     EXPECT_FALSE(mob4.outfitLock[1]->activeSelf()) << "its lock goes";
     buy(*this, 4, 3);

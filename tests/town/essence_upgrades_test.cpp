@@ -50,9 +50,9 @@ TEST_F(TownFixture, AnUpgradeNeedsItsPriceThenSpendsRaisesDamageAndPriceAndSurvi
         EXPECT_DOUBLE_EQ(mub.mobupgradeValue[i], before[i].price * static_cast<double>(before[i].factor));
         EXPECT_EQ(mub.upgradeScore, n);
         EXPECT_EQ(the<GameStatsManager>().mobUpgradesScore->text, std::to_string(n));
-        // The member's file first, then the upgrades file.
+        // The member's file first, then the upgrades file, then the essence it cost.
         const std::string memberFile = "/Save" + std::string(shared::memberClassName(n)) + "Dmg.dat";
-        EXPECT_EQ(writesSince(mark), (std::vector<std::string>{memberFile, "/SaveUpgrades.dat"}));
+        EXPECT_EQ(writesSince(mark), (std::vector<std::string>{memberFile, "/SaveUpgrades.dat", "/SaveVX.dat"}));
         // The labels: the new price (members 4 and 5 with " Ess") and the new damage.
         EXPECT_EQ(mub.mobupgradeText[i]->text, *MobUpgradeButton::priceLabel(n, mub.mobupgradeValue[i]));
         EXPECT_EQ(mub.mobDmgText[i]->text, *MobUpgradeButton::damageLabel(n, raised[i]));

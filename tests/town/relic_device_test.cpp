@@ -142,5 +142,7 @@ TEST_F(TownFixture, TheDeviceRefusesAtTheCapAndWithoutTheRelicsAndFortuneEndsAtT
     ru.UpgradeFortune();
     EXPECT_EQ(ru.fortuneUpgradeLevel, 10);
     EXPECT_DOUBLE_EQ(cm().currentRelic, 1e6);
-    EXPECT_EQ(writesSince(mark).back(), "/SaveDeviceLevel.dat");
+    const std::vector<std::string> since = writesSince(mark);
+    const std::vector<std::string> last(since.end() - 2, since.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"/SaveDeviceLevel.dat", "/SaveVX.dat"})) << "the upgrade, then its price";
 }

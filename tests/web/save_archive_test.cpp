@@ -1,5 +1,5 @@
-// The web page's export and import of the data directory: what goes out comes back byte for byte,
-// and an archive with anything wrong in it changes nothing.
+// The web page's export and import of the data directory: what goes out comes back byte for byte
+// and always imports, and an archive with anything wrong in it changes nothing.
 #include "platform/web/save_archive.h"
 
 #include <gtest/gtest.h>
@@ -53,17 +53,23 @@ TEST(SaveArchive, WhatIsExportedImportsBackTheSame) {
     ASSERT_TRUE(persistence::saveRecord(*from.files, from.log, weapons));
     from.files->drainWrites();
     from.put("settings.txt", "f musicVol -80\ni tutorial 1\n");
+    // Copies set aside and a save in progress stay behind: an archive holding them would not import.
     from.put("SaveVX.dat.unreadable", "kept for support");
+    from.put("settings.txt.unreadable", "a damaged settings file");
     from.put("SaveVX.dat.tmp", "a save in progress");
 
-    std::vector<uint8_t> archive = exportDataDir(*from.files);
+    std::vector<uint8_t> archive = exportDataDir(*from.files, 1767225600);
+    ASSERT_EQ(readArchive(archive).entries.size(), 3u);
     Dir to;
     saveGold(to, 7); // older progress in the other browser is replaced
-    to.put("SaveVXWeapons.dat.unreadable.2", "an old copy the archive does not have");
+    to.put("SaveVXWeapons.dat", "older weapons the archive does not have");
+    to.put("SaveVXWeapons.dat.unreadable.2", "a copy set aside here, kept for a person to look at");
     ImportResult r = importDataDir(*to.files, to.log, archive);
     ASSERT_TRUE(r.ok) << r.message;
     auto expected = from.contents();
-    expected.erase("SaveVX.dat.tmp");
+    for (const char* left : {"SaveVX.dat.tmp", "SaveVX.dat.unreadable", "settings.txt.unreadable"})
+        expected.erase(left);
+    expected["SaveVXWeapons.dat.unreadable.2"] = to.contents()["SaveVXWeapons.dat.unreadable.2"];
     EXPECT_EQ(to.contents(), expected);
     EXPECT_EQ(persistence::loadRecord<::SaveData>(*to.files, to.log)->currentGold, 1234.5);
 }
@@ -85,6 +91,9 @@ TEST(SaveArchive, AnArchiveWithAnythingWrongChangesNothing) {
     std::vector<uint8_t> cut(archive.begin(), archive.begin() + 700);
     std::vector<uint8_t> noise(2048, 'x');
     std::vector<uint8_t> path = with({{"../SaveVX.dat", entries[0].bytes}});
+    std::vector<uint8_t> huge(maxArchiveBytes() + 1, 0);
+    std::vector<ArchiveEntry> bigEntry = entries;
+    bigEntry[0].bytes.resize(persistence::kMaxSaveFileBytes + 1);
 
     struct Case {
         const char* what;
@@ -99,6 +108,8 @@ TEST(SaveArchive, AnArchiveWithAnythingWrongChangesNothing) {
         {"not an archive", noise, "not a tar archive"},
         {"a path in a name", path, "a file name with a folder"},
         {"no save at all", with({}), "no save file"},
+        {"larger than a save set", huge, "larger than any set of saves"},
+        {"a file larger than a save", with(bigEntry), "a file of a size no save has"},
     };
     for (const Case& c : cases) {
         Dir to;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr size_t kBlock = 512;
 constexpr const char* kSettings = "settings.txt";
-// No save or settings file comes near this; a bigger entry is not one of ours.
-constexpr uint64_t kLargestFile = 16u << 20;
+// A save or the settings is never larger; a bigger entry is not one of ours.
+constexpr uint64_t kLargestFile = persistence::kMaxSaveFileBytes;
 
 void putOctal(uint8_t* field, size_t width, uint64_t value) {
     // width - 1 octal digits and a NUL, as tar writes them.
@@ -56,10 +56,20 @@ bool plainName(std::string_view n) {
     return std::all_of(n.begin(), n.end(), [](char c) { return c != '/' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; });
 }
 
+// "<file>.unreadable", "<file>.unreadable.2", ...: a copy set aside, kept for a person to look at.
+bool setAsideOf(std::string_view name, std::string_view file) {
+    const std::string aside = std::string(file) + ".unreadable";
+    if (name == aside) return true;
+    return name.size() > aside.size() + 1 && name.substr(0, aside.size() + 1) == aside + "." &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(aside.size()) + 1, name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // What a file of the data directory is to the game.
 enum class Kind { Save, Settings, SetAside, Other };
 Kind kindOf(std::string_view name, const persistence::SaveFileInfo** save) {
     if (name == kSettings) return Kind::Settings;
+    if (setAsideOf(name, kSettings)) return Kind::SetAside;
     for (const auto& f : persistence::saveFiles()) {
         std::string_view file = f.fileName;
         if (!file.empty() && file.front() == '/') file.remove_prefix(1);
@@ -67,13 +77,7 @@ Kind kindOf(std::string_view name, const persistence::SaveFileInfo** save) {
             *save = &f;
             return Kind::Save;
         }
-        // "<save>.unreadable", "<save>.unreadable.2", ...: kept for a person to look at, never read.
-        std::string aside = std::string(file) + ".unreadable";
-        if (name == aside) return Kind::SetAside;
-        if (name.size() > aside.size() + 1 && name.substr(0, aside.size() + 1) == aside + "." &&
-            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(aside.size()) + 1, name.end(),
-                        [](char c) { return c >= '0' && c <= '9'; }))
-            return Kind::SetAside;
+        if (setAsideOf(name, file)) return Kind::SetAside;
     }
     return Kind::Other;
 }
@@ -101,6 +105,10 @@ bool settingsRead(const std::vector<uint8_t>& bytes, std::string& why) {
 }
 
 } // namespace
+
+size_t maxArchiveBytes() {
+    return (persistence::saveFiles().size() + 1) * (kBlock + persistence::kMaxSaveFileBytes) + 2 * kBlock;
+}
 
 std::vector<uint8_t> writeArchive(const std::vector<ArchiveEntry>& entries, int64_t mtime) {
     std::vector<uint8_t> out;
@@ -165,9 +173,11 @@ std::vector<uint8_t> exportDataDir(const engine::Files& files, int64_t mtime) {
     std::error_code ec;
     for (const auto& f : std::filesystem::directory_iterator(files.dataDir(), ec)) {
         std::string name = f.path().filename().string();
-        // Temporary files of a save in progress are not part of what was saved.
-        if (!f.is_regular_file(ec) || !plainName(name) || name.ends_with(".tmp") || engine::isTemporaryName(name))
-            continue;
+        // Only the saves and the settings: temporary files of a save in progress are not part of what
+        // was saved, and copies set aside are not saves (an archive holding one would not import).
+        const persistence::SaveFileInfo* save = nullptr;
+        const Kind kind = kindOf(name, &save);
+        if (!f.is_regular_file(ec) || (kind != Kind::Save && kind != Kind::Settings)) continue;
         if (auto bytes = files.read(f.path())) entries.push_back({name, std::move(*bytes)});
     }
     std::sort(entries.begin(), entries.end(), [](const ArchiveEntry& a, const ArchiveEntry& b) { return a.name < b.name; });
@@ -176,6 +186,11 @@ std::vector<uint8_t> exportDataDir(const engine::Files& files, int64_t mtime) {
 
 ImportResult importDataDir(engine::Files& files, engine::Log& log, std::span<const uint8_t> archive) {
     ImportResult result;
+    if (archive.size() > maxArchiveBytes()) {
+        result.message = "Nothing was imported: the file is larger than any set of saves";
+        log.error(result.message);
+        return result;
+    }
     ArchiveRead read = readArchive(archive);
     if (!read.error.empty()) {
         result.message = "Nothing was imported: " + read.error;
@@ -238,7 +253,8 @@ ImportResult importDataDir(engine::Files& files, engine::Log& log, std::span<con
         std::string name = f.path().filename().string();
         const persistence::SaveFileInfo* save = nullptr;
         bool inArchive = std::any_of(read.entries.begin(), read.entries.end(), [&](const ArchiveEntry& e) { return e.name == name; });
-        if (!inArchive && kindOf(name, &save) != Kind::Other) stale.push_back(f.path());
+        const Kind kind = kindOf(name, &save);
+        if (!inArchive && (kind == Kind::Save || kind == Kind::Settings)) stale.push_back(f.path());
     }
     for (const auto& p : stale) std::filesystem::remove(p, ec);
     result.ok = true;

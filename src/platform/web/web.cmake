@@ -36,7 +36,6 @@ target_link_options(relic-road-web PRIVATE
   -sINITIAL_MEMORY=67108864
   -sTOTAL_STACK=1048576
   -sFORCE_FILESYSTEM=1
-  -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/web-fonts/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"

@@ -2,7 +2,10 @@
 
 #include <emscripten.h>
 
+#include <ctime>
+
 #include "platform/canvas/letterbox.h"
+#include "persistence/game/save_load_manager.h"
 #include "platform/web/web_files.h"
 #include "scenes/game_scenes.h"
 
@@ -122,15 +125,25 @@ std::string WebApp::press(const std::string& handler) {
     return "";
 }
 
-std::vector<uint8_t> WebApp::exportSaves() const { return exportDataDir(world_->files()); }
+std::vector<uint8_t> WebApp::exportSaves() {
+    if (!halted_)
+        if (auto* saves = world_->findObjectOfType<SaveLoadManager>()) saves->SaveSweep();
+    return exportDataDir(world_->files(), static_cast<int64_t>(std::time(nullptr)));
+}
 
 ImportResult WebApp::importSaves(std::span<const uint8_t> archive) {
     ImportResult r = importDataDir(world_->files(), world_->log(), archive);
     if (r.ok) {
-        halted_ = true;
-        audio_->pause(true);
+        // The store holds the imported set and nothing of the old one.
+        mirrorStore();
+        halt();
     }
     return r;
+}
+
+void WebApp::halt() {
+    halted_ = true;
+    audio_->pause(true);
 }
 
 } // namespace platform::web

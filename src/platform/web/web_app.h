@@ -60,11 +60,15 @@ class WebApp {
     // The test hook's press: "" when a shown button bound to `handler` was pressed, else the reason.
     std::string press(const std::string& handler);
 
-    std::vector<uint8_t> exportSaves() const;
+    // The saves as the game holds them now: the save sweep runs first, so the archive has what the
+    // screen shows, each entry dated now.
+    std::vector<uint8_t> exportSaves();
     // Replaces the saves when the archive is good; the game then stops, for the page to reload it
     // from the new files (the old progress in memory must not be saved over them).
     ImportResult importSaves(std::span<const uint8_t> archive);
     bool halted() const { return halted_; }
+    // Another tab takes the game: this one has saved (the pause sweep) and does nothing more.
+    void halt();
     // The mouse is over a shown button (in the last frame drawn).
     bool hovering() const { return renderer_->hovered() != nullptr; }
 

@@ -1,9 +1,12 @@
-// The data directory in the browser: files in emscripten's file system under a folder kept in
-// IndexedDB. Every save is written atomically as on the desktop (temporary file, rename), then the
-// folder is synced to IndexedDB at once, so a reload or a closed tab keeps what was saved.
+// The data directory in the browser: files in the page's memory, each also stored in IndexedDB the
+// moment it is written (a transaction of its own), so a reload, a closed tab or a phone that ends
+// the page keeps what was saved. Every save is still written atomically as on the desktop
+// (temporary file, rename); only the finished file goes to the store. The page (store.js) reads
+// the store into the folder before the game starts, and writes nothing in a tab that does not hold
+// the game.
 #pragma once
 
-#include "engine/services.h"
+#include "engine/disk_files.h"
 
 namespace platform::web {
 
@@ -16,8 +19,8 @@ class WebFiles : public engine::DiskFiles {
     bool moveAside(const std::filesystem::path& from, const std::filesystem::path& to) override;
 };
 
-// Starts a sync of the data folder to IndexedDB; while one runs, another follows it, so the last
-// write always reaches the storage.
-void syncStorage();
+// The store takes the data folder as it stands now, in one transaction: an import's files, and no
+// file the import removed.
+void mirrorStore();
 
 } // namespace platform::web

@@ -40,7 +40,7 @@ class EndOfRoadView : public engine::Behaviour {
 void buildEndOfTheRoad(TownKit& kit) {
     engine::World& w = kit.w;
     SceneChange& sc = *kit.x.sc;
-    auto& end = ui::panel(w, kit.canvas, "EndoftheRoad", {360, 640}, {660, 860}, "The end of the road");
+    auto& end = ui::panel(w, kit.canvas, "EndoftheRoad", {360, 376}, {660, 508}, "The end of the road");
     sc.anim[SceneChange::endOfTheRoad] = &panelOf(end, "Open", "Close", {0, 1300}, false);
     auto& view = end.add<EndOfRoadView>();
     view.motion = sc.anim[SceneChange::endOfTheRoad];
@@ -48,10 +48,10 @@ void buildEndOfTheRoad(TownKit& kit) {
     view.KCM = kit.m.KCM;
     view.SM = kit.m.SM;
 
-    auto& cheer = ui::label(w, end, "Victory", "Victory!", {360, 352}, {600, 80}, 64, kGold);
+    auto& cheer = ui::label(w, end, "Victory", "Victory!", {360, 254}, {400, 56}, 48, kGold);
     cheer.bold = true;
     cheer.outline = 3.0f;
-    auto& crown = ui::box(w, end, "Crown", {360, 428}, {84, 66}, kWhite, "crown");
+    auto& crown = ui::box(w, end, "Crown", {180, 254}, {56, 44}, kWhite, "crown");
     crown.get<engine::Image>()->raycastTarget = false;
 
     // The run in three rows: what it is at the left, its figure at the right.
@@ -65,38 +65,40 @@ void buildEndOfTheRoad(TownKit& kit) {
         {"Enemies defeated", "icon:blade", &EndOfRoadView::kills},
         {"Gold", "gold", &EndOfRoadView::gold},
     };
-    float y = 512;
+    float y = 310;
     for (const Row& r : kRows) {
-        auto& band = ui::box(w, end, r.caption, {360, y}, {560, 64}, Color::rgb(60, 50, 80));
+        auto& band = ui::box(w, end, r.caption, {360, y}, {560, 44}, Color::rgb(60, 50, 80));
         band.get<engine::Image>()->raycastTarget = false;
         band.get<engine::Image>()->cornerRadius = 12.0f;
-        auto& icon = ui::box(w, band, "Icon", {118, y}, {40, 40}, kWhite, r.icon);
+        auto& icon = ui::box(w, band, "Icon", {118, y}, {32, 32}, kWhite, r.icon);
         icon.get<engine::Image>()->raycastTarget = false;
-        ui::label(w, band, "Caption", r.caption, {290, y}, {300, 50}, 30, kWhite).align = engine::Align::Left;
-        auto& value = ui::label(w, band, "Value", "0", {540, y}, {160, 50}, 34, kTitle);
+        ui::label(w, band, "Caption", r.caption, {290, y}, {300, 40}, 26, kWhite).align = engine::Align::Left;
+        auto& value = ui::label(w, band, "Value", "0", {540, y}, {160, 40}, 30, kTitle);
         value.align = engine::Align::Right;
         value.bold = true;
         view.*r.value = &value;
-        y += 76;
+        y += 48;
     }
-    ui::label(w, end, "Text", "The hunting modes are open.", {360, 746}, {580, 44}, 32, kGold).bold = true;
-    ui::label(w, end, "Modes", "Five harder roads wait in town, each paying more.", {360, 804}, {580, 70}, 26,
-              Color::rgb(220, 210, 230));
+    ui::label(w, end, "Text", "The hunting modes are open.", {360, 466}, {600, 56}, 28, kGold).bold = true;
 
-    // The way home is the main action; riding the road again stands beside it.
+    // The way home is the main action; riding the road again stands beside it. The whole panel stands
+    // above the fight lane, where the taps of the last fight carry on as the party walks up to the end.
     engine::Ref<SceneChange> flow(&sc);
-    auto& home = ui::button(w, end, "ReturnToTown", "ReturntoTown", [flow] {
-        if (!flow) return;
-        flow->EndoftheRoadClose();
-        flow->ReturntoTown();
-    }, {360, 906}, {580, 86}, kPlay, "");
-    auto& homeLabel = ui::label(w, home.gameObject(), "Label", "Return to town", {360, 906}, {560, 80}, 32);
+    auto& home = ui::button(
+        w, end, "ReturnToTown", "ReturntoTown",
+        [flow] {
+            if (!flow) return;
+            flow->EndoftheRoadClose();
+            flow->ReturntoTown();
+        },
+        {360, 534}, {580, 56}, kPlay, "");
+    auto& homeLabel = ui::label(w, home.gameObject(), "Label", "Return to town", {360, 534}, {560, 52}, 28);
     homeLabel.bold = true;
     view.home = &homeLabel;
-    ui::bind(w, end, {"StartOver", {360, 1012}, {340, 72}, kButton, "Ride the road again"}, "StartOver", sc,
+    ui::bind(w, end, {"StartOver", {360, 596}, {340, 44}, kButton, "Ride the road again"}, "StartOver", sc,
              &SceneChange::StartOver);
     // Staying in the throne room a while is the player's choice too: the panel's own close, at its corner.
-    ui::bind(w, end, {"Close", {640, 262}, {64, 64}, Color::rgb(70, 60, 90), "X"}, "EndoftheRoadClose", sc,
+    ui::bind(w, end, {"Close", {644, 164}, {52, 52}, Color::rgb(70, 60, 90), "X"}, "EndoftheRoadClose", sc,
              &SceneChange::EndoftheRoadClose);
     kit.stack.add(end);
     // The party reaches the end while the player is still tapping at the last fight: a tap that

@@ -1,7 +1,7 @@
 // The page around the game: lays the canvas out portrait and sharp at the device's pixel ratio,
 // turns touches, clicks and keys into the game's input, pauses the game when the page goes to the
-// background, plays its sounds through Web Audio, keeps its saves in IndexedDB, offers the export
-// and import of the saves, and exposes the test hook (window.relic).
+// background, plays its sounds through Web Audio, offers the export and import of the saves, and
+// exposes the test hook (window.relic). The saves and the one tab that plays are store.js's.
 "use strict";
 
 window.Module = window.Module || {};
@@ -102,7 +102,7 @@ window.Module = window.Module || {};
   // ---- the background ----------------------------------------------------------------------------
   // A hidden tab, a locked phone or a page being closed or reloaded pauses the game, which saves.
   function setBackground(on) {
-    if (!started) return;
+    if (!started || halted) return;
     Module._relic_background(on ? 1 : 0);
     if (!on) last = null;
   }
@@ -245,35 +245,15 @@ window.Module = window.Module || {};
   Module.relicAudio = relicAudio;
 
   // ---- saves -----------------------------------------------------------------------------------
-  Module.relicStorage = {
-    fs: null, busy: false, again: false, waiters: [], syncs: 0,
-    attach: function (fs) { this.fs = fs; },
-    loaded: function (err) {
-      if (err) console.error("The saves could not be read from the browser's storage: " + err);
-      start();
-    },
-    // One sync at a time; a save written meanwhile gets another right after, so the last one lands.
-    sync: function () {
-      if (!this.fs) return;
-      if (this.busy) { this.again = true; return; }
-      this.busy = true;
-      const self = this;
-      const run = function () {
-        self.fs.syncfs(false, function (err) {
-          if (err) console.error("The saves could not be stored in the browser: " + err);
-          ++self.syncs;
-          if (self.again) { self.again = false; run(); return; }
-          self.busy = false;
-          self.waiters.splice(0).forEach(function (f) { f(); });
-        });
-      };
-      run();
-    },
-    idle: function () {
-      const self = this;
-      return self.busy ? new Promise(function (r) { self.waiters.push(r); }) : Promise.resolve();
-    },
-  };
+  // The store starts the game once this tab holds it and its saves are in; when another tab takes
+  // the game, this one saves (the pause sweep) and stops for good.
+  relicStore.onStart(start);
+  relicStore.onStop(function () {
+    setBackground(true);
+    Module._relic_halt();
+    halted = true;
+    panel.hidden = true;
+  });
 
   function start() {
     const m = /[?&]seed=(\d+)/.exec(location.search);
@@ -296,7 +276,7 @@ window.Module = window.Module || {};
   });
   document.getElementById("options-close").addEventListener("click", function () { panel.hidden = true; });
   document.getElementById("export").addEventListener("click", function () {
-    if (!started) return;
+    if (!started || halted) return;
     Module._relic_export();
     const blob = new Blob([Module.relicExported], { type: "application/x-tar" });
     const a = document.createElement("a");
@@ -312,22 +292,49 @@ window.Module = window.Module || {};
   fileInput.addEventListener("change", function () {
     const f = fileInput.files[0];
     fileInput.value = "";
-    if (f) f.arrayBuffer().then(function (b) { importSaves(new Uint8Array(b)); });
+    if (f) importSaves(f);
   });
-  function importSaves(bytes) {
-    if (!started) return Promise.resolve("error: the game has not started");
-    const ptr = Module._malloc(bytes.length || 1);
-    Module.HEAPU8.set(bytes, ptr);
-    const answer = Module.ccall("relic_import", "string", ["number", "number"], [ptr, bytes.length]);
-    Module._free(ptr);
+  // A file (or bytes) of saves: its size is looked at before anything is read, and what is read goes
+  // straight into the game's memory piece by piece, never whole into the page first.
+  async function importSaves(file) {
+    if (!started || halted) return "error: the game is not playing in this tab";
+    if (!(file instanceof Blob)) file = new Blob([file]);
+    const limit = Module._relic_import_limit();
+    if (file.size > limit) {
+      const answer = "error: Nothing was imported: the file is " + sizeText(file.size) +
+        ", and a set of saves is at most " + sizeText(limit);
+      message.textContent = answer.replace(/^error: /, "");
+      return answer;
+    }
+    message.textContent = "Reading the saves\u2026";
+    const size = file.size;
+    const ptr = Module._malloc(size || 1);
+    let at = 0, answer;
+    try {
+      const reader = file.stream().getReader();
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        if (at + value.length > size) throw new Error("the file grew while it was read");
+        Module.HEAPU8.set(value, ptr + at);
+        at += value.length;
+      }
+      answer = Module.ccall("relic_import", "string", ["number", "number"], [ptr, at]);
+    } catch (e) {
+      answer = "error: Nothing was imported: the file could not be read (" + e.message + ")";
+    } finally {
+      Module._free(ptr);
+    }
     message.textContent = answer.replace(/^(ok|error): /, "");
-    if (!answer.startsWith("ok")) return Promise.resolve(answer);
+    if (!answer.startsWith("ok")) return answer;
     // The game stopped so its old progress is not saved over the new files; it starts again from them.
     halted = true;
-    return Module.relicStorage.idle().then(function () {
-      setTimeout(function () { location.reload(); }, 600);
-      return answer;
-    });
+    await relicStore.idle();
+    setTimeout(function () { location.reload(); }, 600);
+    return answer;
+  }
+  function sizeText(bytes) {
+    return bytes >= 1 << 20 ? (bytes / (1 << 20)).toFixed(1) + " MB" : Math.ceil(bytes / 1024) + " KB";
   }
 
   // ---- the test hook -------------------------------------------------------------------------------
@@ -362,8 +369,11 @@ window.Module = window.Module || {};
     resetStats: function () { Module._relic_reset_stats(); },
     // A whole headless game of an input script, as the desktop's --headless --script --dump-state.
     headless: function (script, seed) { return Module.ccall("relic_headless", "string", ["string", "number"], [script, seed]); },
-    storageIdle: function () { return Module.relicStorage.idle(); },
-    syncs: function () { return Module.relicStorage.syncs; },
+    // Every save written so far is in IndexedDB; how many writes it has confirmed.
+    storageIdle: function () { return relicStore.idle(); },
+    syncs: function () { return relicStore.stored(); },
+    holdsGame: function () { return relicStore.holding(); },
+    heapBytes: function () { return Module.HEAPU8.length; },
     audioUnlocked: function () { return relicAudio.unlocked(); },
     // How many voices are sounding through Web Audio now.
     audioSounding: function () { return relicAudio.sounding(); },

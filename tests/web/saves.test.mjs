@@ -83,7 +83,8 @@ test("Import saves refuses an archive with a damaged save and changes nothing", 
   const bad = path.join(dir, "bad.tar");
   fs.writeFileSync(bad, tar({ "SaveVX.dat": Buffer.from("not a save at all") }));
   await chooseImport(bad);
-  await page.waitForFunction(() => document.getElementById("options-message").textContent !== "");
+  // The file is read piece by piece: the answer follows the "Reading the saves…" line.
+  await page.waitForFunction(() => !/^$|^Reading/.test(document.getElementById("options-message").textContent));
   assert.match(await page.textContent("#options-message"), /Nothing was imported: SaveVX\.dat cannot be read/);
   await page.click("#options-close");
   await page.waitForTimeout(300);

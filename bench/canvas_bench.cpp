@@ -39,7 +39,7 @@ void BM_CanvasGameFight(benchmark::State& state) {
         for (auto _ : state) {
             if (++n % 24 == 0) runner.tap({360, 700});
             else runner.frame();
-            renderer.draw(world, frame, box);
+            renderer.draw(world, frame, box, {});
         }
     }
     std::filesystem::remove_all(dir);

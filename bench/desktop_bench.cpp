@@ -105,7 +105,7 @@ void BM_DesktopRoadDraw(benchmark::State& state) {
         return;
     }
     platform::canvas::Surface frame(app->frameSurface().width(), app->frameSurface().height());
-    for (auto _ : state) app->renderer().draw(app->world(), frame, app->outputBox());
+    for (auto _ : state) app->renderer().draw(app->world(), frame, app->outputBox(), {});
     app.reset();
     std::filesystem::remove_all(benchDir());
 }

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "bench_dir.h"
+#include "engine/disk_files.h"
 #include "persistence/save_store.h"
 
 using namespace persistence;

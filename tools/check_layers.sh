@@ -8,8 +8,10 @@
 #   runs, town, meta, persistence/game) < scenes < platform < app < main.cpp
 # A module is a header with the source file of the same name; a source file without a header of its
 # own belongs to the module of the first project header it includes. Module A depends on module B
-# when a file of A includes a header of B, and these dependencies may not form a circle. The engine
-# counts as one module: its world and the components it drives are one family.
+# when a file of A includes a header of B, and these dependencies may not form a circle. The world
+# and the components it drives (object, ui, animator, audio, presentation, physics) count as one
+# module: the world calls each component and each component finds its world. Every other engine
+# file (the logs, the files and their writer, the services, number formatting) is a module of its own.
 #
 # One world is one game, so the game folders keep no class-wide or file-wide variable either: a
 # `static` that is neither const nor constexpr fails too (single instances live in the world).
@@ -47,7 +49,7 @@ function layer(p) {
 }
 function stem(p) { sub(/\.(h|cpp)$/, "", p); return p }
 function module(p,    s) {
-    if (p ~ /^engine\//) return "engine"
+    if (p ~ /^engine\/(world|object|ui|animator|audio|presentation|physics)\.(h|cpp)$/) return "engine/world"
     s = stem(p)
     if (p ~ /\.h$/ || (s ".h") in isFile) return s
     if (p in firstInclude) return module(firstInclude[p])

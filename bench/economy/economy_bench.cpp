@@ -56,7 +56,7 @@ fs::path scratch(const std::string& name) {
 
 Earned held(engine::World& w) {
     CurrencyManager* c = w.findObjectOfType<CurrencyManager>();
-    return c ? Earned{c->currentGold, c->currentEssence, c->currentRelic} : Earned{};
+    return c ? Earned{c->wallet().currentGold, c->wallet().currentEssence, c->wallet().currentRelic} : Earned{};
 }
 
 // A player from a copy of the snapshot, out on the road until the dread bar sends it home, nothing
@@ -132,7 +132,7 @@ SeedRun play(uint64_t seed, double hours, double every, bool experiments) {
                 CurrencyManager& c = *p.world().findObjectOfType<CurrencyManager>();
                 const size_t n = r.samples.size();
                 const double g0 = n >= 3 ? r.samples[n - 3].goldEarned : 0, e0 = n >= 3 ? r.samples[n - 3].essEarned : 0;
-                r.samples.push_back(p.sample(nextSample / 60, bought, median(times), {c.goldScore - g0, c.essScore - e0}));
+                r.samples.push_back(p.sample(nextSample / 60, bought, median(times), {c.wallet().goldScore - g0, c.wallet().essScore - e0}));
                 nextSample += every * 60;
             }
         };
@@ -161,12 +161,12 @@ SeedRun play(uint64_t seed, double hours, double every, bool experiments) {
                 modesSnapped = true;
             }
             if (goldAtTwoHours < 0 && p.now() >= hours * 3600 - 3600)
-                goldAtTwoHours = p.world().findObjectOfType<CurrencyManager>()->goldScore;
+                goldAtTwoHours = p.world().findObjectOfType<CurrencyManager>()->wallet().goldScore;
             p.outing(hours * 3600);
         }
         CurrencyManager* c = p.world().findObjectOfType<CurrencyManager>();
-        r.goldHeld = c->currentGold;
-        r.goldLastHour = goldAtTwoHours >= 0 ? c->goldScore - goldAtTwoHours : 0;
+        r.goldHeld = c->wallet().currentGold;
+        r.goldLastHour = goldAtTwoHours >= 0 ? c->wallet().goldScore - goldAtTwoHours : 0;
         if (snapped) {
             measureLeaders(r, snap);
             fs::remove_all(snap);

@@ -137,7 +137,7 @@ int Player::shop(bool record) {
     return bought;
 }
 
-double Player::shoppingPays() { return wouldBuy(cm().currentGold, cm().currentEssence); }
+double Player::shoppingPays() { return wouldBuy(cm().wallet().currentGold, cm().wallet().currentEssence); }
 
 double Player::wouldBuy(double gold, double ess) {
     const double d = partyDamage();
@@ -207,7 +207,7 @@ int Player::weapons() {
     if (!rescued(1) || !press("ShopOpen")) return 0;
     int bought = 0;
     for (;;) {
-        auto w = bestWeapon(cm().currentGold);
+        auto w = bestWeapon(cm().wallet().currentGold);
         if (!w) break;
         const auto family = shared::familyOfMember(w->family);
         press(std::string(shared::familyName(family)) + "Menu");
@@ -231,7 +231,7 @@ int Player::essenceUpgrades() {
         for (int n = 1; n <= 5; ++n) {
             const auto i = static_cast<size_t>(n - 1);
             const double price = mub.mobupgradeValue[i];
-            if (price > cm().currentEssence) continue;
+            if (price > cm().wallet().currentEssence) continue;
             const double value = std::sqrt(member(n).mobDmg) * mub.mobdmgIncreasePercentage[i] / price;
             if (value > bestValue) {
                 bestValue = value;
@@ -265,7 +265,7 @@ int Player::relicDevice() {
         double bestValue = 0;
         for (size_t i = 0; i < RelicUpgrades::kUpgrades; ++i) {
             const auto u = static_cast<RelicUpgrades::Upgrade>(i);
-            if (ru.level(u) >= ru.cap(u) || ru.price(u) > cm().currentRelic) continue;
+            if (ru.level(u) >= ru.cap(u) || ru.price(u) > cm().wallet().currentRelic) continue;
             const double value = worth(u) / ru.price(u);
             if (value > bestValue) {
                 bestValue = value;
@@ -287,7 +287,7 @@ int Player::armorer() {
         int bm = 0, bk = 0;
         for (int m = 1; m <= 5; ++m)
             for (int k = 1; k <= 2; ++k)
-                if (!am.owns(m, k) && am.price(m, k) <= cm().currentRelic &&
+                if (!am.owns(m, k) && am.price(m, k) <= cm().wallet().currentRelic &&
                     (bm == 0 || am.price(m, k) < am.price(bm, bk))) {
                     bm = m;
                     bk = k;
@@ -466,9 +466,9 @@ Sample Player::sample(double minute, int purchases, double bossMedian, std::pair
     s.best = sm.highestStage;
     s.mode = the<SceneChange>().activeHuntingMode();
     s.damage = partyDamage();
-    s.gold = c.currentGold;
-    s.essence = c.currentEssence;
-    s.relics = c.currentRelic;
+    s.gold = c.wallet().currentGold;
+    s.essence = c.wallet().currentEssence;
+    s.relics = c.wallet().currentRelic;
     s.purchases = purchases;
     s.bossMedian = bossMedian;
     s.dreadPeak = dreadPeak_;
@@ -477,8 +477,8 @@ Sample Player::sample(double minute, int purchases, double bossMedian, std::pair
     s.gauntlets = j_.gauntlets;
     s.goldBuys = wouldBuy(quarterHour.first, 0);
     s.essBuys = wouldBuy(0, quarterHour.second);
-    s.goldEarned = c.goldScore;
-    s.essEarned = c.essScore;
+    s.goldEarned = c.wallet().goldScore;
+    s.essEarned = c.wallet().essScore;
     dreadPeak_ = 0;
     return s;
 }

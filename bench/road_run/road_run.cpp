@@ -102,7 +102,7 @@ Run play(uint64_t seed, double tapEvery) {
                 if (!cur.scene.empty()) {
                     cur.seconds = t - stageStart;
                     cur.kills = kcm.killCount - killsAtStart;
-                    cur.bosses = am.bossKillCount - bossesAtStart;
+                    cur.bosses = am.tally().bossKillCount - bossesAtStart;
                     result.stages.push_back(cur);
                 }
                 scene = now;
@@ -111,7 +111,7 @@ Run play(uint64_t seed, double tapEvery) {
                     cur.scene = now;
                     stageStart = t;
                     killsAtStart = kcm.killCount;
-                    bossesAtStart = am.bossKillCount;
+                    bossesAtStart = am.tally().bossKillCount;
                     boss = nullptr;
                     bossFirstBlow = -1;
                     strip = nullptr;
@@ -129,12 +129,12 @@ Run play(uint64_t seed, double tapEvery) {
                 bossFirstBlow = t;
             if (boss && boss->isDead && cur.bossSeconds < 0) {
                 cur.bossSeconds = t - bossFirstBlow;
-                goldBefore = cm.currentGold;
+                goldBefore = cm.wallet().currentGold;
                 cur.chestOwed = CurrencyManager::chestReward({sm.stageNum, cm.goldPerKill, 0.0f, {}, {}});
             }
             // The chest pays the first gold after the boss's death.
-            if (cur.bossSeconds >= 0 && cur.chestGold == 0 && cm.currentGold > goldBefore) {
-                cur.chestGold = cm.currentGold - goldBefore;
+            if (cur.bossSeconds >= 0 && cur.chestGold == 0 && cm.wallet().currentGold > goldBefore) {
+                cur.chestGold = cm.wallet().currentGold - goldBefore;
                 if (strip) cur.chestAt = -strip->position().x;
             }
             if (strip && cur.exitAt == 0)
@@ -154,7 +154,7 @@ Run play(uint64_t seed, double tapEvery) {
                 result.stagesAfterEnd = sm.stageNum - cur.number;
                 cur.seconds = endAt - stageStart;
                 cur.kills = kcm.killCount - killsAtStart;
-                cur.bosses = am.bossKillCount - bossesAtStart;
+                cur.bosses = am.tally().bossKillCount - bossesAtStart;
                 result.stages.push_back(cur);
                 break;
             }

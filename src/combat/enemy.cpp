@@ -8,16 +8,13 @@
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
 #include "combat/spawn_enemies.h"
-#include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "economy/defeat.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
-#include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
 #include "runs/next_scene.h"
 #include "runs/run_state.h"
-#include "runs/seasonal_manager.h"
 #include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
 #include "town/leader_manager.h"
@@ -107,18 +104,14 @@ void Enemy::onStart() {
     killCount = w.findObjectOfType<KillCountManager>();
     SM = w.findObjectOfType<StageManager>();
     LM = w.findObjectOfType<LeaderManager>();
-    AM = w.findObjectOfType<AcheivementManager>();
     sfx = w.findObjectOfType<MixLevels>();
     SC = w.the<RunState>();
     SE = w.findObjectOfType<SpawnEnemies>();
     enemySpawn = SE;
     mobAttack = w.findObjectOfType<MobAttack>();
     nextScene = w.findObjectOfType<NextScene>();
-    GSM = w.findObjectOfType<GameStatsManager>();
-    seasonManager = w.findObjectOfType<SeasonalManager>();
     spawnEss = w.findObjectOfType<CreateEssence>();
     loot = w.findObjectOfType<CreateLoot>();
-    gold = w.findObjectOfType<CurrencyManager>();
     dmgManager = w.findObjectOfType<DamageManager>();
     relicUpgrades = w.findObjectOfType<RelicUpgrades>();
     mob = w.findObjectOfType<Mob>();
@@ -140,37 +133,38 @@ void Enemy::onStart() {
     refreshHealthText();
 }
 
-void Enemy::TakeDamage(float /*damage*/) {
+void Enemy::TakeDamage(float damage) {
     if (health() < 0.0f || isDead || !playerFound) return;
     if (!dmgManager) dmgManager = world().the<DamageManager>();
     if (!dmgManager) return;
     if (mobAttack && !mobAttack->attackStarted) mobAttack->attackStarted = true;
-    GetDamage(dmgManager->totalMobDmg);
-    health() -= dmgManager->totalMobDmg;
+    const float dealt = GetDamage(damage);
+    health() -= dealt;
     shared::setFill(enemyHealthBar, health() / maxHealth);
     refreshHealthText();
     if (sfx) sfx->EnemyHitSound();
 }
 
-void Enemy::GetDamage(float combatDamage) {
+float Enemy::GetDamage(float combatDamage) {
     const int32_t roll = random().rangeInt(0, 100);
-    if (dmgManager->critChance >= static_cast<float>(roll)) {
-        dmgManager->totalMobDmg = combatDamage * 3.0f;
-        ShowCritFloatingText();
-    } else {
-        dmgManager->totalMobDmg = combatDamage;
-        ShowFloatingText();
-    }
+    const bool critical = dmgManager->critChance >= static_cast<float>(roll);
+    const float dealt = critical ? combatDamage * 3.0f : combatDamage;
+    // The party's total carries the blow as struck, a critical one tripled.
+    dmgManager->totalMobDmg = dealt;
+    showFloating(critical ? critFloatingTextTemplate : floatingTextTemplate, dealt);
+    return dealt;
 }
 
-void Enemy::ShowFloatingText() { showFloating(floatingTextTemplate); }
-void Enemy::ShowCritFloatingText() { showFloating(critFloatingTextTemplate); }
+void Enemy::ShowFloatingText() { showFloating(floatingTextTemplate, dmgManager ? dmgManager->totalMobDmg : 0.0f); }
+void Enemy::ShowCritFloatingText() {
+    showFloating(critFloatingTextTemplate, dmgManager ? dmgManager->totalMobDmg : 0.0f);
+}
 
-void Enemy::showFloating(const engine::Template& t) {
-    if (!t.build || !dmgManager) return;
+void Enemy::showFloating(const engine::Template& t, float damage) {
+    if (!t.build) return;
     engine::Vec2 at = combatTextLocation ? combatTextLocation->position() : gameObject().position();
     engine::GameObject& copy = world().instantiate(t, at, &gameObject());
-    if (auto text = floatingNumber(dmgManager->totalMobDmg))
+    if (auto text = floatingNumber(damage))
         if (auto* label = copy.getInChildren<engine::Text>()) label->text = *text;
 }
 
@@ -194,39 +188,26 @@ void Enemy::killSequence() {
     killCount = w.findObjectOfType<KillCountManager>();
     const std::string& tag = gameObject().tag;
     const bool boss = tag == "Boss";
+    rewards::Defeat defeat{rewards::Defeat::Kind::Enemy, kill, sceneName() == kSeasonalScene};
     if (boss && inGauntlet()) {
         kill = 1;
+        defeat = {rewards::Defeat::Kind::GauntletBoss, kill, defeat.winterRun};
         if (sfx) sfx->EnemySmokeSound();
-        if (SE) SE->bossTriggered = false;
-        if (killCount) killCount->AddKill(kill);
-        if (SE) SE->bossSpawnCounter = 0;
-        if (SC) {
-            SC->BOMScore += 1;
-            if (GSM) shared::setText(GSM->BOMScore, std::to_string(SC->BOMScore));
+        if (SE) {
+            SE->bossTriggered = false;
+            SE->bossSpawnCounter = 0;
         }
     } else if (boss) {
-        if (AM) {
-            AM->bossKillCount += 1;
-            if (GSM) shared::setText(GSM->bossDefeatedScore, std::to_string(AM->bossKillCount));
-        }
+        defeat.kind = rewards::Defeat::Kind::Boss;
         if (sfx) sfx->EnemySmokeSound();
         if (loot) loot->LootCreation();
     }
     setAlpha(healthCanvas, 0.0f);
     if (!boss && spawnEss) spawnEss->EssenceCreation();
-    if (tag == "Enemy") {
-        if (burst) burst->play();
-        if (gold) gold->GoldToAdd();
-        if (killCount) killCount->AddKill(kill);
-    }
-    if (seasonManager) {
-        if (sceneName() == kSeasonalScene) seasonManager->WTLEnemyCount();
-        if (boss) seasonManager->WTLBossCount();
-    }
+    if (tag == "Enemy" && burst) burst->play();
     if (mob) mob->enemyEngaged = false;
     if (mobAttack) mobAttack->attackStarted = false;
-    if (gold) savegame::save(*gold);
-    if (killCount) savegame::save(*killCount);
+    if (boss || tag == "Enemy") rewards::onDefeat(w, defeat);
     shared::trigger(enemyAnim, "death");
     if (nextScene) nextScene->WaveSkipCalc();
     startRoutine(WaitForAnimation());

@@ -1,7 +1,8 @@
 // An enemy or a boss on the road (tag "Enemy" or "Boss"). It walks left until it meets the party,
 // takes the party's blows against the one health value every enemy in the scene shares, and when
-// that falls below 1 runs its kill sequence: rewards, counters, drops, saves, the wave-skip roll and
-// the death animation, after which the spawner may send the next one and the body walks off.
+// that falls below 1 runs its kill sequence: its drops, the defeat (rewards::onDefeat: what it pays,
+// counts and writes), the wave-skip roll and the death animation, after which the spawner may send
+// the next one and the body walks off.
 #pragma once
 
 #include <cstdint>
@@ -18,17 +19,13 @@
 class KillCountManager;
 class StageManager;
 class LeaderManager;
-class AcheivementManager;
 class MixLevels;
 class RunState;
 class SpawnEnemies;
 class MobAttack;
 class NextScene;
-class GameStatsManager;
-class SeasonalManager;
 class CreateEssence;
 class CreateLoot;
-class CurrencyManager;
 class DamageManager;
 class RelicUpgrades;
 class Mob;
@@ -63,26 +60,22 @@ class Enemy : public engine::Behaviour, public BlowTarget {
     engine::Ref<KillCountManager> killCount;
     engine::Ref<StageManager> SM;
     engine::Ref<LeaderManager> LM;
-    engine::Ref<AcheivementManager> AM;
     engine::Ref<MixLevels> sfx;
     engine::Ref<RunState> SC;
     engine::Ref<SpawnEnemies> SE;
     engine::Ref<SpawnEnemies> enemySpawn;
     engine::Ref<MobAttack> mobAttack;
     engine::Ref<NextScene> nextScene;
-    engine::Ref<GameStatsManager> GSM;
-    engine::Ref<SeasonalManager> seasonManager;
     engine::Ref<CreateEssence> spawnEss;
     engine::Ref<CreateLoot> loot;
-    engine::Ref<CurrencyManager> gold;
     engine::Ref<DamageManager> dmgManager;
     engine::Ref<RelicUpgrades> relicUpgrades;
     engine::Ref<Mob> mob;
 
-    // A blow of the party; the damage itself is read from the damage manager.
+    // A blow of the party, of the damage it was struck with.
     void TakeDamage(float damage) override;
-    // The critical roll and the floating number of one blow.
-    void GetDamage(float combatDamage);
+    // The critical roll and the floating number of one blow; the damage it deals.
+    float GetDamage(float combatDamage);
     void ShowFloatingText();
     void ShowCritFloatingText();
     // One step of walking left.
@@ -113,7 +106,7 @@ class Enemy : public engine::Behaviour, public BlowTarget {
   private:
     EnemyHealth* shared_ = nullptr;
     void refreshHealthText();
-    void showFloating(const engine::Template& t);
+    void showFloating(const engine::Template& t, float damage);
     void killSequence();
     int huntingMode() const;
     bool inGauntlet() const;

@@ -20,9 +20,9 @@ void Essence::onUpdate() {
 void Essence::onContactBegin(engine::GameObject& other) {
     if (other.tag != "MobEssence") return;
     gameObject().setActive(false);
+    // The pick-up's essence is written as it is paid.
     if (essManager) essManager->AddEssence();
     if (burst) burst->EssenceBurst();
-    if (essManager) savegame::save(*essManager);
 }
 
 void EssenceSound::onStart() { sfx = world().findObjectOfType<MixLevels>(); }

@@ -12,7 +12,6 @@
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
-#include "meta/rating_buttons.h"
 #include "runs/run_state.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
@@ -41,46 +40,44 @@ void CurrencyManager::showAbbreviated(const engine::Ref<engine::Text>& label, do
 }
 
 void CurrencyManager::CurrentCurrencyUpdate() {
-    showAbbreviated(essenceText, currentEssence);
-    showAbbreviated(goldText, currentGold);
+    show(Currency::Essence, Shown::Shortened);
+    show(Currency::Gold, Shown::Shortened);
 }
 
-void CurrencyManager::RelicTextUpdate() { showAbbreviated(relicText, currentRelic); }
+void CurrencyManager::RelicTextUpdate() { show(Currency::Relic, Shown::Shortened); }
+
+void CurrencyManager::onFrameEnd() { showTopBar(); }
 
 void CurrencyManager::BalancesTextUpdate() {
     CurrentCurrencyUpdate();
     RelicTextUpdate();
 }
 
-namespace {
-
-// The fields of SaveData beside the manager's, listed once for both copies.
-template <class Owner, class Record, class Copy> void eachSaved(Owner& CM, Record& r, Copy copy) {
-    copy(CM.currentEssence, r.currentEssence);
-    copy(CM.currentGold, r.currentGold);
-    copy(CM.currentRelic, r.currentRelic);
-    copy(CM.relicGoblinScore, r.relicGoblinScore);
-    copy(CM.goldScore, r.goldScore);
-    copy(CM.relicScore, r.relicScore);
-    copy(CM.essScore, r.essScore);
-    copy(CM.ratingRewardCollected, r.ratingRewardCollected);
-    copy(CM.facebookRewardCollected, r.facebookRewardCollected);
-    copy(CM.instagramRewardCollected, r.instagramRewardCollected);
+void CurrencyManager::showTopBar() {
+    const Wallet& w = wallet();
+    const engine::Ref<engine::Text>* labels[] = {&goldText, &essenceText, &relicText};
+    for (Currency c : {Currency::Gold, Currency::Essence, Currency::Relic}) {
+        TopBarLabel& l = topBar(c);
+        const double balance = w.balance(c);
+        if (l.drawn && l.drawnBalance == balance && l.drawnShown == l.shown) continue;
+        l.drawn = true;
+        l.drawnBalance = balance;
+        l.drawnShown = l.shown;
+        const engine::Ref<engine::Text>& label = *labels[static_cast<size_t>(c)];
+        if (l.shown == Shown::InFull)
+            shared::setText(label, engine::dotnet::toString(balance));
+        else
+            showAbbreviated(label, balance);
+    }
 }
 
-} // namespace
-
-SaveData savegame::SaveBinding<CurrencyManager>::toRecord(const CurrencyManager& CM) {
-    SaveData r;
-    eachSaved(CM, r, savegame::intoRecord);
-    return r;
-}
+SaveData savegame::SaveBinding<CurrencyManager>::toRecord(const CurrencyManager& CM) { return CM.wallet().record(); }
 
 void savegame::SaveBinding<CurrencyManager>::fromRecord(CurrencyManager& CM, const SaveData& r) {
-    eachSaved(CM, r, savegame::intoOwner);
+    CM.wallet().restore(r);
 }
 
-void CurrencyManager::SaveCurrencyData() { savegame::save(*this, savegame::Durability::Durable); }
+void CurrencyManager::SaveCurrencyData() { wallet().save(); }
 
 void CurrencyManager::keepPayment() { SaveCurrencyData(); }
 
@@ -90,66 +87,53 @@ void CurrencyManager::keepPurchase(const std::function<void()>& saveItem) {
 }
 
 void CurrencyManager::LoadCurrencyData() {
-    if (!savegame::load(*this)) return;
-    if (GSM) {
-        shared::setText(GSM->relicGobScore, std::to_string(relicGoblinScore));
-        shared::setText(GSM->relicScore, std::to_string(relicScore));
-        shared::setText(GSM->goldScore, std::to_string(goldScore));
-        shared::setText(GSM->essScore, std::to_string(essScore));
-    }
-    showAbbreviated(goldText, currentGold);
-    showAbbreviated(essenceText, currentEssence);
-    showAbbreviated(relicText, currentRelic);
-    if (RM) {
-        if (facebookRewardCollected) shared::setActive(RM->facebookMenuBtn, false);
-        if (ratingRewardCollected) shared::setActive(RM->ratingMenuBtn, false);
-        if (instagramRewardCollected) shared::setActive(RM->instagramMenuBtn, false);
-    }
-    if (facebookRewardCollected && ratingRewardCollected && instagramRewardCollected)
-        shared::setActive(socialBtn, false);
+    if (!wallet().load()) return;
+    for (Currency c : {Currency::Gold, Currency::Essence, Currency::Relic}) show(c, Shown::Shortened);
 }
 
+// A reset of the developer panel, not a spending: nothing is written.
 void CurrencyManager::DeleteCurrency() {
-    currentEssence = 0;
-    currentGold = 0;
-    currentRelic = 0;
+    Wallet& w = wallet();
+    w.currentEssence = 0;
+    w.currentGold = 0;
+    w.currentRelic = 0;
 }
 
 void CurrencyManager::DebugGold() {
-    currentGold += 20000;
-    currentEssence += 15000;
-    currentRelic += 8000;
-    shared::setText(goldText, engine::dotnet::toString(currentGold));
-    shared::setText(essenceText, engine::dotnet::toString(currentEssence));
-    shared::setText(relicText, engine::dotnet::toString(currentRelic));
+    Wallet& w = wallet();
+    w.pay(Currency::Gold, 20000, Source::Developer);
+    w.pay(Currency::Essence, 15000, Source::Developer);
+    w.pay(Currency::Relic, 8000, Source::Developer);
+    for (Currency c : {Currency::Gold, Currency::Essence, Currency::Relic}) show(c, Shown::InFull);
 }
 
 void CurrencyManager::DebugKillCount() {
     if (!killCount) return;
     killCount->killCount += 100;
-    killCount->killCountScore += 100;
+    killCount->tally().killCountScore += 100;
     shared::setText(killCount->killCountText, std::to_string(killCount->killCount));
     killCount->markAchievements();
 }
 
-void CurrencyManager::DebugRelicGoblinScore() { relicGoblinScore += 10; }
+void CurrencyManager::DebugRelicGoblinScore() { wallet().relicGoblinScore += 10; }
 
 void CurrencyManager::describe(shared::Fields& f) const {
-    f.add("currentEssence", currentEssence);
-    f.add("currentGold", currentGold);
-    f.add("currentRelic", currentRelic);
+    const Wallet& w = wallet();
+    f.add("currentEssence", w.currentEssence);
+    f.add("currentGold", w.currentGold);
+    f.add("currentRelic", w.currentRelic);
     f.add("goldPerKill", goldPerKill);
     f.add("goldToAdd", goldToAdd);
     f.add("essPerKill", essPerKill);
     f.add("essToAdd", essToAdd);
     f.add("relicToAdd", relicToAdd);
-    f.add("relicGoblinScore", relicGoblinScore);
-    f.add("goldScore", goldScore);
-    f.add("relicScore", relicScore);
-    f.add("essScore", essScore);
-    f.add("ratingRewardCollected", ratingRewardCollected);
-    f.add("facebookRewardCollected", facebookRewardCollected);
-    f.add("instagramRewardCollected", instagramRewardCollected);
+    f.add("relicGoblinScore", w.relicGoblinScore);
+    f.add("goldScore", w.goldScore);
+    f.add("relicScore", w.relicScore);
+    f.add("essScore", w.essScore);
+    f.add("ratingRewardCollected", w.ratingRewardCollected);
+    f.add("facebookRewardCollected", w.facebookRewardCollected);
+    f.add("instagramRewardCollected", w.instagramRewardCollected);
 }
 
 namespace {
@@ -180,29 +164,25 @@ float CurrencyManager::essBonusPercent() const {
     return e;
 }
 
-void CurrencyManager::payGold() {
-    currentGold += static_cast<double>(goldToAdd);
+void CurrencyManager::payGold(Source s) {
+    wallet().pay(Currency::Gold, static_cast<double>(goldToAdd), s);
     shared::trigger(goldGainAnim, "goldGain");
-    goldScore = shared::addToCounter(goldScore, shared::truncateToInt(goldToAdd));
-    if (GSM) shared::setText(GSM->goldScore, std::to_string(goldScore));
     shared::setText(goldGainText, "+" + engine::dotnet::formatCustom(goldToAdd, "#0"));
-    showAbbreviated(goldText, currentGold);
+    show(Currency::Gold, Shown::Shortened);
 }
 
-void CurrencyManager::payEssence() {
-    currentEssence += static_cast<double>(essToAdd);
+void CurrencyManager::payEssence(Source s) {
+    wallet().pay(Currency::Essence, static_cast<double>(essToAdd), s);
     shared::trigger(essGainAnim, "essGain");
-    essScore = shared::addToCounter(essScore, shared::truncateToInt(essToAdd));
-    if (GSM) shared::setText(GSM->essScore, std::to_string(essScore));
     shared::setText(essGainText, "+" + engine::dotnet::formatCustom(essToAdd, "#0"));
-    showAbbreviated(essenceText, currentEssence);
+    show(Currency::Essence, Shown::Shortened);
 }
 
 void CurrencyManager::GoldToAdd() {
     Inputs in{stageNum(), goldPerKill, goldBonusPercent(), huntingFactor(huntingMode()), std::nullopt};
     if (LM && LM->leads(5)) in.leader = killGoldLeaderFactor(armorer ? armorer->ownedCount(5) : 0);
     goldToAdd = killReward(in);
-    payGold();
+    payGold(Source::Kill);
 }
 
 void CurrencyManager::AddEssence() {
@@ -211,24 +191,24 @@ void CurrencyManager::AddEssence() {
         in.leader = essenceLeaderFactor(armorer && armorer->owns(4, 1), armorer && armorer->owns(4, 2),
                                         armorer && armorer->owns(4, 3));
     essToAdd = killReward(in);
-    payEssence();
+    payEssence(Source::EssenceDrop);
 }
 
 void CurrencyManager::ChestGold() {
     Inputs in{stageNum(), goldPerKill, goldBonusPercent(), huntingFactor(huntingMode()), std::nullopt};
     if (LM && LM->leads(5)) in.leader = chestLeaderFactor(armorer ? armorer->ownedCount(5) : 0);
     goldToAdd = chestReward(in);
-    payGold();
+    payGold(Source::Chest);
 }
 
 void CurrencyManager::SkipAddEssence() {
     essToAdd = skipReward({stageNum(), essPerKill, essBonusPercent(), huntingFactor(huntingMode()), std::nullopt});
-    payEssence();
+    payEssence(Source::WaveSkip);
 }
 
 void CurrencyManager::SkipGoldToAdd() {
     goldToAdd = skipReward({stageNum(), goldPerKill, goldBonusPercent(), huntingFactor(huntingMode()), std::nullopt});
-    payGold();
+    payGold(Source::WaveSkip);
 }
 
 void CurrencyManager::computeRelics() {
@@ -246,7 +226,6 @@ void CurrencyManager::RelicToAddCalc() { computeRelics(); }
 
 void CurrencyManager::RelicToAdd() {
     computeRelics();
-    currentRelic += static_cast<double>(relicToAdd);
-    shared::setText(relicText, engine::dotnet::toString(currentRelic));
-    relicScore = shared::addToCounter(relicScore, relicToAdd);
+    wallet().pay(Currency::Relic, static_cast<double>(relicToAdd), Source::RunRelics);
+    show(Currency::Relic, Shown::InFull);
 }

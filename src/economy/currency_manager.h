@@ -1,16 +1,19 @@
-// The three currencies (gold, essence, relics), the lifetime scores shown on the statistics panel,
-// the one-time reward flags, the balance labels, and every reward rule of the road: a kill's gold,
-// an essence pick-up, the boss chest, a wave skip's lump sums and the relics a run pays in town.
+// The top bar of the three currencies and every reward rule of the road: a kill's gold, an essence
+// pick-up, the boss chest, a wave skip's lump sums and the relics a run pays in town, and the events'
+// rewards. The balances, the lifetime scores and the one-time reward flags are the world's wallet
+// (economy/wallet.h), which the top bar reads every frame.
 // The world's single instance: its whole hierarchy survives scene loads; a copy arriving with a new
 // scene removes its own object.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "economy/reward_rules.h"
+#include "economy/wallet.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -26,7 +29,6 @@ class LeaderManager;
 class RelicLevels;
 class GameStatsManager;
 class RunState;
-class RatingButtons;
 class SeasonalManager;
 class Mob;
 class Mob2;
@@ -39,16 +41,12 @@ class CurrencyManager : public engine::Behaviour {
   public:
     engine::Ref<engine::Text> essenceText, goldText, relicText, relicToAddText, goldGainText, essGainText,
         relicGainText, BOMGoldText, BOMEssText;
-    double currentEssence = 0;
-    double currentGold = 0;
-    double currentRelic = 0;
     engine::Ref<KillCountManager> killCount;
     engine::Ref<StageManager> SM;
     engine::Ref<LeaderManager> LM;
     engine::Ref<RelicLevels> relicUpgrades;
     engine::Ref<GameStatsManager> GSM;
     engine::Ref<RunState> SC;
-    engine::Ref<RatingButtons> RM;
     engine::Ref<SeasonalManager> seasonManager;
     int32_t goldPerKill = 10;
     float goldToAdd = 0;
@@ -56,13 +54,6 @@ class CurrencyManager : public engine::Behaviour {
     int32_t essPerKill = 5;
     float essToAdd = 0;
     int32_t relicToAdd = 0;
-    int32_t relicGoblinScore = 0;
-    int32_t goldScore = 0;
-    int32_t relicScore = 0;
-    int32_t essScore = 0;
-    bool ratingRewardCollected = false;
-    bool facebookRewardCollected = false;
-    bool instagramRewardCollected = false;
     engine::Ref<Mob> mob;
     engine::Ref<Mob2> mob2;
     engine::Ref<Mob3New> mob3New;
@@ -71,7 +62,12 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<OutfitsOwned> armorer;
     engine::Ref<engine::GameObject> socialBtn;
 
+    // The balances, scores and flags this manager shows and pays into.
+    Wallet& wallet() const { return walletOf(world()); }
+
     // ---- balances and labels ----
+    // The top bar shows each balance shortened, except the relics in full after a grant (and all
+    // three after the developer's gift) until something shows them shortened again.
     void CurrentCurrencyUpdate();
     void RelicTextUpdate();
     // All three balance labels of the top bar: every purchase refreshes them, whatever it spent.
@@ -148,17 +144,30 @@ class CurrencyManager : public engine::Behaviour {
 
     void onCreated() override;
     void onUpdate() override;
+    void onFrameEnd() override;
 
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
 
   private:
+    enum class Shown { Shortened, InFull };
+    struct TopBarLabel {
+        Shown shown = Shown::Shortened;
+        // What the label was last written from (never matches at first, so the first frame writes).
+        double drawnBalance = -1;
+        Shown drawnShown = Shown::InFull;
+        bool drawn = false;
+    };
+    std::array<TopBarLabel, 3> topBar_;
+    TopBarLabel& topBar(Currency c) { return topBar_[static_cast<size_t>(c)]; }
+    void show(Currency c, Shown how) { topBar(c).shown = how; }
+    void showTopBar();
     float goldBonusPercent() const;
     float essBonusPercent() const;
     int huntingMode() const;
     int32_t stageNum() const;
-    void payGold();
-    void payEssence();
+    void payGold(Source s);
+    void payEssence(Source s);
     void computeRelics();
     // A fixed grant of relics with its pop-up, the relic total and its statistics label; the currency
     // record is written after `extra`.

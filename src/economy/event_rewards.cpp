@@ -81,11 +81,9 @@ void CurrencyManager::BOMRewards() {
 void CurrencyManager::BOMRewardsCollect() {
     const double K = static_cast<double>(gauntletKills());
     const GauntletPay pay = gauntletPay(huntingMode());
-    currentEssence += K * static_cast<double>(pay.ess);
-    currentGold += K * static_cast<double>(pay.gold);
-    showAbbreviated(goldText, currentGold);
-    showAbbreviated(essenceText, currentEssence);
-    keepPayment();
+    wallet().pay({{Currency::Essence, K * static_cast<double>(pay.ess)}, {Currency::Gold, K * static_cast<double>(pay.gold)}},
+                 Source::Gauntlet);
+    CurrentCurrencyUpdate();
 }
 
 // ---- the winter event's objectives ----
@@ -93,25 +91,23 @@ void CurrencyManager::BOMRewardsCollect() {
 void CurrencyManager::WTLEnemyReward() {
     // The stage's pay, and nothing of the equipment, the leader or the hunting mode.
     goldToAdd = objectiveReward(stageNum(), goldPerKill, kEnemyObjectiveKills);
-    payGold();
+    payGold(Source::Event);
     if (seasonManager) {
         shared::setActive(seasonManager->enemyRewardBtn, false);
         seasonManager->enemyRewardCollected = true;
         shared::setActive(seasonManager->objComp, false);
     }
-    keepPayment();
     keepCollected();
 }
 
 void CurrencyManager::WTLBossReward() {
     essToAdd = objectiveReward(stageNum(), essPerKill, kBossObjectiveKills);
-    payEssence();
+    payEssence(Source::Event);
     if (seasonManager) {
         seasonManager->bossRewardCollected = true;
         shared::setActive(seasonManager->bossRewardBtn, false);
         shared::setActive(seasonManager->objComp, false);
     }
-    keepPayment();
     keepCollected();
 }
 
@@ -134,35 +130,33 @@ void CurrencyManager::keepCollected() {
 // ---- fixed relic grants ----
 
 void CurrencyManager::grantRelics(int32_t relics, const std::function<void()>& extra) {
-    currentRelic += static_cast<double>(relics);
-    relicScore = shared::addToCounter(relicScore, relics);
-    if (GSM) shared::setText(GSM->relicScore, std::to_string(relicScore));
+    // What comes with the grant (a flag, a count) is in place before the grant writes the balances.
+    if (extra) extra();
+    Wallet& w = wallet();
+    w.pay(Currency::Relic, static_cast<double>(relics), Source::Event);
     shared::setText(relicGainText, "+" + std::to_string(relics));
     shared::trigger(relicAnim, "relicGain");
     // In full, not shortened, until the relic shop shows it again.
-    shared::setText(relicText, engine::dotnet::toString(currentRelic));
-    if (extra) extra();
-    keepPayment();
+    show(Currency::Relic, Shown::InFull);
 }
 
 void CurrencyManager::AdRelics() {
     grantRelics(kAdRelics, [this] {
-        relicGoblinScore += 1;
-        if (GSM) shared::setText(GSM->relicGobScore, std::to_string(relicGoblinScore));
+        wallet().relicGoblinScore += 1;
         if (seasonManager) seasonManager->WTLRelicGobCount();
     });
 }
 
 void CurrencyManager::RatingRelics() {
-    grantRelics(kSocialRelics, [this] { ratingRewardCollected = true; });
+    grantRelics(kSocialRelics, [this] { wallet().ratingRewardCollected = true; });
 }
 
 void CurrencyManager::FacebookRelics() {
-    grantRelics(kSocialRelics, [this] { facebookRewardCollected = true; });
+    grantRelics(kSocialRelics, [this] { wallet().facebookRewardCollected = true; });
 }
 
 void CurrencyManager::InstagramRelics() {
-    grantRelics(kSocialRelics, [this] { instagramRewardCollected = true; });
+    grantRelics(kSocialRelics, [this] { wallet().instagramRewardCollected = true; });
 }
 
 void CurrencyManager::AchRelic(int tier) {

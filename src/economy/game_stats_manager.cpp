@@ -1,5 +1,7 @@
 #include "economy/game_stats_manager.h"
 
+#include "economy/tally.h"
+#include "economy/wallet.h"
 #include "meta/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
@@ -14,6 +16,23 @@ void GameStatsManager::onStart() {
     BGOpened = false;
     version = applicationVersion();
     shared::setText(gameVersion, "Build " + version);
+}
+
+void GameStatsManager::onFrameEnd() {
+    const Wallet& w = walletOf(world());
+    const Tally& t = tallyOf(world());
+    const std::pair<const engine::Ref<engine::Text>*, int32_t> totals[] = {
+        {&enemyKilledScore, t.killCountScore}, {&bossDefeatedScore, t.bossKillCount}, {&wavesCompScore, t.waveScore},
+        {&tapsScore, t.tapScore},              {&relicGobScore, w.relicGoblinScore},  {&relicScore, w.relicScore},
+        {&goldScore, w.goldScore},             {&essScore, w.essScore},               {&BOMScore, t.BOMScore},
+    };
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+        const auto& [label, value] = totals[i];
+        if (drawnOnce_ && drawn_[i] == value) continue;
+        drawn_[i] = value;
+        shared::setText(*label, std::to_string(value));
+    }
+    drawnOnce_ = true;
 }
 
 void GameStatsManager::BGOpen() {

@@ -1,8 +1,10 @@
-// The statistics panel: a sliding panel of lifetime totals (each label written by the owner of its
-// counter) and the build label.
+// The statistics panel: a sliding panel of lifetime totals and the build label. The totals of the
+// wallet and the tally are read from them at each frame's end; the others are written by the owner
+// of their counter.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/animator.h"
@@ -47,9 +49,16 @@ class GameStatsManager : public engine::Behaviour {
     void BGClose();
 
     void onStart() override;
+    // The lifetime totals of the wallet and the tally, as they stand at the frame's end.
+    void onFrameEnd() override;
 
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
+
+  private:
+    // What each total's label was last written from (none at first, so the first frame writes).
+    std::array<int64_t, 9> drawn_{};
+    bool drawnOnce_ = false;
 };
 
 // The application's version string.

@@ -10,7 +10,7 @@ void KillCountManager::onStart() { shared::setText(killCountText, std::to_string
 
 void KillCountManager::markAchievements() {
     for (size_t i = 0; i < kAchievementKills.size(); ++i)
-        if (killCountScore >= kAchievementKills[i]) ach1Earned[i] = true;
+        if (tally().killCountScore >= kAchievementKills[i]) ach1Earned[i] = true;
 }
 
 void KillCountManager::AddKill(int32_t killToAdd) {
@@ -19,54 +19,51 @@ void KillCountManager::AddKill(int32_t killToAdd) {
     if (minRange <= randomNum && randomNum <= maxRange) {
         // The slaying upgrade's double kill.
         killCount += killToAdd + 1;
-        killCountScore += 2;
+        tally().killCountScore += 2;
     } else {
         killCount += killToAdd;
-        killCountScore += 1;
+        tally().killCountScore += 1;
     }
     shared::setText(killCountText, std::to_string(killCount));
-    if (GSM) shared::setText(GSM->enemyKilledScore, std::to_string(killCountScore));
     markAchievements();
 }
 
 void KillCountManager::AddTaps() {
-    tapScore += 1;
-    if (GSM) shared::setText(GSM->tapsScore, std::to_string(tapScore));
+    tally().tapScore += 1;
 }
 
-void KillCountManager::DebugAddTaps() { tapScore += 100; }
+void KillCountManager::DebugAddTaps() { tally().tapScore += 100; }
+
+namespace {
+template <class Owner, class Record, class Copy> void eachSaved(Owner& KCM, Record& r, Copy copy) {
+    copy(KCM.killCount, r.killCount);
+    copy(KCM.tally().killCountScore, r.killCountScore);
+    copy(KCM.tally().tapScore, r.tapScore);
+    copy(KCM.ach1Earned, r.ach1Earned);
+}
+} // namespace
 
 SaveKillCount savegame::SaveBinding<KillCountManager>::toRecord(const KillCountManager& KCM) {
     SaveKillCount r;
-    r.killCount = KCM.killCount;
-    r.killCountScore = KCM.killCountScore;
-    r.tapScore = KCM.tapScore;
-    for (size_t i = 0; i < KCM.ach1Earned.size(); ++i) r.ach1Earned[i] = KCM.ach1Earned[i];
+    eachSaved(KCM, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<KillCountManager>::fromRecord(KillCountManager& KCM, const SaveKillCount& r) {
-    KCM.killCount = r.killCount;
-    KCM.killCountScore = r.killCountScore;
-    KCM.tapScore = r.tapScore;
-    for (size_t i = 0; i < KCM.ach1Earned.size(); ++i) KCM.ach1Earned[i] = r.ach1Earned[i];
+    eachSaved(KCM, r, savegame::intoOwner);
 }
 
 void KillCountManager::SaveKillCountData() { savegame::save(*this, savegame::Durability::Durable); }
 
 void KillCountManager::LoadKillCountData() {
     if (!savegame::load(*this)) return;
-    if (GSM) {
-        shared::setText(GSM->enemyKilledScore, std::to_string(killCountScore));
-        shared::setText(GSM->tapsScore, std::to_string(tapScore));
-    }
     markAchievements();
 }
 
 void KillCountManager::describe(shared::Fields& f) const {
     f.add("killCount", killCount);
-    f.add("killCountScore", killCountScore);
-    f.add("tapScore", tapScore);
+    f.add("killCountScore", tally().killCountScore);
+    f.add("tapScore", tally().tapScore);
     f.add("randomNum", randomNum);
     f.add("minRange", minRange);
     f.add("maxRange", maxRange);

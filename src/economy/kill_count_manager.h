@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "economy/tally.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "persistence/game/save_binding.h"
@@ -25,14 +26,15 @@ class KillCountManager : public engine::Behaviour {
     engine::Ref<engine::Text> killCountText;
     engine::Ref<engine::Text> BOMKillCountText;
     int32_t killCount = 0;
-    int32_t killCountScore = 0;
-    int32_t tapScore = 0;
     int32_t randomNum = 0;
     // The double-kill roll doubles from minRange to the slaying level.
     int32_t minRange = 1;
     int32_t maxRange = 0;
     // ach1Earned[k-1] is ach1_<k>Earned.
     std::array<bool, 7> ach1Earned{};
+
+    // The lifetime kills and taps it counts (killCountScore, tapScore) are the world's tally.
+    Tally& tally() const { return tallyOf(world()); }
 
     void AddKill(int32_t killToAdd);
     void AddTaps();

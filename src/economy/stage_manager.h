@@ -37,9 +37,14 @@ class StageManager : public engine::Behaviour {
 // "/SaveVXStageCount.dat": the current stage and the best one reached.
 template <> struct savegame::SaveBinding<StageManager> {
     using Record = SaveStageCounts;
-    static SaveStageCounts toRecord(const StageManager& SM) { return {SM.stageNum, SM.highestStage}; }
-    static void fromRecord(StageManager& SM, const SaveStageCounts& r) {
-        SM.stageNum = r.stageNum;
-        SM.highestStage = r.highestStage;
+    template <class Owner, class R, class Copy> static void eachSaved(Owner& SM, R& r, Copy copy) {
+        copy(SM.stageNum, r.stageNum);
+        copy(SM.highestStage, r.highestStage);
     }
+    static SaveStageCounts toRecord(const StageManager& SM) {
+        SaveStageCounts r;
+        eachSaved(SM, r, savegame::intoRecord);
+        return r;
+    }
+    static void fromRecord(StageManager& SM, const SaveStageCounts& r) { eachSaved(SM, r, savegame::intoOwner); }
 };

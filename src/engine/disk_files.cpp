@@ -1,6 +1,6 @@
 #include "engine/disk_files.h"
 
-#include "engine/services.h"
+#include "engine/log.h"
 
 #include <fcntl.h>
 #include <stdio.h>

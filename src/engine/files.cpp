@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/services.h"
+#include "engine/log.h"
 
 namespace engine {
 

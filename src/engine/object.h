@@ -64,6 +64,8 @@ class Behaviour : public Component {
     // Called once, before the first every-frame update, in the first frame the behaviour is active.
     virtual void onStart() {}
     virtual void onUpdate() {}
+    // After the frame's updates, due calls and routines: a view writes what it shows from the state.
+    virtual void onFrameEnd() {}
     virtual void onContactBegin(GameObject& /*other*/) {}
     virtual void onContactEnd(GameObject& /*other*/) {}
     virtual void onTapped() {}

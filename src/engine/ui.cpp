@@ -1,5 +1,7 @@
 #include "engine/ui.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 
 namespace engine {
@@ -23,6 +25,12 @@ bool Button::shown() const {
     Rect r = canvasRect(o);
     const Vec2 screen = o.world().screen().size;
     return r.x + r.w > 0 && r.y + r.h > 0 && r.x < screen.x && r.y < screen.y;
+}
+
+float textSize(float size, bool large) {
+    if (!large) return size;
+    constexpr float kLargeAlready = 48.0f;
+    return std::max(kLargeTextFloor, std::min(size * 7.0f / 6.0f, std::max(size, kLargeAlready)));
 }
 
 } // namespace engine

@@ -39,6 +39,12 @@ class Text : public Component {
     Color outlineColor = Color::rgb(24, 16, 28);
 };
 
+// With large text on, no label is drawn smaller than this (canvas pixels of the 720-wide canvas).
+inline constexpr float kLargeTextFloor = 28.8f;
+// The size a label of `size` is drawn at: its own, or with large text a sixth larger (a label
+// already large grows no further), never below the floor.
+float textSize(float size, bool largeText);
+
 enum class Fill { None, Horizontal, Vertical };
 
 class Image : public Component {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/animator.h"
+#include "engine/disk_files.h"
 #include "engine/physics.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
@@ -328,6 +329,7 @@ void World::step(float dt) {
     physics();            // 4
     updates();            // 5
     runDue();             // 6
+    frameEnd();
     cleanup();            // 7
     frameHit_ = {};
 }
@@ -558,6 +560,15 @@ void World::updates() {
     visitTakingPart(updating_, behaviours_, n, updating, [](Behaviour* b) { b->onUpdate(); });
     visitTakingPart(animating_, animators_, std::numeric_limits<size_t>::max(), animating,
                     [this](Animator* a) { a->advance(dt_); });
+}
+
+void World::frameEnd() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->enabled_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy())
+            b->onFrameEnd();
+    }
 }
 
 void World::scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,

@@ -9,7 +9,9 @@
 //   3. start behaviours that are active and enabled and not yet started (onStart, once);
 //   4. physics: move bodies, then find contacts that began or ended and call their handlers;
 //   5. every-frame updates (onUpdate) in creation order, then animators advance;
-//   6. scheduled calls and routines that are due, in the order they fall due;
+//   6. scheduled calls and routines that are due, in the order they fall due; then the views
+//      (onFrameEnd) read what the frame changed, so a label drawn from the game's state is never a
+//      frame behind it;
 //   7. destroy what was marked for destruction (delayed destroys that are due) and free the dead;
 //   8. draw (front end only, outside the world).
 // Objects get onCreated (then onEnable) when they are created active, or when they first become
@@ -25,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -155,7 +158,7 @@ class World {
     template <class T> bool claim(T& instance);
     // Registers `instance` as the one T from now on, in place of any other.
     template <class T> void makeCurrent(T& instance);
-    // This world's value of a piece of game state (a default-constructed struct made on first use).
+    // This world's value of a piece of game state, made on first use (given the world when it takes one).
     template <class T> T& state();
 
     // ---- used by components ----
@@ -219,6 +222,7 @@ class World {
     void startBehaviours();
     void physics();
     void updates();
+    void frameEnd();
     void runDue();
     void cleanup();
     void resumeRoutine(Running& r);
@@ -330,7 +334,12 @@ template <class T> void World::makeCurrent(T& instance) {
 
 template <class T> T& World::state() {
     std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
+    if (!slot) {
+        if constexpr (std::is_constructible_v<T, World&>)
+            slot = std::make_shared<T>(*this);
+        else
+            slot = std::make_shared<T>();
+    }
     return *static_cast<T*>(slot.get());
 }
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/services.h"
+#include "engine/log.h"
 
 #if RELIC_SAVE_THREAD
 #include <csignal>

@@ -62,11 +62,6 @@ engine::Color AccessibilitySettings::colour(const engine::World& world, StateCol
     return stateColour(state, look(world).safePalette);
 }
 
-float AccessibilitySettings::textSize(float size, bool large) {
-    if (!large) return size;
-    constexpr float kLargeAlready = 48.0f;
-    return std::max(kLargeTextFloor, std::min(size * 7.0f / 6.0f, std::max(size, kLargeAlready)));
-}
 
 void AccessibilitySettings::describe(shared::Fields& f) const {
     f.add("reducedMotion", reducedMotion);

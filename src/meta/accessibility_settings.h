@@ -29,7 +29,7 @@ class AccessibilitySettings : public engine::Behaviour {
     static constexpr const char* kLargeTextKey = "largeText";
     static constexpr const char* kSafePaletteKey = "safePalette";
     // With large text on, no label is drawn smaller than this (canvas pixels of the 720-wide canvas).
-    static constexpr float kLargeTextFloor = 28.8f;
+    static constexpr float kLargeTextFloor = engine::kLargeTextFloor;
 
     bool reducedMotion = false;
     bool largeText = false;
@@ -52,7 +52,7 @@ class AccessibilitySettings : public engine::Behaviour {
     static engine::Color colour(const engine::World& world, StateColour state);
     // The size a label of `size` canvas pixels is drawn at: unchanged, or with large text grown by
     // a sixth (titles that are large already stay) and never below the floor.
-    static float textSize(float size, bool largeText);
+    static float textSize(float size, bool largeText) { return engine::textSize(size, largeText); }
 
     // Counts the changes of the player's choice in this world (the settings starting, a switch
     // flipped), so what follows the choice reads it again only when it moves.

@@ -95,23 +95,23 @@ bool AcheivementManager::earned(int achievement, int step) const {
 int32_t AcheivementManager::counter(int achievement) const {
     switch (achievement) {
     case 1:
-        return KCM ? KCM->killCountScore : 0;
+        return KCM ? KCM->tally().killCountScore : 0;
     case 2:
-        return bossKillCount;
+        return tally().bossKillCount;
     case 3:
         return MUB ? MUB->upgradeScore : 0;
     case 4:
         return RU ? RU->relicUpgradeScore : 0;
     case 5:
-        return CM ? CM->relicGoblinScore : 0;
+        return CM ? CM->wallet().relicGoblinScore : 0;
     case 6:
-        return KCM ? KCM->tapScore : 0;
+        return KCM ? KCM->tally().tapScore : 0;
     case 7:
-        return SC ? SC->waveScore : 0;
+        return SC ? SC->tally().waveScore : 0;
     case 8:
         return WPM ? WPM->weaponScore : 0;
     case 9:
-        return SC ? SC->BOMScore : 0;
+        return SC ? SC->tally().BOMScore : 0;
     default:
         return 0;
     }
@@ -213,7 +213,7 @@ void AcheivementManager::DeleteAchLevelDebug() {
 }
 
 void AcheivementManager::BossKillCountDebug() {
-    bossKillCount += 10;
+    tally().bossKillCount += 10;
 }
 
 void AcheivementManager::DebugAch() {
@@ -221,27 +221,27 @@ void AcheivementManager::DebugAch() {
         if (n != kGauntletAchievement) achCollected[at(n)][at(steps(n))] = true;
 }
 
+namespace {
+template <class Owner, class Record, class Copy> void eachSaved(Owner& AM, Record& r, Copy copy) {
+    copy(AM.tally().bossKillCount, r.bossKillCount);
+    for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
+        // The fourth achievement's file has three steps; the others of its row stay as they are.
+        const auto steps = static_cast<size_t>(AcheivementManager::steps(static_cast<int>(n) + 1));
+        for (size_t k = 0; k < steps; ++k) copy(AM.achCollected[n][k], r.achCollected[n][k]);
+        copy(AM.achLevel[n], r.achLevel[n]);
+    }
+}
+} // namespace
+
 SaveAcheivements savegame::SaveBinding<AcheivementManager>::toRecord(const AcheivementManager& AM) {
     SaveAcheivements r;
-    r.bossKillCount = AM.bossKillCount;
-    for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
-        for (size_t k = 0; k < AcheivementManager::kMaxSteps; ++k)
-            r.achCollected[n][k] = AM.achCollected[n][k];
-        r.achLevel[n] = AM.achLevel[n];
-    }
+    eachSaved(AM, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<AcheivementManager>::fromRecord(AcheivementManager& AM,
                                                            const SaveAcheivements& r) {
-    for (size_t n = 0; n < AcheivementManager::kAchievements; ++n) {
-        // The fourth achievement's file has three steps; the others of its row stay as they are.
-        const int steps = AcheivementManager::steps(static_cast<int>(n) + 1);
-        for (size_t k = 0; k < static_cast<size_t>(steps); ++k)
-            AM.achCollected[n][k] = r.achCollected[n][k];
-        AM.achLevel[n] = r.achLevel[n];
-    }
-    AM.bossKillCount = r.bossKillCount;
+    eachSaved(AM, r, savegame::intoOwner);
 }
 
 void AcheivementManager::SaveAcheivementData() {
@@ -249,16 +249,12 @@ void AcheivementManager::SaveAcheivementData() {
 }
 
 void AcheivementManager::LoadAcheivementData() {
-    if (!savegame::load(*this)) return;
-    if (GSM) {
-        shared::setText(GSM->bossDefeatedScore, std::to_string(bossKillCount));
-        shared::setText(GSM->BOMScore, std::to_string(SC ? SC->BOMScore : 0));
-    }
+    savegame::load(*this);
 }
 
 void AcheivementManager::describe(shared::Fields& f) const {
     f.add("menuOpened", menuOpened);
-    f.add("bossKillCount", bossKillCount);
+    f.add("bossKillCount", tally().bossKillCount);
     for (int n = 1; n <= kAchievements; ++n) {
         const std::string ach = "ach" + std::to_string(n);
         f.add(ach + "Value", achValue[at(n)]);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/tally.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -45,8 +46,9 @@ class AcheivementManager : public engine::Behaviour {
     engine::Ref<WeaponPurchaseManager> WPM;
     engine::Ref<GameStatsManager> GSM;
     engine::Ref<MixLevels> sfx;
-    // Bosses defeated outside the boss gauntlet (achievement 2's counter).
-    int32_t bossKillCount = 0;
+    // Its counters are the world's tally: bossKillCount (bosses defeated outside the gauntlet,
+    // achievement 2's), and the kills, taps, stages and gauntlet bosses the others count.
+    Tally& tally() const { return tallyOf(world()); }
 
     // achNText (the task) and achNRelicText (the current step's reward).
     PerAchievement<engine::Ref<engine::Text>> achText{}, achRelicText{};

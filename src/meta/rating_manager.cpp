@@ -70,7 +70,7 @@ void RatingManager::takeReward(const engine::Ref<engine::Animator>& window, cons
     shared::setActive(entry, false);
     if (!CM) return;
     (CM.get()->*pay)();
-    if (CM->ratingRewardCollected && CM->facebookRewardCollected && CM->instagramRewardCollected) {
+    if (CM->wallet().ratingRewardCollected && CM->wallet().facebookRewardCollected && CM->wallet().instagramRewardCollected) {
         shared::trigger(socialMenu, "close");
         shared::setActive(CM->socialBtn, false);
     }
@@ -86,6 +86,15 @@ void RatingManager::FacebookFollow() {
 
 void RatingManager::InstagramFollow() {
     takeReward(instagramMenu, instagramPage, instagramMenuBtn, &CurrencyManager::InstagramRelics);
+}
+
+void RatingManager::onFrameEnd() {
+    const Wallet& w = walletOf(world());
+    if (w.ratingRewardCollected) shared::setActive(ratingMenuBtn, false);
+    if (w.facebookRewardCollected) shared::setActive(facebookMenuBtn, false);
+    if (w.instagramRewardCollected) shared::setActive(instagramMenuBtn, false);
+    if (w.ratingRewardCollected && w.facebookRewardCollected && w.instagramRewardCollected && CM)
+        shared::setActive(CM->socialBtn, false);
 }
 
 void RatingManager::describe(shared::Fields& f) const {

@@ -1,14 +1,15 @@
 // The social menu in town: three one-time rewards of 25 relics each, for rating the game and for
 // following its two social pages. Each opens its outside page and pays at once (nobody checks that
 // the player rated or followed); once taken its entry button is gone for good, and with all three
-// taken the social menu's button too. The reward flags are the currency manager's, in its file.
+// taken the social menu's button too. The reward flags are the wallet's, in the currency file; the
+// entries follow them at every frame's end, so a game loaded with rewards taken shows none of theirs.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "engine/animator.h"
-#include "meta/rating_buttons.h"
+#include "engine/object.h"
 
 namespace shared {
 class Fields;
@@ -17,7 +18,7 @@ class Fields;
 class MixLevels;
 class CurrencyManager;
 
-class RatingManager : public RatingButtons {
+class RatingManager : public engine::Behaviour {
   public:
     static constexpr int kStars = 5;
 
@@ -25,7 +26,8 @@ class RatingManager : public RatingButtons {
     std::array<engine::Ref<engine::GameObject>, kStars> rating{};
     // The button that sends the rating, shown once a star is chosen.
     engine::Ref<engine::GameObject> ratingBtn;
-    // ratingMenuBtn, facebookMenuBtn, instagramMenuBtn: RatingButtons.
+    // The menu's three entries, each gone once its reward is taken.
+    engine::Ref<engine::GameObject> ratingMenuBtn, facebookMenuBtn, instagramMenuBtn;
     engine::Ref<engine::Animator> ratingsMenu, socialMenu, facebookMenu, instagramMenu;
     bool ratingsMenuOpened = false;
     bool socialMenuOpened = false;
@@ -34,6 +36,8 @@ class RatingManager : public RatingButtons {
     // The outside pages: the game's rating page in the store, and its two social pages (settings
     // the scene gives).
     std::string ratingPage, facebookPage, instagramPage;
+
+    void onFrameEnd() override;
 
     void OpenSocialMenu();
     void CloseSocialMenu();

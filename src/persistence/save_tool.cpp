@@ -14,6 +14,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/disk_files.h"
 #include "engine/services.h"
 #include "persistence/nrbf_reader.h"
 #include "persistence/save_records.h"

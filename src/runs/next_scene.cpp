@@ -118,7 +118,7 @@ void NextScene::WaveSkipCalc() {
 void NextScene::skip() {
     if (KCM) {
         KCM->killCount += kSkippedKills;
-        KCM->killCountScore += kSkippedKills;
+        KCM->tally().killCountScore += kSkippedKills;
         shared::setText(KCM->killCountText, std::to_string(KCM->killCount));
     }
     if (CM) {

@@ -17,16 +17,15 @@ int RunState::activeHuntingMode() const {
 
 void RunState::AddWaveScore() {
     if (waveCounter > 0) return;
-    waveScore += 1;
+    tally().waveScore += 1;
     waveCounter += 1;
-    if (GSM) shared::setText(GSM->wavesCompScore, std::to_string(waveScore));
 }
 
 void RunState::DebugWaveScore() {
-    waveScore += 800;
+    tally().waveScore += 800;
 }
 void RunState::DebugBOMScore() {
-    BOMScore += 10;
+    tally().BOMScore += 10;
 }
 
 void RunState::SaveSceneData() {
@@ -43,11 +42,11 @@ namespace {
 // The fields of SaveScene beside the run state's, listed once for both copies (the scene's name
 // aside: the record may hold none).
 template <class Owner, class Record, class Copy> void eachSaved(Owner& SC, Record& r, Copy copy) {
-    copy(SC.waveScore, r.waveScore);
+    copy(SC.tally().waveScore, r.waveScore);
     for (size_t i = 0; i < 5; ++i)
         copy(SC.mobScore[i], r.mobScore[i]);
     copy(SC.RTTScore, r.RTTScore);
-    copy(SC.BOMScore, r.BOMScore);
+    copy(SC.tally().BOMScore, r.BOMScore);
     copy(SC.huntingModeUnlocked, r.huntingModeUnlocked);
     for (size_t i = 0; i < 5; ++i)
         copy(SC.huntingModeActive[i], r.huntingModeActive[i]);
@@ -70,7 +69,7 @@ void savegame::SaveBinding<RunState>::fromRecord(RunState& SC, const SaveScene& 
 }
 
 void RunState::describe(shared::Fields& f) const {
-    f.add("waveScore", waveScore);
+    f.add("waveScore", tally().waveScore);
     f.add("waveCounter", waveCounter);
     f.family("mob", "Score", mobScore);
     f.add("mobScoreCounter", mobScoreCounter);
@@ -80,7 +79,7 @@ void RunState::describe(shared::Fields& f) const {
     f.add("BOMTimer", BOMTimer);
     f.add("BOMTimerActive", BOMTimerActive);
     f.add("BOMPlay", BOMPlay);
-    f.add("BOMScore", BOMScore);
+    f.add("BOMScore", tally().BOMScore);
     f.add("WTLPlay", WTLPlay);
     f.add("WTLPlayWindowOpen", WTLPlayWindowOpen);
     f.add("huntingModeUnlocked", huntingModeUnlocked);

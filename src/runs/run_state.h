@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/tally.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -85,7 +86,8 @@ class RunState : public engine::Behaviour {
     engine::Ref<DreadBar> DB;
     engine::Ref<DifficultyMode> HM;
 
-    int32_t waveScore = 0;
+    // waveScore (stages completed) and BOMScore (gauntlet bosses defeated) are the world's tally.
+    Tally& tally() const { return tallyOf(world()); }
     int32_t waveCounter = 0;
     // mobScore[N-1] is mob<N>Score: runs started under member N as leader.
     std::array<int32_t, 5> mobScore{};
@@ -107,7 +109,6 @@ class RunState : public engine::Behaviour {
     bool BOMTimerActive = false;
     bool BOMPlay = false;
     engine::Ref<engine::GameObject> BOMPlayImg;
-    int32_t BOMScore = 0;
 
     bool WTLPlay = false;
     bool WTLPlayWindowOpen = false;

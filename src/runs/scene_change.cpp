@@ -423,7 +423,6 @@ void SceneChange::LoadSceneData() {
             if (huntingModeActive[static_cast<size_t>(n - 1)]) HM->showMode(n);
     }
     if (GSM) {
-        shared::setText(GSM->wavesCompScore, std::to_string(waveScore));
         for (size_t i = 0; i < 5; ++i) shared::setText(GSM->mobScore[i], std::to_string(mobScore[i]));
         shared::setText(GSM->RTTScoreText, std::to_string(RTTScore));
     }

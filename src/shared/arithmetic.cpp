@@ -13,10 +13,13 @@ float roundEven(float v) {
     return r;
 }
 
-std::int32_t truncateToInt(float v) {
+// Widening loses nothing, so a float truncates as its double does.
+std::int32_t truncateToInt(float v) { return truncateToInt(static_cast<double>(v)); }
+
+std::int32_t truncateToInt(double v) {
     if (std::isnan(v)) return 0;
-    // 2^31 is exactly representable as a float; anything from there on does not fit.
-    constexpr float kLimit = 2147483648.0f;
+    // 2^31 is the first value that does not fit.
+    constexpr double kLimit = 2147483648.0;
     if (v >= kLimit) return std::numeric_limits<std::int32_t>::max();
     if (v < -kLimit) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(v);

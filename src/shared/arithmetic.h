@@ -15,6 +15,8 @@ float roundEven(float v);
 // An amount turned into a 32-bit counter: truncated toward zero. NaN gives 0 and values beyond
 // the counter's range give its limit, so a runaway amount never wraps a score negative.
 std::int32_t truncateToInt(float v);
+// The same for a balance's amount (a widened reward, a whole number of relics).
+std::int32_t truncateToInt(double v);
 
 // A lifetime score grown by an amount: it stops at the counter's limits instead of wrapping, so a
 // long game's gold total never turns negative.

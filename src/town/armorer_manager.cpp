@@ -55,22 +55,19 @@ void ArmorerManager::showOwned(int m, int k) {
 
 void ArmorerManager::BuyMobOutfit(int m, int k) {
     if (!valid(m, k)) return;
-    if (k <= 2) {
-        const double cost = static_cast<double>(price(m, k));
-        if (!CM || CM->currentRelic < cost) return;
+    auto dress = [&] {
         if (sfx) sfx->WeaponPurchaseSound();
-        CM->currentRelic -= cost;
-        CM->BalancesTextUpdate();
-    } else {
-        if (!AM || !AM->collected(outfit3Achievement(m), 7)) return;
-        if (sfx) sfx->WeaponPurchaseSound();
-    }
-    ownedOutfits[at(m)][at(k)] = true;
-    showOwned(m, k);
-    if (CM)
-        CM->keepPurchase([this] { SaveArmorerData(); });
-    else
+        ownedOutfits[at(m)][at(k)] = true;
+        showOwned(m, k);
         SaveArmorerData();
+    };
+    if (k <= 2) {
+        if (CM && CM->wallet().trySpend(Currency::Relic, static_cast<double>(price(m, k)), dress))
+            CM->BalancesTextUpdate();
+    } else if (AM && AM->collected(outfit3Achievement(m), 7)) {
+        // The third outfit is the achievement's reward: it costs nothing.
+        dress();
+    }
 }
 
 void ArmorerManager::ArmorerOpen() {
@@ -128,16 +125,12 @@ void ArmorerManager::LoadArmorerData() {
 
 SaveArmorer savegame::SaveBinding<ArmorerManager>::toRecord(const ArmorerManager& a) {
     SaveArmorer r;
-    for (size_t m = 0; m < ArmorerManager::kMembers; ++m)
-        for (size_t k = 0; k < ArmorerManager::kOutfits; ++k)
-            r.outfitOwned[m][k] = a.ownedOutfits[m][k];
+    savegame::intoRecord(a.ownedOutfits, r.outfitOwned);
     return r;
 }
 
 void savegame::SaveBinding<ArmorerManager>::fromRecord(ArmorerManager& a, const SaveArmorer& r) {
-    for (size_t m = 0; m < ArmorerManager::kMembers; ++m)
-        for (size_t k = 0; k < ArmorerManager::kOutfits; ++k)
-            a.ownedOutfits[m][k] = r.outfitOwned[m][k];
+    savegame::intoOwner(a.ownedOutfits, r.outfitOwned);
 }
 
 void ArmorerManager::describe(shared::Fields& f) const {

@@ -34,16 +34,16 @@ void BuyWeaponButton::BuyWeapon(int family, int tier) {
     if (!isWeapon(family, tier) || !currencyManager) return;
     const double cost = Cost[static_cast<size_t>(tier - 1)];
     // A balance equal to the price is enough; too little is ignored without a sound.
-    if (cost > currencyManager->currentGold) return;
-    if (sfx) sfx->WeaponPurchaseSound();
-    currencyManager->currentGold -= cost;
-    if (wpm) cell(wpm->owned, family, tier) = true;
-    showOwned(family, tier);
-    if (wpm) wpm->AddWeaponScore();
-    currencyManager->BalancesTextUpdate();
-    currencyManager->keepPurchase([this] {
-        if (wpm) wpm->SaveWeaponData();
+    const bool bought = currencyManager->wallet().trySpend(Currency::Gold, cost, [&] {
+        if (sfx) sfx->WeaponPurchaseSound();
+        if (wpm) cell(wpm->owned, family, tier) = true;
+        showOwned(family, tier);
+        if (wpm) {
+            wpm->AddWeaponScore();
+            wpm->SaveWeaponData();
+        }
     });
+    if (bought) currencyManager->BalancesTextUpdate();
 }
 
 void BuyWeaponButton::DebugWeaponPurchaseLocked() {

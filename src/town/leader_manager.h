@@ -61,16 +61,14 @@ class LeaderManager : public engine::Behaviour {
 // "/SaveVXLeader.dat": the chosen leader, and whether it came back from the file.
 template <> struct savegame::SaveBinding<LeaderManager> {
     using Record = SaveLeaders;
+    template <class Owner, class R, class Copy> static void eachSaved(Owner& LM, R& r, Copy copy) {
+        copy(LM.mobBuff, r.mobBuff);
+        copy(LM.leaderSaved, r.leaderSaved);
+    }
     static SaveLeaders toRecord(const LeaderManager& LM) {
         SaveLeaders r;
-        for (size_t i = 0; i < 5; ++i)
-            r.mobBuff[i] = LM.mobBuff[i];
-        r.leaderSaved = LM.leaderSaved;
+        eachSaved(LM, r, savegame::intoRecord);
         return r;
     }
-    static void fromRecord(LeaderManager& LM, const SaveLeaders& r) {
-        for (size_t i = 0; i < 5; ++i)
-            LM.mobBuff[i] = r.mobBuff[i];
-        LM.leaderSaved = r.leaderSaved;
-    }
+    static void fromRecord(LeaderManager& LM, const SaveLeaders& r) { eachSaved(LM, r, savegame::intoOwner); }
 };

@@ -60,18 +60,17 @@ PartyMember* MobUpgradeButton::member(int n) {
 void MobUpgradeButton::Upgrade(int n) {
     if (!validMember(n) || !currencyManager) return;
     const size_t i = at(n);
-    if (mobupgradeValue[i] > currencyManager->currentEssence) return;
-    currencyManager->currentEssence -= mobupgradeValue[i];
-    if (sfx) sfx->ButtonClickSound();
-    mobupgradeValue[i] = mobupgradeValue[i] * static_cast<double>(mobupgradePercentage[i]);
-    if (auto text = priceLabel(n, mobupgradeValue[i])) shared::setText(mobupgradeText[i], *text);
-    currencyManager->BalancesTextUpdate();
-    DamageIncrease(n);
-    // The score is raised before the file is written, so the file never lags a purchase behind.
-    upgradeScore += 1;
-    // The member's file went with its new damage; the upgrade's record, then the essence it cost.
-    currencyManager->keepPurchase([this] { SaveUpgradesData(); });
-    showScore();
+    const bool bought = currencyManager->wallet().trySpend(Currency::Essence, mobupgradeValue[i], [&] {
+        if (sfx) sfx->ButtonClickSound();
+        mobupgradeValue[i] = mobupgradeValue[i] * static_cast<double>(mobupgradePercentage[i]);
+        if (auto text = priceLabel(n, mobupgradeValue[i])) shared::setText(mobupgradeText[i], *text);
+        currencyManager->BalancesTextUpdate();
+        DamageIncrease(n);
+        // The score is raised before the file is written, so the file never lags a purchase behind.
+        upgradeScore += 1;
+        SaveUpgradesData();
+    });
+    if (bought) showScore();
 }
 
 void MobUpgradeButton::DamageIncrease(int n) {
@@ -118,22 +117,23 @@ void MobUpgradeButton::DebugUpgradeScore() {
     upgradeScore += 20;
 }
 
+namespace {
+// The damage steps (mobdmgIncreasePercentage) are the scene's: the file holds 0 for them.
+template <class Owner, class Record, class Copy> void eachSaved(Owner& MUB, Record& r, Copy copy) {
+    copy(MUB.mobupgradeValue, r.mobupgradeValue);
+    copy(MUB.mobupgradePercentage, r.mobupgradePercentage);
+    copy(MUB.upgradeScore, r.upgradeScore);
+}
+} // namespace
+
 SaveUpgrades savegame::SaveBinding<MobUpgradeButton>::toRecord(const MobUpgradeButton& MUB) {
     SaveUpgrades r;
-    for (size_t i = 0; i < MobUpgradeButton::kMembers; ++i) {
-        r.mobupgradeValue[i] = MUB.mobupgradeValue[i];
-        r.mobupgradePercentage[i] = MUB.mobupgradePercentage[i];
-    }
-    r.upgradeScore = MUB.upgradeScore;
+    eachSaved(MUB, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<MobUpgradeButton>::fromRecord(MobUpgradeButton& MUB, const SaveUpgrades& r) {
-    for (size_t i = 0; i < MobUpgradeButton::kMembers; ++i) {
-        MUB.mobupgradeValue[i] = r.mobupgradeValue[i];
-        MUB.mobupgradePercentage[i] = r.mobupgradePercentage[i];
-    }
-    MUB.upgradeScore = r.upgradeScore;
+    eachSaved(MUB, r, savegame::intoOwner);
 }
 
 void MobUpgradeButton::describe(shared::Fields& f) const {

@@ -60,9 +60,16 @@ void RelicUpgrades::buy(Upgrade u) {
     int32_t& lvl = this->*row.level;
     int32_t& cost = this->*row.price;
     if (lvl >= row.cap) return;
-    if (currencyManager->currentRelic < static_cast<double>(cost)) return;
-    currencyManager->currentRelic -= static_cast<double>(cost);
-    currencyManager->BalancesTextUpdate();
+    currencyManager->wallet().trySpend(Currency::Relic, static_cast<double>(cost), [&] {
+        currencyManager->BalancesTextUpdate();
+        raise(u);
+    });
+}
+
+void RelicUpgrades::raise(Upgrade u) {
+    const Row& row = rows()[u];
+    int32_t& lvl = this->*row.level;
+    int32_t& cost = this->*row.price;
     cost += row.priceStep;
     lvl += 1;
     switch (u) {
@@ -91,7 +98,7 @@ void RelicUpgrades::buy(Upgrade u) {
     shared::setText(relicUpgradeText[u], priceLabel(cost));
     relicUpgradeScore += 1;
     showScore();
-    currencyManager->keepPurchase([this] { SaveRelicData(); });
+    SaveRelicData();
 }
 
 void RelicUpgrades::showAll() {

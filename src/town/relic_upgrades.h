@@ -99,6 +99,8 @@ class RelicUpgrades : public RelicLevels {
     void describe(shared::Fields& f) const;
 
   private:
+    // The level bought, its price raised, its effect, labels and file.
+    void raise(Upgrade u);
     // Level and price labels, and each button shown exactly while its level is below the cap.
     void showAll();
     void showScore();

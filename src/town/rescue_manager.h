@@ -67,12 +67,10 @@ template <> struct savegame::SaveBinding<RescueManager> {
     using Record = SaveUnlockedVendors;
     static SaveUnlockedVendors toRecord(const RescueManager& RM) {
         SaveUnlockedVendors r;
-        for (size_t i = 0; i < 4; ++i)
-            r.prisonerRescued[i] = RM.prisonerRescued[i];
+        savegame::intoRecord(RM.prisonerRescued, r.prisonerRescued);
         return r;
     }
     static void fromRecord(RescueManager& RM, const SaveUnlockedVendors& r) {
-        for (size_t i = 0; i < 4; ++i)
-            RM.prisonerRescued[i] = r.prisonerRescued[i];
+        savegame::intoOwner(RM.prisonerRescued, r.prisonerRescued);
     }
 };

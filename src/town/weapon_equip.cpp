@@ -7,27 +7,23 @@
 #include "town/weapon_purchase_manager.h"
 
 namespace {
-// The record's flags of family f, tier 1 first.
-template <class R> auto* familyOf(R& r, int f) {
-    decltype(&r.SwordEquipped[0]) all[] = {r.SwordEquipped, r.SpearEquipped, r.HammerEquipped, r.MaceEquipped,
-                                           r.AxeEquipped};
-    return all[f - 1];
+// The record keeps a field per family (SwordEquipped … AxeEquipped, tier 1 first); the manager a row
+// per family.
+template <class Owner, class Record, class Copy> void eachSaved(Owner& WE, Record& r, Copy copy) {
+    eachFamily(WE.equipped, copy, r.SwordEquipped, r.SpearEquipped, r.HammerEquipped, r.MaceEquipped,
+               r.AxeEquipped);
 }
 } // namespace
 
 SaveEquippedWeapon savegame::SaveBinding<WeaponEquip>::toRecord(const WeaponEquip& weaponEquipped) {
     SaveEquippedWeapon r;
-    for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k)
-            familyOf(r, f)[k - 1] = cell(weaponEquipped.equipped, f, k);
+    eachSaved(weaponEquipped, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<WeaponEquip>::fromRecord(WeaponEquip& weaponEquipped,
                                                     const SaveEquippedWeapon& r) {
-    for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k)
-            cell(weaponEquipped.equipped, f, k) = familyOf(r, f)[k - 1];
+    eachSaved(weaponEquipped, r, savegame::intoOwner);
 }
 
 void WeaponEquip::Equip(int family, int tier) {

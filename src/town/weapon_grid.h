@@ -20,3 +20,10 @@ template <class T> T& cell(WeaponGrid<T>& grid, int family, int tier) {
 template <class T> const T& cell(const WeaponGrid<T>& grid, int family, int tier) {
     return grid[static_cast<size_t>(family - 1)][static_cast<size_t>(tier - 1)];
 }
+
+// A save binding's copies of a grid beside a record's five family fields (Sword … Axe, tier 1 first).
+template <class Grid, class Family, class Copy>
+void eachFamily(Grid& grid, Copy copy, Family& sword, Family& spear, Family& hammer, Family& mace, Family& axe) {
+    Family* families[] = {&sword, &spear, &hammer, &mace, &axe};
+    for (size_t f = 0; f < shared::kPartySize; ++f) copy(grid[f], *families[f]);
+}

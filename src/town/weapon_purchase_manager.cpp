@@ -8,28 +8,22 @@
 #include "town/weapon_marks.h"
 
 namespace {
-// The record's flags of family f, tier 1 first.
-template <class R> auto* familyOf(R& r, int f) {
-    decltype(&r.Sword[0]) all[] = {r.Sword, r.Spear, r.Hammer, r.Mace, r.Axe};
-    return all[f - 1];
+// The record keeps a field per family (Sword … Axe, tier 1 first); the manager a row per family.
+template <class Owner, class Record, class Copy> void eachSaved(Owner& WPM, Record& r, Copy copy) {
+    eachFamily(WPM.owned, copy, r.Sword, r.Spear, r.Hammer, r.Mace, r.Axe);
+    copy(WPM.weaponScore, r.weaponScore);
 }
 } // namespace
 
 SaveWeapon savegame::SaveBinding<WeaponPurchaseManager>::toRecord(const WeaponPurchaseManager& WPM) {
     SaveWeapon r;
-    for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k)
-            familyOf(r, f)[k - 1] = cell(WPM.owned, f, k);
-    r.weaponScore = WPM.weaponScore;
+    eachSaved(WPM, r, savegame::intoRecord);
     return r;
 }
 
 void savegame::SaveBinding<WeaponPurchaseManager>::fromRecord(WeaponPurchaseManager& WPM,
                                                               const SaveWeapon& r) {
-    for (int f = 1; f <= shared::kPartySize; ++f)
-        for (int k = 1; k <= shared::kWeaponTiers; ++k)
-            cell(WPM.owned, f, k) = familyOf(r, f)[k - 1];
-    WPM.weaponScore = r.weaponScore;
+    eachSaved(WPM, r, savegame::intoOwner);
 }
 
 void WeaponPurchaseManager::AddWeaponScore() {

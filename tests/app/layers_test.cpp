@@ -77,6 +77,21 @@ TEST(Layers, AnIncludeUpOrACircleFails) {
         << circle.output;
 }
 
+TEST(Layers, OnlyTheWorldAndItsComponentsMayIncludeEachOther) {
+    Tree t;
+    t.file("engine/world.h", "#include \"engine/object.h\"\n");
+    t.file("engine/object.cpp", "#include \"engine/object.h\"\n#include \"engine/world.h\"\n");
+    t.file("engine/object.h", "");
+    EXPECT_EQ(check(t.root).code, 0) << check(t.root).output;
+
+    t.file("engine/files.h", "#include \"engine/log.h\"\n");
+    t.file("engine/log.h", "");
+    t.file("engine/log.cpp", "#include \"engine/log.h\"\n#include \"engine/files.h\"\n");
+    Checked circle = check(t.root);
+    EXPECT_NE(circle.code, 0);
+    EXPECT_NE(circle.output.find("engine/log -> engine/files (engine/log.cpp)"), std::string::npos) << circle.output;
+}
+
 TEST(Layers, AClassWideVariableInTheGameFoldersFails) {
     Tree t;
     t.file("combat/mob.h",

@@ -23,7 +23,8 @@ int game(const std::string& args) {
 } // namespace
 
 TEST(MetaSession, TheAdvertTheAchievementTheSocialRewardAndTheMusicSwitchOutliveARestart) {
-    const fs::path dir = support::freshDir("meta-session");
+    support::ScratchDir scratch{"meta-session"};
+    const std::filesystem::path dir = scratch.path;
     const fs::path script =
         fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "goblin_advert_achievement_social_music.txt";
     ASSERT_EQ(game("--data-dir '" + dir.string() + "' --script '" + script.string() + "'"), 0);

@@ -21,7 +21,8 @@ struct Played {
 };
 
 Played play(const fs::path& script, const std::string& tag) {
-    fs::path dir = support::freshDir("replay-" + script.stem().string() + "-" + tag);
+    support::ScratchDir scratch{"replay-" + script.stem().string() + "-" + tag};
+    const std::filesystem::path dir = scratch.path;
     Played r;
     // Some recordings arm the party from the developer panel, which the credits offer only then.
     r.code = support::runGame("--headless --developer --seed 5 --data-dir '" + dir.string() +

@@ -21,7 +21,8 @@ struct Session {
 };
 
 Session session(const std::string& name) {
-    auto dir = support::freshDir("script-" + name);
+    support::ScratchDir scratch{"script-" + name};
+    const std::filesystem::path dir = scratch.path;
     std::string script = std::string(RELIC_SOURCE_DIR) + "/tests/app/scripts/three_stages.txt";
     int code = support::runGame("--headless --data-dir '" + dir.string() + "' --script '" + script +
                                 "' --dump-state '" + (dir / "dump.json").string() + "'");

@@ -1,6 +1,6 @@
 // The party on the road: when the members stand, when the automatic attack is scheduled and cancelled,
 // that the automatic strike lands nothing behind the reward window, and the end of the road.
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "engine/physics.h"
 
 using roadtest::RoadFixture;
@@ -53,7 +53,7 @@ TEST_F(RoadFixture, TheAutomaticStrikeLandsNothingWhileTheRewardWindowIsOpen) {
     EXPECT_EQ(attacks(*party.mob), before + 1);
     const float struck = enemyHealth(w());
     EXPECT_LT(struck, health);
-    EXPECT_EQ(managers.KCM->tapScore, 0) << "no tap is counted";
+    EXPECT_EQ(managers.KCM->tally().tapScore, 0) << "no tap is counted";
 
     // The switch off: the strike does nothing at all.
     managers.autoAttack->attackToggle = false;

@@ -1,7 +1,7 @@
 // The road played as a player meets it: taps, kills, rewards, drops, the boss, saves and a restart.
 #include <algorithm>
 
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
@@ -44,13 +44,13 @@ TEST_F(RoadFixture, AKillPaysCountsDropsEssenceAndSavesInOrder) {
     w().random().forceInts({100, 100, 100, 100, 1});
     tapUntilDead(*enemy);
     ASSERT_TRUE(enemy->isDead);
-    EXPECT_EQ(managers.KCM->tapScore, 4);
-    EXPECT_DOUBLE_EQ(managers.CM->currentGold, 20.0); // sqrt(4) x 10
-    EXPECT_EQ(managers.CM->goldScore, 20);
+    EXPECT_EQ(managers.KCM->tally().tapScore, 4);
+    EXPECT_DOUBLE_EQ(managers.CM->wallet().currentGold, 20.0); // sqrt(4) x 10
+    EXPECT_EQ(managers.CM->wallet().goldScore, 20);
     EXPECT_EQ(managers.hud.gold->text, "20");
     EXPECT_EQ(managers.hud.goldGain->text, "+20");
     EXPECT_EQ(managers.KCM->killCount, 2);
-    EXPECT_EQ(managers.KCM->killCountScore, 2);
+    EXPECT_EQ(managers.KCM->tally().killCountScore, 2);
     EXPECT_EQ(managers.hud.killCount->text, "2");
     EXPECT_FALSE(party.mobAttack->attackStarted);
     ASSERT_GE(writes.size(), 2u);
@@ -61,8 +61,8 @@ TEST_F(RoadFixture, AKillPaysCountsDropsEssenceAndSavesInOrder) {
     EXPECT_DOUBLE_EQ(saved->currentGold, 20.0);
 
     // The essence flies to the collection point, pays and saves the currency again.
-    ASSERT_TRUE(run->runUntil([&] { return managers.CM->currentEssence > 0; }, 3));
-    EXPECT_DOUBLE_EQ(managers.CM->currentEssence, 10.0); // sqrt(4) x 5
+    ASSERT_TRUE(run->runUntil([&] { return managers.CM->wallet().currentEssence > 0; }, 3));
+    EXPECT_DOUBLE_EQ(managers.CM->wallet().currentEssence, 10.0); // sqrt(4) x 5
     EXPECT_EQ(managers.hud.essence->text, "10");
     EXPECT_EQ(w().audio().played("essSFX"), 1u);
     EXPECT_EQ(countOf(writes, "/SaveVX.dat"), 2);
@@ -93,13 +93,13 @@ TEST_F(RoadFixture, TwentyKillsBringTheBossWhoseDeathDropsLootAndFreesTheSpawner
     EXPECT_EQ(road.spawner->bossTriggerAmount, 0);
     EXPECT_EQ(activeEnemy(), nullptr) << "no regular enemy while the boss is out";
 
-    const double gold = managers.CM->currentGold;
+    const double gold = managers.CM->wallet().currentGold;
     tapUntilDead(*boss);
     ASSERT_TRUE(boss->isDead);
-    EXPECT_EQ(AM->bossKillCount, 1);
+    EXPECT_EQ(AM->tally().bossKillCount, 1);
     EXPECT_EQ(managers.GSM->bossDefeatedScore->text, "1");
     EXPECT_EQ(w().audio().played("smokeSFX"), 1u);
-    EXPECT_DOUBLE_EQ(managers.CM->currentGold, gold) << "a boss pays through its chest";
+    EXPECT_DOUBLE_EQ(managers.CM->wallet().currentGold, gold) << "a boss pays through its chest";
     EXPECT_EQ(managers.KCM->killCount, 20);
     auto& loot = road.lootPool->pooledObjects;
     ASSERT_FALSE(loot.empty());
@@ -120,18 +120,18 @@ TEST_F(RoadFixture, TapsOnTheInterfaceOrWithTheAutomaticStrikeOnDoNothing) {
     engine::GameObject* face = managers.hud.autoAttackOff;
     face->setActive(true);
     run->tap(face->position());
-    EXPECT_EQ(managers.KCM->tapScore, 0);
+    EXPECT_EQ(managers.KCM->tally().tapScore, 0);
     EXPECT_FLOAT_EQ(enemyHealth(w()), 100.0f);
     face->setActive(false);
     // The switch on: taps are ignored, without sound.
     managers.autoAttack->attackToggle = true;
     tap();
-    EXPECT_EQ(managers.KCM->tapScore, 0);
+    EXPECT_EQ(managers.KCM->tally().tapScore, 0);
     EXPECT_EQ(w().audio().played("weaponSlash"), 0u);
     EXPECT_FLOAT_EQ(enemyHealth(w()), 100.0f);
     managers.autoAttack->attackToggle = false;
     tap();
-    EXPECT_EQ(managers.KCM->tapScore, 1);
+    EXPECT_EQ(managers.KCM->tally().tapScore, 1);
     EXPECT_EQ(w().audio().played("weaponSlash"), 1u);
     EXPECT_FLOAT_EQ(enemyHealth(w()), 50.0f);
 }
@@ -149,7 +149,7 @@ TEST_F(RoadFixture, TheAutomaticStrikeFightsOnceStaminaIsBought) {
     EXPECT_FLOAT_EQ(enemyHealth(w()), 50.0f);
     run->run(1.0);
     EXPECT_TRUE(enemy->isDead);
-    EXPECT_EQ(managers.KCM->tapScore, 0);
+    EXPECT_EQ(managers.KCM->tally().tapScore, 0);
     EXPECT_EQ(managers.hud.autoAttackOn->activeSelf(), true);
     EXPECT_EQ(managers.hud.autoAttackOff->activeSelf(), false);
     for (PartyMember* m : party.members) EXPECT_GE(m->mobAnim->triggerCount("attack"), 1u);
@@ -208,19 +208,19 @@ TEST_F(RoadFixture, ARestartRestoresBalancesCountersAndMembers) {
     ASSERT_NE(enemy, nullptr);
     tapUntilDead(*enemy);
     run->run(1.0);
-    const double gold = managers.CM->currentGold, essence = managers.CM->currentEssence;
+    const double gold = managers.CM->wallet().currentGold, essence = managers.CM->wallet().currentEssence;
     ASSERT_GT(gold, 0.0);
-    const int32_t kills = managers.KCM->killCount, taps = managers.KCM->tapScore;
+    const int32_t kills = managers.KCM->killCount, taps = managers.KCM->tally().tapScore;
     const float mob2Total = party.mob2->totalDmg;
     managers.SM->highestStage = 6;
 
     managerTuning.stageNum = 0; // the scene's own value; the file must win
     restart();
-    EXPECT_DOUBLE_EQ(managers.CM->currentGold, gold);
-    EXPECT_DOUBLE_EQ(managers.CM->currentEssence, essence);
+    EXPECT_DOUBLE_EQ(managers.CM->wallet().currentGold, gold);
+    EXPECT_DOUBLE_EQ(managers.CM->wallet().currentEssence, essence);
     EXPECT_EQ(managers.hud.gold->text, engine::dotnet::formatCustom(gold, "#0"));
     EXPECT_EQ(managers.KCM->killCount, kills);
-    EXPECT_EQ(managers.KCM->tapScore, taps);
+    EXPECT_EQ(managers.KCM->tally().tapScore, taps);
     EXPECT_EQ(managers.SM->stageNum, 4);
     EXPECT_EQ(managers.SM->highestStage, 6);
     EXPECT_TRUE(party.mob->playthroughCompleted);

@@ -1,5 +1,5 @@
 // The fight's arithmetic: the party's damage, enemy health scaling, floating numbers, weapon tiers.
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "economy/stats_manager.h"
 
 using roadtest::RoadFixture;

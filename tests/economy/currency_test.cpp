@@ -1,6 +1,6 @@
 // The currency record brought back at start-up: balances, lifetime scores on the statistics panel,
 // and the one-time rewards whose menu buttons stay hidden once paid.
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "meta/rating_manager.h"
 #include "persistence/game/save_load_manager.h"
 
@@ -31,13 +31,14 @@ TEST_F(RoadFixture, LoadingTheCurrencyShowsBalancesScoresAndHidesPaidRewards) {
         rm.ratingMenuBtn = &w().create("RatingBtn");
         rm.facebookMenuBtn = &w().create("FacebookBtn");
         rm.instagramMenuBtn = &w().create("InstagramBtn");
-        cm.RM = &rm;
+        rm.CM = &cm;
         cm.socialBtn = &w().create("SocialBtn");
         managers.hud.relic->text = "old";
         cm.LoadCurrencyData();
+        run->frame(); // the top bar reads the wallet at the frame's end
 
-        EXPECT_DOUBLE_EQ(cm.currentRelic, 999999995904.0);
-        EXPECT_EQ(cm.goldScore, 70000);
+        EXPECT_DOUBLE_EQ(cm.wallet().currentRelic, 999999995904.0);
+        EXPECT_EQ(cm.wallet().goldScore, 70000);
         EXPECT_EQ(managers.hud.gold->text, "12.3K");
         EXPECT_EQ(managers.hud.essence->text, "10000");
         EXPECT_EQ(managers.hud.relic->text, "old");
@@ -55,8 +56,8 @@ TEST_F(RoadFixture, LoadingTheCurrencyShowsBalancesScoresAndHidesPaidRewards) {
 TEST_F(RoadFixture, ASecondCurrencyManagerArrivingWithASceneRemovesItselfAndTheFirstKeepsItsBalances) {
     open();
     CurrencyManager* first = managers.CM;
-    first->currentGold = 77;
-    first->goldScore = 5;
+    first->wallet().currentGold = 77;
+    first->wallet().goldScore = 5;
     const size_t notFound = w().log().count(engine::LogLevel::Error);
     w().loadScene("Road"); // builds the managers and the party again
     run->frame();
@@ -65,8 +66,8 @@ TEST_F(RoadFixture, ASecondCurrencyManagerArrivingWithASceneRemovesItselfAndTheF
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0], first);
     EXPECT_EQ(w().the<CurrencyManager>(), first);
-    EXPECT_DOUBLE_EQ(first->currentGold, 77.0);
-    EXPECT_EQ(first->goldScore, 5);
+    EXPECT_DOUBLE_EQ(first->wallet().currentGold, 77.0);
+    EXPECT_EQ(first->wallet().goldScore, 5);
     EXPECT_EQ(w().findObjectsOfType<SaveLoadManager>().size(), 1u);
     EXPECT_EQ(w().log().count(engine::LogLevel::Error), notFound) << "no second load sweep";
 }

@@ -16,16 +16,16 @@ TEST_F(ModesFixture, EachFixedGrantPaysItsRelicsWithItsPopUpAndSetsItsFlag) {
         const char* name;
         std::function<void(CurrencyManager&)> grant;
         int32_t relics;
-        bool CurrencyManager::*flag;
+        bool Wallet::*flag;
     };
     const Case cases[] = {
         {"AdRelics", [](CurrencyManager& c) { c.AdRelics(); }, 10, nullptr},
         {"RatingRelics", [](CurrencyManager& c) { c.RatingRelics(); }, 25,
-         &CurrencyManager::ratingRewardCollected},
+         &Wallet::ratingRewardCollected},
         {"FacebookRelics", [](CurrencyManager& c) { c.FacebookRelics(); }, 25,
-         &CurrencyManager::facebookRewardCollected},
+         &Wallet::facebookRewardCollected},
         {"InstagramRelics", [](CurrencyManager& c) { c.InstagramRelics(); }, 25,
-         &CurrencyManager::instagramRewardCollected},
+         &Wallet::instagramRewardCollected},
         {"Ach1Relic", [](CurrencyManager& c) { c.AchRelic(1); }, 1, nullptr},
         {"Ach2Relic", [](CurrencyManager& c) { c.AchRelic(2); }, 5, nullptr},
         {"Ach3Relic", [](CurrencyManager& c) { c.AchRelic(3); }, 10, nullptr},
@@ -43,19 +43,20 @@ TEST_F(ModesFixture, EachFixedGrantPaysItsRelicsWithItsPopUpAndSetsItsFlag) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A balance that the pop-up shows in full: 12345, not 12.3K.
-        cm.currentRelic = 12345 - c.relics;
-        const int32_t score = cm.relicScore;
+        cm.wallet().currentRelic = 12345 - c.relics;
+        const int32_t score = cm.wallet().relicScore;
         const size_t pops = cm.relicAnim->triggerCount("relicGain");
         const size_t mark = writes.size();
         c.grant(cm);
-        EXPECT_DOUBLE_EQ(cm.currentRelic, 12345);
+        run->frame(); // the top bar reads the wallet at the frame's end
+        EXPECT_DOUBLE_EQ(cm.wallet().currentRelic, 12345);
         EXPECT_EQ(cm.relicText->text, "12345");
         EXPECT_EQ(cm.relicGainText->text, "+" + std::to_string(c.relics));
         EXPECT_EQ(cm.relicAnim->triggerCount("relicGain"), pops + 1);
-        EXPECT_EQ(cm.relicScore, score + c.relics);
-        EXPECT_EQ(gsm.relicScore->text, std::to_string(cm.relicScore));
+        EXPECT_EQ(cm.wallet().relicScore, score + c.relics);
+        EXPECT_EQ(gsm.relicScore->text, std::to_string(cm.wallet().relicScore));
         if (c.flag) {
-            EXPECT_TRUE(cm.*c.flag);
+            EXPECT_TRUE(cm.wallet().*c.flag);
         }
         ASSERT_FALSE(writesSince(mark).empty());
         EXPECT_NE(std::find(writes.begin() + static_cast<std::ptrdiff_t>(mark), writes.end(), "/SaveVX.dat"),
@@ -68,10 +69,11 @@ TEST_F(ModesFixture, EachFixedGrantPaysItsRelicsWithItsPopUpAndSetsItsFlag) {
 
 TEST_F(ModesFixture, TheGoblinsRelicsCountForTheWinterEventAndItsRecordIsWrittenFirst) {
     auto& cm = this->cm();
-    const int32_t goblins = cm.relicGoblinScore;
+    const int32_t goblins = cm.wallet().relicGoblinScore;
     const size_t mark = writes.size();
     cm.AdRelics();
-    EXPECT_EQ(cm.relicGoblinScore, goblins + 1);
+    run->frame(); // the statistics read the wallet at the frame's end
+    EXPECT_EQ(cm.wallet().relicGoblinScore, goblins + 1);
     EXPECT_EQ(the<GameStatsManager>().relicGobScore->text, std::to_string(goblins + 1));
     EXPECT_EQ(the<SeasonalManager>().relicGobCount, 1);
     EXPECT_EQ(writesSince(mark), (std::vector<std::string>{"/SaveVXSeasonal.dat", "/SaveVX.dat"}));
@@ -86,11 +88,11 @@ TEST_F(ModesFixture, TheWinterObjectivesPayAtTheStageTheyAreCollectedAt) {
     for (Case c : {Case{16, 80000, 20000}, Case{0, 0, 0}, Case{2, 28284, 7071}}) {
         SCOPED_TRACE(c.stage);
         the<StageManager>().stageNum = c.stage;
-        const double gold = cm().currentGold, ess = cm().currentEssence;
+        const double gold = cm().wallet().currentGold, ess = cm().wallet().currentEssence;
         cm().WTLEnemyReward();
         cm().WTLBossReward();
-        EXPECT_DOUBLE_EQ(cm().currentGold - gold, c.gold);
-        EXPECT_DOUBLE_EQ(cm().currentEssence - ess, c.ess);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentGold - gold, c.gold);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentEssence - ess, c.ess);
         EXPECT_EQ(cm().goldGainText->text, "+" + std::to_string(static_cast<int>(c.gold)));
     }
 }

@@ -1,5 +1,5 @@
 // The reward rules and the counters, with the examples a player can check by hand.
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "economy/game_stats_manager.h"
 
 using roadtest::RoadFixture;
@@ -31,16 +31,19 @@ TEST_F(RoadFixture, PaymentsMoveBalancesScoresAndLabels) {
     CurrencyManager& cm = *managers.CM;
     LM->mobBuff[4] = true;
     cm.ChestGold(); // 30 x 11.1 = 333
-    EXPECT_DOUBLE_EQ(cm.currentGold, 333.0);
-    EXPECT_EQ(cm.goldScore, 333);
+    run->frame();   // the statistics read the wallet at the frame's end
+    EXPECT_DOUBLE_EQ(cm.wallet().currentGold, 333.0);
+    EXPECT_EQ(cm.wallet().goldScore, 333);
     EXPECT_EQ(managers.GSM->goldScore->text, "333");
     EXPECT_EQ(managers.hud.goldGain->text, "+333");
     EXPECT_EQ(cm.goldGainAnim->triggerCount("goldGain"), 1u);
-    cm.currentGold = 12345;
+    cm.wallet().currentGold = 12345;
     cm.CurrentCurrencyUpdate();
+    run->frame(); // the top bar reads the wallet at the frame's end
     EXPECT_EQ(managers.hud.gold->text, "12.3K");
-    cm.currentGold = 999999995904.0;
+    cm.wallet().currentGold = 999999995904.0;
     cm.CurrentCurrencyUpdate();
+    run->frame();
     EXPECT_EQ(managers.hud.gold->text, "12.3K") << "at the cap the label keeps its text";
 
     managers.KCM->killCount = 12345;
@@ -49,9 +52,10 @@ TEST_F(RoadFixture, PaymentsMoveBalancesScoresAndLabels) {
     managers.KCM->killCount = 9;
     LM->mobBuff[4] = false;
     cm.RelicToAdd();
+    run->frame();
     EXPECT_EQ(managers.hud.relicToAdd->text, "9");
-    EXPECT_DOUBLE_EQ(cm.currentRelic, 9.0);
-    EXPECT_EQ(cm.relicScore, 9);
+    EXPECT_DOUBLE_EQ(cm.wallet().currentRelic, 9.0);
+    EXPECT_EQ(cm.wallet().relicScore, 9);
     EXPECT_EQ(managers.hud.relic->text, "9");
 }
 
@@ -59,14 +63,14 @@ TEST_F(RoadFixture, KillAchievementsFollowTheLifetimeCount) {
     open();
     KillCountManager& k = *managers.KCM;
     RU->slayingUpgradeLevel = 10;
-    k.killCountScore = 49;
+    k.tally().killCountScore = 49;
     w().random().forceInts({5}); // a double kill
     k.AddKill(1);
-    EXPECT_EQ(k.killCountScore, 51);
+    EXPECT_EQ(k.tally().killCountScore, 51);
     EXPECT_EQ(k.killCount, 2);
     EXPECT_TRUE(k.ach1Earned[0]);
     EXPECT_FALSE(k.ach1Earned[1]);
-    k.killCountScore = 4999;
+    k.tally().killCountScore = 4999;
     w().random().forceInts({50});
     k.AddKill(1);
     EXPECT_TRUE(k.ach1Earned[5]);
@@ -75,7 +79,7 @@ TEST_F(RoadFixture, KillAchievementsFollowTheLifetimeCount) {
     RU->slayingUpgradeLevel = 0;
     w().random().forceInts({0});
     k.AddKill(1);
-    EXPECT_EQ(k.killCountScore, 5001);
+    EXPECT_EQ(k.tally().killCountScore, 5001);
 
     // A loaded lifetime count earns the flags it has reached.
     SaveKillCount rec;
@@ -103,24 +107,25 @@ TEST_F(RoadFixture, LifetimeScoresStopAtTheCounterLimitInsteadOfTurningNegative)
     open();
     CurrencyManager& cm = *managers.CM;
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    cm.goldScore = kMax - 100;
-    cm.essScore = kMax - 1;
-    cm.relicScore = kMax - 2;
+    cm.wallet().goldScore = kMax - 100;
+    cm.wallet().essScore = kMax - 1;
+    cm.wallet().relicScore = kMax - 2;
     cm.ChestGold(); // 300 gold
     cm.SkipAddEssence();
     managers.KCM->killCount = 5;
     cm.RelicToAdd();
-    EXPECT_DOUBLE_EQ(cm.currentGold, 300.0) << "the balance takes the whole payment";
-    EXPECT_EQ(cm.goldScore, kMax);
-    EXPECT_EQ(cm.essScore, kMax);
-    EXPECT_EQ(cm.relicScore, kMax);
+    EXPECT_DOUBLE_EQ(cm.wallet().currentGold, 300.0) << "the balance takes the whole payment";
+    EXPECT_EQ(cm.wallet().goldScore, kMax);
+    EXPECT_EQ(cm.wallet().essScore, kMax);
+    EXPECT_EQ(cm.wallet().relicScore, kMax);
+    run->frame();
     EXPECT_EQ(managers.GSM->goldScore->text, std::to_string(kMax));
 
     // A payment too large for a counter counts as the limit.
-    cm.goldScore = 0;
+    cm.wallet().goldScore = 0;
     cm.goldPerKill = 2000000000;
     managers.SM->stageNum = 100;
     cm.SkipGoldToAdd();
     EXPECT_GT(cm.goldToAdd, 2147483648.0f);
-    EXPECT_EQ(cm.goldScore, kMax);
+    EXPECT_EQ(cm.wallet().goldScore, kMax);
 }

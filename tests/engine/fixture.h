@@ -10,30 +10,12 @@
 
 #include "engine/headless.h"
 #include "engine/world.h"
+#include "support/temp_dir.h"
 
 namespace enginetest {
 
-inline std::filesystem::path freshDir(const std::string& name) {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("relic-engine-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// A fresh directory that is removed when it goes: declared before the world that writes in it, it
-// goes after the world (and its save writer) has stopped.
-struct ScratchDir {
-    std::filesystem::path path;
-    explicit ScratchDir(const std::string& name) : path(freshDir(name)) {}
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using support::freshDir;
+using support::ScratchDir;
 
 struct WorldFixture : ::testing::Test {
     ScratchDir scratch{::testing::UnitTest::GetInstance()->current_test_info()->name()};

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/disk_files.h"
+
 using namespace engine;
 
 TEST(Settings, SurviveARestartAndAMissingKeyReadsZero) {
-    auto dir = enginetest::freshDir("settings");
+    enginetest::ScratchDir scratch{"settings"};
+    const std::filesystem::path dir = scratch.path;
     {
         Log log;
         DiskFiles files(dir);
@@ -27,7 +30,8 @@ TEST(Settings, SurviveARestartAndAMissingKeyReadsZero) {
 }
 
 TEST(Settings, ADamagedFileIsSetAsideAndLogged) {
-    auto dir = enginetest::freshDir("settings-bad");
+    enginetest::ScratchDir scratch{"settings-bad"};
+    const std::filesystem::path dir = scratch.path;
     {
         DiskFiles files(dir);
         std::string junk = "f musicLvl banana\n";
@@ -44,7 +48,8 @@ TEST(Settings, ADamagedFileIsSetAsideAndLogged) {
 
 // Every damaged settings file is kept, each under its own name, and so is anything else in its place.
 TEST(Settings, EveryDamagedFileIsKeptUnderItsOwnName) {
-    auto dir = enginetest::freshDir("settings-twice");
+    enginetest::ScratchDir scratch{"settings-twice"};
+    const std::filesystem::path dir = scratch.path;
     for (int round = 1; round <= 2; ++round) {
         std::ofstream(dir / "settings.txt") << "garbage " << round << "\n";
         Log log;
@@ -67,7 +72,8 @@ TEST(Settings, EveryDamagedFileIsKeptUnderItsOwnName) {
 }
 
 TEST(Files, OneGameHoldsADirectoryAndClearsOnlyItsOwnTemporaryFiles) {
-    auto dir = enginetest::freshDir("claim");
+    enginetest::ScratchDir scratch{"claim"};
+    const std::filesystem::path dir = scratch.path;
     // A killed game's leftovers go; names that only look like them are a player's and stay.
     const std::vector<std::string> ours = {"SaveVX.dat.relic-tmp-abc12345", "SaveMob3NewDmg.dat.relic-tmp-0000zzzz",
                                            "settings.txt.relic-tmp-k2j4l6m8"};
@@ -103,7 +109,8 @@ TEST(Files, OneGameHoldsADirectoryAndClearsOnlyItsOwnTemporaryFiles) {
 }
 
 TEST(Files, ADirectoryMovedFromUnderTheGameIsNoLongerWritten) {
-    auto dir = enginetest::freshDir("moved");
+    enginetest::ScratchDir scratch{"moved"};
+    const std::filesystem::path dir = scratch.path;
     DiskFiles files(dir);
     std::string message;
     ASSERT_EQ(files.claim(message), DiskFiles::Claim::Held) << message;
@@ -123,7 +130,8 @@ TEST(Files, ADirectoryMovedFromUnderTheGameIsNoLongerWritten) {
 }
 
 TEST(Files, WriteHealthShowsAFailureUntilAWriteSucceeds) {
-    auto dir = enginetest::freshDir("health");
+    enginetest::ScratchDir scratch{"health"};
+    const std::filesystem::path dir = scratch.path;
     Log log;
     DiskFiles files(dir);
     std::filesystem::remove_all(dir);
@@ -149,7 +157,8 @@ TEST(Files, WriteHealthShowsAFailureUntilAWriteSucceeds) {
 }
 
 TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
-    auto dir = enginetest::freshDir("files");
+    enginetest::ScratchDir scratch{"files"};
+    const std::filesystem::path dir = scratch.path;
     DiskFiles files(dir);
     auto path = dir / "SaveVX.dat";
     ASSERT_TRUE(files.writeAtomic(path, std::vector<uint8_t>(100, 1)).ok);

@@ -48,7 +48,8 @@ TEST(FirstWeapon, TheRescueThePurchaseAndTheWornTierOutliveARestartInTheDumpAndF
     ASSERT_TRUE(interop::monoAvailable()) << "mcs and mono are needed; ./check installs them";
     auto peer = interop::compileCs("RelicRoad.cs");
     ASSERT_TRUE(peer);
-    fs::path dir = support::freshDir("first-weapon");
+    support::ScratchDir scratch{"first-weapon"};
+    const std::filesystem::path dir = scratch.path;
     fs::path first = fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "blacksmith_first_weapon.txt";
     ASSERT_EQ(runGame(dir, first, {}), 0);
 

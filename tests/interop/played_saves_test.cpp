@@ -83,7 +83,8 @@ std::string singleBits(float v) {
 } // namespace
 
 TEST(PlayedSaves, UpgradeDeviceLevelAndOutfitSurviveARestartAndMonoReadsTheirFiles) {
-    const fs::path dir = support::freshDir("played-saves");
+    support::ScratchDir scratch{"played-saves"};
+    const std::filesystem::path dir = scratch.path;
     const fs::path script =
         fs::path(RELIC_SOURCE_DIR) / "tests" / "replays" / "upgrades_device_and_outfit.txt";
     ASSERT_EQ(game("--data-dir '" + dir.string() + "' --script '" + script.string() + "'"), 0);
@@ -112,7 +113,8 @@ TEST(PlayedSaves, UpgradeDeviceLevelAndOutfitSurviveARestartAndMonoReadsTheirFil
 // the bosses of the bridge and its cooldown, the winter record the enemies of the snowfield and every
 // boss; started again the game has them, and Mono reads both files as the game does.
 TEST(PlayedSaves, TheGauntletsCooldownAndTheWinterCountsSurviveARestartAndMonoReadsTheirFiles) {
-    const fs::path dir = support::freshDir("played-events");
+    support::ScratchDir scratch{"played-events"};
+    const std::filesystem::path dir = scratch.path;
     const fs::path replays = fs::path(RELIC_SOURCE_DIR) / "tests" / "replays";
     for (const char* script : {"gauntlet_and_its_cooldown.txt", "winter_run_counts.txt"})
         ASSERT_EQ(game("--data-dir '" + dir.string() + "' --script '" + (replays / script).string() + "'"), 0)

@@ -24,12 +24,12 @@ struct Achievements : TownFixture {
         switch (n) {
         case 1: {
             auto& kcm = the<KillCountManager>();
-            kcm.killCountScore = v;
+            kcm.tally().killCountScore = v;
             kcm.markAchievements();
             break;
         }
         case 2:
-            am().bossKillCount = v;
+            am().tally().bossKillCount = v;
             break;
         case 3:
             the<MobUpgradeButton>().upgradeScore = v;
@@ -38,19 +38,19 @@ struct Achievements : TownFixture {
             the<RelicUpgrades>().relicUpgradeScore = v;
             break;
         case 5:
-            cm().relicGoblinScore = v;
+            cm().wallet().relicGoblinScore = v;
             break;
         case 6:
-            the<KillCountManager>().tapScore = v;
+            the<KillCountManager>().tally().tapScore = v;
             break;
         case 7:
-            the<SceneChange>().waveScore = v;
+            the<SceneChange>().tally().waveScore = v;
             break;
         case 8:
             the<WeaponPurchaseManager>().weaponScore = v;
             break;
         case 9:
-            the<SceneChange>().BOMScore = v;
+            the<SceneChange>().tally().BOMScore = v;
             break;
         }
         run->frames(1);
@@ -107,7 +107,7 @@ TEST_F(Achievements, SixHundredKillsShowThreeStepsAndThePlayerCollectsThemInOrde
 
     // The three buttons lie on one another; a tap there collects the lowest step first.
     const engine::Vec2 at = am().achBtn[0][0]->position();
-    const double relics = cm().currentRelic;
+    const double relics = cm().wallet().currentRelic;
     const size_t mark = writes.size();
     for (int k = 1; k <= 3; ++k) {
         run->tap(at);
@@ -117,7 +117,7 @@ TEST_F(Achievements, SixHundredKillsShowThreeStepsAndThePlayerCollectsThemInOrde
         EXPECT_FALSE(buttonShown(1, k));
     }
     EXPECT_FALSE(buttonShown(1, 4));
-    EXPECT_DOUBLE_EQ(cm().currentRelic, relics + 1 + 5 + 10);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, relics + 1 + 5 + 10);
     EXPECT_EQ(w().audio().played("achievementSFX"), 3u);
     EXPECT_EQ(am().achText[0]->text, "Kill <color=#951717>1000</color> enemies");
     EXPECT_EQ(am().achRelicText[0]->text, "+25");
@@ -127,7 +127,7 @@ TEST_F(Achievements, SixHundredKillsShowThreeStepsAndThePlayerCollectsThemInOrde
                                         "/SaveVX.dat", "/SaveVXAcheivements.dat", "/SaveVX.dat"}));
     // Collected is collected: the button is gone and its press reaches nothing.
     EXPECT_FALSE(run->press(AcheivementManager::collectName(1, 1)));
-    EXPECT_DOUBLE_EQ(cm().currentRelic, relics + 16);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, relics + 16);
 }
 
 TEST_F(Achievements, EveryStepPaysWhatItsRewardSaysAndTheLastShowsTheCompletedLook) {
@@ -136,11 +136,11 @@ TEST_F(Achievements, EveryStepPaysWhatItsRewardSaysAndTheLastShowsTheCompletedLo
         SCOPED_TRACE(n);
         setCounter(n, 400);
         for (int k = 1; k <= AcheivementManager::steps(n); ++k) {
-            const double before = cm().currentRelic;
+            const double before = cm().wallet().currentRelic;
             const std::string reward = am().achRelicText[static_cast<size_t>(n - 1)]->text;
             ASSERT_TRUE(run->press(AcheivementManager::collectName(n, k)));
             run->frames(1);
-            EXPECT_EQ(cm().currentRelic - before, std::stod(reward.substr(1)))
+            EXPECT_EQ(cm().wallet().currentRelic - before, std::stod(reward.substr(1)))
                 << "step " << k << " shows " << reward;
             EXPECT_EQ(cm().relicGainText->text, reward);
         }
@@ -163,9 +163,9 @@ TEST_F(Achievements, TheBossCountLevelsAndCollectedStepsSurviveARestart) {
     ASSERT_TRUE(press("MenuOpen"));
     ASSERT_TRUE(press(AcheivementManager::collectName(2, 1)));
     ASSERT_TRUE(press(AcheivementManager::collectName(2, 2)));
-    am().bossKillCount = 17; // more bosses since, kept by the quit sweep
+    am().tally().bossKillCount = 17; // more bosses since, kept by the quit sweep
     restart();
-    EXPECT_EQ(am().bossKillCount, 17);
+    EXPECT_EQ(am().tally().bossKillCount, 17);
     EXPECT_EQ(the<GameStatsManager>().bossDefeatedScore->text, "17");
     EXPECT_EQ(level(2), 3);
     EXPECT_TRUE(am().collected(2, 1));
@@ -189,10 +189,10 @@ TEST_F(Achievements, AGauntletStepReachedAndNotCollectedStaysCollectable) {
         EXPECT_TRUE(buttonShown(9, k)) << k;
     EXPECT_FALSE(buttonShown(9, 6));
     ASSERT_TRUE(press("MenuOpen"));
-    const double relics = cm().currentRelic;
+    const double relics = cm().wallet().currentRelic;
     for (int k = 1; k <= 5; ++k)
         ASSERT_TRUE(press(AcheivementManager::collectName(9, k))) << k;
-    EXPECT_DOUBLE_EQ(cm().currentRelic, relics + 1 + 5 + 10 + 25 + 50);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, relics + 1 + 5 + 10 + 25 + 50);
     EXPECT_EQ(level(9), 6);
 }
 

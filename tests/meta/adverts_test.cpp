@@ -41,8 +41,8 @@ TEST_F(Adverts, WatchedToTheEndPaysOnceClosedEarlyPaysNothingAndTheSoundIsMutedW
     for (const Case c : {Case{"watched", false, 10, 1}, Case{"closed early", true, 0, 0}}) {
         SCOPED_TRACE(c.how);
         tapAGoblin();
-        const double relics = cm().currentRelic;
-        const int32_t goblins = cm().relicGoblinScore;
+        const double relics = cm().wallet().currentRelic;
+        const int32_t goblins = cm().wallet().relicGoblinScore;
         w().log().clear();
         ASSERT_TRUE(run->press("PlayRewardedVideoAd"));
         EXPECT_TRUE(w().log().contains("ad ready? True"));
@@ -61,10 +61,10 @@ TEST_F(Adverts, WatchedToTheEndPaysOnceClosedEarlyPaysNothingAndTheSoundIsMutedW
         run->run(4);
         EXPECT_FALSE(showing());
         EXPECT_FLOAT_EQ(w().audio().listenerVolume, 1.0f);
-        EXPECT_DOUBLE_EQ(cm().currentRelic - relics, c.relics);
-        EXPECT_EQ(cm().relicGoblinScore - goblins, c.goblins);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentRelic - relics, c.relics);
+        EXPECT_EQ(cm().wallet().relicGoblinScore - goblins, c.goblins);
         run->run(10);
-        EXPECT_DOUBLE_EQ(cm().currentRelic - relics, c.relics);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentRelic - relics, c.relics);
         returnToTown();
     }
     EXPECT_FALSE(run->press("CloseAdvert")) << "no card without an advert";

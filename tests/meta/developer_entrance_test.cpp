@@ -24,9 +24,9 @@ TEST_F(TownFixture, TheDeveloperPanelOpensFromTheCreditsOnlyInADevelopersGame) {
             continue;
         }
         ASSERT_TRUE(press("DBugOpen"));
-        const double gold = cm().currentGold;
+        const double gold = cm().wallet().currentGold;
         ASSERT_TRUE(press("DebugGold"));
-        EXPECT_GT(cm().currentGold, gold);
+        EXPECT_GT(cm().wallet().currentGold, gold);
         ASSERT_TRUE(press("DBugClose"));
         EXPECT_TRUE(w().findButton("CloseCredits"));
     }

@@ -3,7 +3,7 @@
 // around the fights open and close on the panel stack with their sounds.
 #include <set>
 
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "meta/mix_levels.h"
 #include "scenes/panel_stack.h"
 #include "town/town_fixture.h"

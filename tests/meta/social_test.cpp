@@ -22,17 +22,17 @@ TEST_F(Social, EachRewardPaysOnceHidesItsEntryAndAllThreeHideTheMenu) {
         const char* open; // the entry's handler
         const char* take; // the window's reward button
         const char* page;
-        engine::Ref<engine::GameObject> RatingButtons::*entry;
-        bool CurrencyManager::*flag;
+        engine::Ref<engine::GameObject> RatingManager::*entry;
+        bool Wallet::*flag;
     };
     const Reward rewards[] = {
         {"OpenFacebookMenu", "FacebookFollow", "https://relic-road.example/follow/facebook",
-         &RatingButtons::facebookMenuBtn, &CurrencyManager::facebookRewardCollected},
+         &RatingManager::facebookMenuBtn, &Wallet::facebookRewardCollected},
         {"OpenInstagramMenu", "InstagramFollow", "https://relic-road.example/follow/instagram",
-         &RatingButtons::instagramMenuBtn, &CurrencyManager::instagramRewardCollected},
+         &RatingManager::instagramMenuBtn, &Wallet::instagramRewardCollected},
         // The rating: a star first, then the send button that only then shows.
-        {"OpenRatingMenu", "RatingBtnOpen", "https://relic-road.example/rate", &RatingButtons::ratingMenuBtn,
-         &CurrencyManager::ratingRewardCollected},
+        {"OpenRatingMenu", "RatingBtnOpen", "https://relic-road.example/rate", &RatingManager::ratingMenuBtn,
+         &Wallet::ratingRewardCollected},
     };
     ASSERT_TRUE(press("OpenSocialMenu"));
     EXPECT_TRUE(isOpen(rm().socialMenu));
@@ -47,12 +47,12 @@ TEST_F(Social, EachRewardPaysOnceHidesItsEntryAndAllThreeHideTheMenu) {
                 EXPECT_EQ(rm().rating[static_cast<size_t>(k - 1)]->activeSelf(), k <= 2);
             ASSERT_TRUE(press("Rating1")); // one star pays as five would
         }
-        const double relics = cm().currentRelic;
+        const double relics = cm().wallet().currentRelic;
         const size_t mark = writes.size();
         const size_t achievements = w().audio().played("achievementSFX");
         ASSERT_TRUE(press(r.take));
-        EXPECT_DOUBLE_EQ(cm().currentRelic - relics, 25.0);
-        EXPECT_TRUE(cm().*r.flag);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentRelic - relics, 25.0);
+        EXPECT_TRUE(cm().wallet().*r.flag);
         EXPECT_EQ(opened().back(), r.page);
         EXPECT_EQ(w().audio().played("achievementSFX"), achievements + 1);
         EXPECT_EQ(writesSince(mark), std::vector<std::string>{"/SaveVX.dat"});
@@ -82,7 +82,7 @@ TEST_F(Social, TwoRewardsTakenLeaveTheMenuAndItsButtonThroughARestart) {
     EXPECT_TRUE(cm().socialBtn->activeSelf());
     EXPECT_FALSE(rm().facebookMenuBtn->activeSelf());
     EXPECT_TRUE(rm().instagramMenuBtn->activeSelf());
-    EXPECT_TRUE(cm().facebookRewardCollected);
+    EXPECT_TRUE(cm().wallet().facebookRewardCollected);
 }
 
 } // namespace

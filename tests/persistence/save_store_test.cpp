@@ -10,6 +10,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/disk_files.h"
 #include "persistence/save_store.h"
 #include "stream_bytes.h"
 #include "temp_dir.h"

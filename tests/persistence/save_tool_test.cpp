@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/disk_files.h"
 #include "persistence/save_store.h"
 #include "persistence/save_tool.h"
 #include "stream_bytes.h"

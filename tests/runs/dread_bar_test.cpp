@@ -36,7 +36,7 @@ TEST_F(ModesFixture, AFightLeftAloneFillsTheBarWithinThreeMinutesAndSendsThePart
     run->tap(roadtest::kRoadTap);
     ASSERT_TRUE(the<MobAttack>().attackStarted);
     const double start = w().time();
-    const double relics = cm().currentRelic;
+    const double relics = cm().wallet().currentRelic;
     const int32_t rtt = sc().RTTScore;
     float fullAt = 0;
     ASSERT_TRUE(run->runUntil(
@@ -51,7 +51,7 @@ TEST_F(ModesFixture, AFightLeftAloneFillsTheBarWithinThreeMinutesAndSendsThePart
     EXPECT_GE(fullAt, 1.0f);
     RecordProperty("SecondsToFillAlone", std::to_string(seconds));
     std::printf("a fight left alone filled the dread bar and reached town in %.1f s\n", seconds);
-    EXPECT_DOUBLE_EQ(cm().currentRelic, relics + CurrencyManager::runRelics(3, 0, std::nullopt));
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, relics + CurrencyManager::runRelics(3, 0, std::nullopt));
     EXPECT_EQ(sc().RTTScore, rtt) << "no menu return";
     EXPECT_EQ(the<KillCountManager>().killCount, 0);
     EXPECT_EQ(the<StageManager>().stageNum, 0);

@@ -33,7 +33,7 @@ TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenOnceTheBlacksmithIsFreeAndItsFu
     sc().BOMPlayOpen();
     run->run(0.5);
     EXPECT_EQ(opened(sc().anim[SceneChange::BOMPlayAnim]), 0u);
-    const double gold = cm().currentGold, ess = cm().currentEssence, relics = cm().currentRelic;
+    const double gold = cm().wallet().currentGold, ess = cm().wallet().currentEssence, relics = cm().wallet().currentRelic;
     const int32_t rtt = sc().RTTScore;
     intoGauntlet();
     auto& kcm = the<KillCountManager>();
@@ -46,7 +46,7 @@ TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenOnceTheBlacksmithIsFreeAndItsFu
     ASSERT_TRUE(tapUntil([&] { return sc().BOMRewardOpened; }, 900));
     const int32_t K = kcm.killCount;
     EXPECT_GT(K, 0);
-    EXPECT_EQ(sc().BOMScore, K);
+    EXPECT_EQ(sc().tally().BOMScore, K);
     run->run(0.5);
     EXPECT_EQ(kcm.BOMKillCountText->text, std::to_string(K));
     EXPECT_EQ(cm().BOMGoldText->text, std::to_string(K * 100));
@@ -60,9 +60,9 @@ TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenOnceTheBlacksmithIsFreeAndItsFu
     ASSERT_TRUE(run->press("BOMClose"));
     ASSERT_TRUE(until("InTown"));
     run->run(0.5);
-    EXPECT_DOUBLE_EQ(cm().currentGold, gold + 100.0 * K);
-    EXPECT_DOUBLE_EQ(cm().currentEssence, ess + 50.0 * K);
-    EXPECT_DOUBLE_EQ(cm().currentRelic, relics) << "the gauntlet pays no relics";
+    EXPECT_DOUBLE_EQ(cm().wallet().currentGold, gold + 100.0 * K);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentEssence, ess + 50.0 * K);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, relics) << "the gauntlet pays no relics";
     EXPECT_EQ(sc().RTTScore, rtt);
     EXPECT_EQ(kcm.killCount, 0);
     // Resting: the countdown on the entrance, and its window stays shut.
@@ -101,16 +101,16 @@ TEST_F(ModesFixture, EachBossPaysTheGoldAndEssenceOfTheHuntingMode) {
         ASSERT_TRUE(run->runUntil([&] { return sc().BOMRewardOpened; }, 5));
         run->run(0.5);
         EXPECT_EQ(cm().BOMGoldText->text, std::to_string(static_cast<int64_t>(c.gold) * c.kills));
-        const double gold = cm().currentGold, ess = cm().currentEssence;
+        const double gold = cm().wallet().currentGold, ess = cm().wallet().currentEssence;
         const size_t mark = writes.size();
         ASSERT_TRUE(run->press("BOMClose"));
-        EXPECT_DOUBLE_EQ(cm().currentGold, gold + c.gold * c.kills);
-        EXPECT_DOUBLE_EQ(cm().currentEssence, ess + c.ess * c.kills);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentGold, gold + c.gold * c.kills);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentEssence, ess + c.ess * c.kills);
         EXPECT_EQ(writesSince(mark), std::vector<std::string>{"/SaveVX.dat"}) << "saved, even for nothing";
         // A second press during the way home pays nothing more.
         run->frame();
         sc().BOMClose();
-        EXPECT_DOUBLE_EQ(cm().currentGold, gold + c.gold * c.kills);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentGold, gold + c.gold * c.kills);
         ASSERT_TRUE(until("InTown"));
     }
 }
@@ -164,7 +164,7 @@ TEST_F(ModesFixture, TheCooldownCountsDownNineHundredSecondsOfPlayAndOutlivesARe
 TEST_F(ModesFixture, BehindTheRewardPanelTheAutomaticStrikeLandsNothingForAMinute) {
     // The device's stamina, bought at the artificer's: the automatic strike is on.
     the<RescueManager>().prisonerRescued[2] = true;
-    cm().currentRelic = the<RelicUpgrades>().price(RelicUpgrades::Stamina);
+    cm().wallet().currentRelic = the<RelicUpgrades>().price(RelicUpgrades::Stamina);
     run->frames(2);
     ASSERT_TRUE(press("RelicShopOpen"));
     ASSERT_TRUE(press(RelicUpgrades::handlerName(RelicUpgrades::Stamina)));
@@ -186,14 +186,14 @@ TEST_F(ModesFixture, BehindTheRewardPanelTheAutomaticStrikeLandsNothingForAMinut
     EXPECT_EQ(enemyHealth(w()), health);
     EXPECT_EQ(the<Mob>().mobAnim->triggerCount("attack"), swings);
     EXPECT_EQ(kcm.killCount, K);
-    EXPECT_EQ(sc().BOMScore, K);
+    EXPECT_EQ(sc().tally().BOMScore, K);
     EXPECT_EQ(cm().BOMGoldText->text, shown);
     EXPECT_EQ(opened(sc().anim[SceneChange::BOMAnim]), 1u);
 
-    const double gold = cm().currentGold, ess = cm().currentEssence;
+    const double gold = cm().wallet().currentGold, ess = cm().wallet().currentEssence;
     ASSERT_TRUE(run->press("BOMClose"));
-    EXPECT_DOUBLE_EQ(cm().currentGold, gold + 100.0 * K) << "Collect pays what the panel showed";
-    EXPECT_DOUBLE_EQ(cm().currentEssence, ess + 50.0 * K);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentGold, gold + 100.0 * K) << "Collect pays what the panel showed";
+    EXPECT_DOUBLE_EQ(cm().wallet().currentEssence, ess + 50.0 * K);
     ASSERT_TRUE(until("InTown"));
 }
 
@@ -215,7 +215,7 @@ TEST_F(ModesFixture, AfterTheGauntletAWinterRunStrikesAndPaysItsRelics) {
     auto& kcm = the<KillCountManager>();
     ASSERT_TRUE(tapUntil([&] { return kcm.killCount >= 5; }, 120))
         << "the party's taps strike on the snowfield";
-    const double relics = cm().currentRelic;
+    const double relics = cm().wallet().currentRelic;
     returnToTown();
-    EXPECT_GT(cm().currentRelic, relics) << "the run's kills pay relics at home";
+    EXPECT_GT(cm().wallet().currentRelic, relics) << "the run's kills pay relics at home";
 }

@@ -75,11 +75,11 @@ TEST_F(ModesFixture, OneModeAtATimeAndEachScalesTheRoadsEnemiesAndPayAsItsRowSay
         // The first stage's enemies: base 15 at stage 1.
         EXPECT_FLOAT_EQ(enemy->maxHealth, 15.0f * c.health);
         auto& cm = this->cm();
-        const double before = cm.currentGold;
+        const double before = cm.wallet().currentGold;
         killEnemies(1);
         ASSERT_EQ(the<KillCountManager>().killCount, 1);
         // A kill at stage 1 pays its 10 gold, times the mode's factor.
-        EXPECT_DOUBLE_EQ(cm.currentGold - before, 10.0 * c.pay);
+        EXPECT_DOUBLE_EQ(cm.wallet().currentGold - before, 10.0 * c.pay);
     }
 }
 

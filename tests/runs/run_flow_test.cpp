@@ -91,7 +91,7 @@ TEST_F(RunFlow, PlayFadesIntoTheFirstStageAtStageOneAndEachExitCountsOnce) {
     game.run.frames(2);
     EXPECT_EQ(game.the<StageManager>().stageNum, 2);
     EXPECT_EQ(game.the<StageManager>().highestStage, 2);
-    EXPECT_EQ(game.the<SceneChange>().waveScore, 1);
+    EXPECT_EQ(game.the<SceneChange>().tally().waveScore, 1);
 }
 
 TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
@@ -101,14 +101,15 @@ TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
     };
     for (Case c : {Case{true, 1}, Case{false, 0}}) {
         SCOPED_TRACE(c.byMenu ? "menu" : "dread");
-        Game g(enginetest::freshDir(c.byMenu ? "menu" : "dread"));
+        enginetest::ScratchDir own{c.byMenu ? "menu" : "dread"};
+        Game g(own.path);
         g.intoTown();
         g.play(5);
         auto& kcm = g.the<KillCountManager>();
         auto& cm = g.the<CurrencyManager>();
         kcm.killCount = 40;
         g.the<Mob>().endOfTheRoadCheck = true; // sent home while standing at the end of the road
-        double before = cm.currentRelic;
+        double before = cm.wallet().currentRelic;
         int32_t expected = CurrencyManager::runRelics(40, 0, std::nullopt);
         if (c.byMenu) {
             ASSERT_TRUE(g.press("OpenRTTMenu"));
@@ -117,7 +118,7 @@ TEST_F(RunFlow, ReturningToTownPaysTheRunsRelicsAndOnlyTheMenuCountsTheReturn) {
             g.the<SceneChange>().DreadReturntoTown();
         }
         ASSERT_TRUE(g.until("InTown", 2));
-        EXPECT_DOUBLE_EQ(cm.currentRelic, before + expected);
+        EXPECT_DOUBLE_EQ(cm.wallet().currentRelic, before + expected);
         EXPECT_GT(expected, 0);
         EXPECT_EQ(kcm.killCount, 0);
         EXPECT_EQ(g.the<StageManager>().stageNum, 0);
@@ -146,7 +147,8 @@ TEST_F(RunFlow, ThePortalStartsTheRunAtTheStageBeforeTheBestInTheFirstRoadScene)
     // A best of 0 gives -1, which the first stage's exit raises to 1.
     for (Case c : {Case{30, 29}, Case{12, 11}, Case{0, 1}}) {
         SCOPED_TRACE(c.best);
-        Game g(enginetest::freshDir("portal" + std::to_string(c.best)));
+        enginetest::ScratchDir own{"portal" + std::to_string(c.best)};
+        Game g(own.path);
         g.intoTown();
         // The wizard, freed, stands in town with his portal.
         g.the<RescueManager>().prisonerRescued[3] = true;
@@ -262,7 +264,8 @@ TEST_F(RunFlow, TheResumePointOfAnInterruptedRunSurvivesAVisitToTheTown) {
     const std::vector<std::string> visits = {"quit", "pause and quit", "three restarts"};
     for (const std::string& visit : visits) {
         SCOPED_TRACE(visit);
-        auto d = enginetest::freshDir("resume");
+        enginetest::ScratchDir own{"resume"};
+        const std::filesystem::path d = own.path;
         {
             Game g(d);
             g.intoTown();
@@ -352,7 +355,8 @@ TEST_F(RunFlow, TheWaveSkipWaitsForItsStagesCondition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + (c.prisoner2 ? " freed" : ""));
-        Game g(enginetest::freshDir("skip"));
+        enginetest::ScratchDir own{"skip"};
+        Game g(own.path);
         g.intoTown();
         g.play(2);
         g.world.loadScene(c.scene);
@@ -376,17 +380,17 @@ TEST_F(RunFlow, TheFirstKillsEssenceFliesToTheCollectionPointAndPays) {
         game.run.tap({360, 700});
     ASSERT_TRUE(enemy->isDead);
     auto& cm = game.the<CurrencyManager>();
-    EXPECT_EQ(cm.currentEssence, 0); // still on its way
-    ASSERT_TRUE(game.run.runUntil([&] { return cm.currentEssence > 0; }, 5));
+    EXPECT_EQ(cm.wallet().currentEssence, 0); // still on its way
+    ASSERT_TRUE(game.run.runUntil([&] { return cm.wallet().currentEssence > 0; }, 5));
     // One pick-up: the stage's essence, shown, counted and saved.
-    EXPECT_EQ(cm.currentEssence, static_cast<double>(cm.essToAdd));
-    EXPECT_EQ(cm.essScore, static_cast<int32_t>(cm.essToAdd));
+    EXPECT_EQ(cm.wallet().currentEssence, static_cast<double>(cm.essToAdd));
+    EXPECT_EQ(cm.wallet().essScore, static_cast<int32_t>(cm.essToAdd));
     EXPECT_EQ(cm.essenceText->text, "5");
     auto saved = savegame::stored<CurrencyManager>(game.world);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->currentEssence, cm.currentEssence);
+    EXPECT_EQ(saved->currentEssence, cm.wallet().currentEssence);
     game.run.run(2);
-    EXPECT_EQ(cm.currentEssence, static_cast<double>(cm.essToAdd)); // and only once
+    EXPECT_EQ(cm.wallet().currentEssence, static_cast<double>(cm.essToAdd)); // and only once
 }
 
 TEST_F(RunFlow, AWaveSkipInTheLastHuntingModePaysTwentyKillsWithoutTheLeadersFactor) {
@@ -403,13 +407,13 @@ TEST_F(RunFlow, AWaveSkipInTheLastHuntingModePaysTwentyKillsWithoutTheLeadersFac
     game.the<SceneChange>().huntingModeActive[4] = true;
     game.the<Mob2>().waveSkipChance = 100;
     auto& cm = game.the<CurrencyManager>();
-    const double gold = cm.currentGold, essence = cm.currentEssence;
-    const int32_t goldScore = cm.goldScore;
+    const double gold = cm.wallet().currentGold, essence = cm.wallet().currentEssence;
+    const int32_t goldScore = cm.wallet().goldScore;
     game.the<NextScene>().WaveSkipCalc();
     EXPECT_FLOAT_EQ(cm.goldToAdd, 3750.0f);
-    EXPECT_DOUBLE_EQ(cm.currentGold - gold, 3750.0);
-    EXPECT_EQ(cm.goldScore - goldScore, 3750);
-    EXPECT_DOUBLE_EQ(cm.currentEssence - essence, 12.0 * 20 * 7.5);
+    EXPECT_DOUBLE_EQ(cm.wallet().currentGold - gold, 3750.0);
+    EXPECT_EQ(cm.wallet().goldScore - goldScore, 3750);
+    EXPECT_DOUBLE_EQ(cm.wallet().currentEssence - essence, 12.0 * 20 * 7.5);
     ASSERT_TRUE(game.until("IntotheSwamp", 2));
 }
 
@@ -469,7 +473,7 @@ TEST_F(RunFlow, ASkipAfterTheExitWasTouchedCountsOneStage) {
     game.run.run(2);
     EXPECT_EQ(game.world.activeSceneName(), "FartherDowntheRoad");
     EXPECT_EQ(game.the<StageManager>().stageNum, 2);
-    EXPECT_EQ(game.the<SceneChange>().waveScore, 1);
+    EXPECT_EQ(game.the<SceneChange>().tally().waveScore, 1);
     EXPECT_EQ(game.the<KillCountManager>().killCount, 29);
 }
 
@@ -549,12 +553,12 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
         w.loadScene("CastleGates");
         engine::HeadlessRunner(w, 0.1f).frames(1);
         auto& sc = *w.findObjectOfType<SceneChange>();
-        sc.waveScore = 41;
+        sc.tally().waveScore = 41;
         for (int n = 1; n <= 5; ++n)
             sc.mobScore[static_cast<size_t>(n - 1)] = 10 * n;
         sc.RTTScore = 6;
         sc.BOMTimer = 123.5f;
-        sc.BOMScore = 77;
+        sc.tally().BOMScore = 77;
         sc.huntingModeUnlocked = true;
         sc.huntingModeActive[3] = true;
         sc.WTLPlay = true;
@@ -567,12 +571,12 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
     auto& sc = *w.findObjectOfType<SceneChange>();
     sc.LoadSceneData();
     EXPECT_EQ(sc.sceneName, "CastleGates"); // the scene that was active when it was saved
-    EXPECT_EQ(sc.waveScore, 41);
+    EXPECT_EQ(sc.tally().waveScore, 41);
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(sc.mobScore[static_cast<size_t>(n - 1)], 10 * n);
     EXPECT_EQ(sc.RTTScore, 6);
     EXPECT_FLOAT_EQ(sc.BOMTimer, 123.5f);
-    EXPECT_EQ(sc.BOMScore, 77);
+    EXPECT_EQ(sc.tally().BOMScore, 77);
     EXPECT_TRUE(sc.huntingModeUnlocked);
     EXPECT_EQ(sc.activeHuntingMode(), 4);
     EXPECT_TRUE(sc.WTLPlay);
@@ -589,6 +593,7 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
     EXPECT_EQ(hm.huntingModeGoldText->text, "Gold earned is 600X the defeated count.");
     EXPECT_EQ(hm.huntingModeEssText->text, "Ess earned is 300X the defeated count.");
     auto& gsm = *w.findObjectOfType<GameStatsManager>();
+    engine::HeadlessRunner(w, 0.1f).frames(1); // the statistics read the tally at the frame's end
     EXPECT_EQ(gsm.wavesCompScore->text, "41");
     EXPECT_EQ(gsm.mobScore[2]->text, "30");
     EXPECT_EQ(gsm.RTTScoreText->text, "6");

@@ -92,11 +92,11 @@ TEST_F(ModesFixture, EachCollectButtonShowsAtItsGoalPaysOnceAndStaysCollected) {
         c.reachGoal(*this);
         EXPECT_TRUE(shown(s.objComp));
         ASSERT_TRUE(press("WTLObjToggle"));
-        const double gold = cm().currentGold, ess = cm().currentEssence, relics = cm().currentRelic;
+        const double gold = cm().wallet().currentGold, ess = cm().wallet().currentEssence, relics = cm().wallet().currentRelic;
         ASSERT_TRUE(press(c.collect)) << "shown at its goal";
-        EXPECT_DOUBLE_EQ(cm().currentGold - gold, c.gold);
-        EXPECT_DOUBLE_EQ(cm().currentEssence - ess, c.ess);
-        EXPECT_DOUBLE_EQ(cm().currentRelic - relics, c.relics - (c.relics > 0 ? 10 : 0));
+        EXPECT_DOUBLE_EQ(cm().wallet().currentGold - gold, c.gold);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentEssence - ess, c.ess);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentRelic - relics, c.relics - (c.relics > 0 ? 10 : 0));
         EXPECT_FALSE(shown(s.objComp));
         EXPECT_FALSE(press(c.collect)) << "it pays once";
         // Kept at once, whatever stops the game next.

@@ -107,10 +107,10 @@ struct Road {
         double t = 0, nextTap = 0, stageStart = 0, lastKillAtEnd = -1;
         int32_t killsAtStart = 0, bossesAtStart = 0, sentAtEnd = 0, stageAtEnd = 0;
         size_t chestsSeen = 0;
-        double goldBefore = cm.currentGold;
+        double goldBefore = cm.wallet().currentGold;
         float stripAtEnd = 0;
         while (t < 2400) {
-            goldBefore = cm.currentGold;
+            goldBefore = cm.wallet().currentGold;
             if (t >= nextTap) {
                 run.tap(kRoadTap);
                 nextTap += tapEvery;
@@ -127,7 +127,7 @@ struct Road {
                 stageStart = t;
                 chests.clear();
                 killsAtStart = kcm.killCount;
-                bossesAtStart = am.bossKillCount;
+                bossesAtStart = am.tally().bossKillCount;
                 chestsSeen = 0;
                 continue;
             }
@@ -140,11 +140,11 @@ struct Road {
             // A chest opening pays in the frame it touches the party.
             if (size_t opened = chestsOpened(); opened > chestsSeen) {
                 chestsSeen = opened;
-                cur.chestPayments.push_back(cm.currentGold - goldBefore);
+                cur.chestPayments.push_back(cm.wallet().currentGold - goldBefore);
                 cur.chestOwed = CurrencyManager::chestReward({sm.stageNum, cm.goldPerKill, 0.0f, {}, {}});
             }
             cur.kills = kcm.killCount - killsAtStart;
-            cur.bosses = am.bossKillCount - bossesAtStart;
+            cur.bosses = am.tally().bossKillCount - bossesAtStart;
             cur.bossLabel = gsm.bossDefeatedScore->text;
             if (!mob.endOfTheRoadCheck) {
                 cur.seconds = t - stageStart;

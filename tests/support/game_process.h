@@ -23,6 +23,8 @@
 
 extern char** environ;
 
+#include "support/temp_dir.h"
+
 namespace support {
 
 // A file's bytes ("" when it cannot be read).
@@ -31,15 +33,6 @@ inline std::string slurp(const std::filesystem::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// An empty directory of the test's own in the temp folder ("relic-<name>-<pid>").
-inline std::filesystem::path freshDir(const std::string& name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("relic-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 inline int exitCodeOf(int status) {

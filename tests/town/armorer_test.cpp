@@ -28,11 +28,11 @@ void buy(TownFixture& t, int m, int k) {
         t.the<AcheivementManager>()
             .achCollected[static_cast<size_t>(ArmorerManager::outfit3Achievement(m) - 1)][6] = true;
     else
-        t.cm().currentRelic = am.price(m, k);
+        t.cm().wallet().currentRelic = am.price(m, k);
     ASSERT_TRUE(t.press(ArmorerManager::memberName(m, "Open")));
     ASSERT_TRUE(t.run->press(ArmorerManager::buyName(m, k)));
     EXPECT_TRUE(am.owns(m, k));
-    EXPECT_DOUBLE_EQ(t.cm().currentRelic, 0.0);
+    EXPECT_DOUBLE_EQ(t.cm().wallet().currentRelic, 0.0);
     ASSERT_TRUE(t.press(ArmorerManager::memberName(m, "Close")));
 }
 
@@ -44,14 +44,14 @@ TEST_F(TownFixture, AnOutfitBoughtWithItsExactPriceCanBeWornAndStaysAfterARestar
     PartyMember& mob4 = *partyMember(w(), 4);
 
     // Too few relics, or outfit 3 before its reward: nothing happens, and no locked outfit is worn.
-    cm().currentRelic = am.price(4, 2) - 1;
+    cm().wallet().currentRelic = am.price(4, 2) - 1;
     ASSERT_TRUE(press("Mob4Open"));
     const size_t mark = writes.size();
     ASSERT_TRUE(run->press("BuyMob4Outfit2"));
     ASSERT_TRUE(run->press("BuyMob4Outfit3"));
     EXPECT_FALSE(am.owns(4, 2));
     EXPECT_FALSE(am.owns(4, 3));
-    EXPECT_DOUBLE_EQ(cm().currentRelic, am.price(4, 2) - 1);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, am.price(4, 2) - 1);
     mob4.EquipOutfit(2);
     EXPECT_FALSE(mob4.outfitEquipped[1]);
     EXPECT_TRUE(writesSince(mark).empty());
@@ -59,6 +59,7 @@ TEST_F(TownFixture, AnOutfitBoughtWithItsExactPriceCanBeWornAndStaysAfterARestar
 
     buy(*this, 4, 2);
     EXPECT_EQ(writesSince(mark), (std::vector<std::string>{"/SaveVXArmorer.dat", "/SaveVX.dat"})) << "the outfit, then its price";
+    EXPECT_EQ(cm().relicText->text, "0") << "the top bar shows what is left at once";
     EXPECT_FALSE(w().findButton("BuyMob4Outfit2")) << "its purchase button goes";
     EXPECT_FALSE(mob4.outfitLock[1]->activeSelf()) << "its lock goes";
     buy(*this, 4, 3);

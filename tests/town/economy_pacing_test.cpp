@@ -20,15 +20,16 @@ namespace {
 using towntest::TownGame;
 
 TEST(EconomyPacing, ASteadyFirstRunPaysForTheFirstWeaponsAndTheLastTiersAreFarOff) {
-    TownGame g(enginetest::freshDir("pacing"));
+    enginetest::ScratchDir scratch{"pacing"};
+    TownGame g(scratch.path);
     const double start = g.world.time();
     g.play(1);
     auto& cm = g.the<CurrencyManager>();
     ASSERT_TRUE(g.playUntil([&] { return g.the<StageManager>().stageNum >= 2; }, 600)) << "the first exit";
-    const double firstStage = cm.currentGold;
+    const double firstStage = cm.wallet().currentGold;
     ASSERT_TRUE(g.playUntil([&] { return g.world.activeSceneName() == "InTown"; }, 3600)) << "sent home";
     const double runSeconds = g.world.time() - start;
-    const double gold = cm.currentGold;
+    const double gold = cm.wallet().currentGold;
     std::cout << "A steady first run: home after " << runSeconds << " s at stage " << g.the<StageManager>().highestStage
               << ", " << firstStage << " gold after the first stage, " << gold << " in all\n";
 

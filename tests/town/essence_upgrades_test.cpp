@@ -31,20 +31,20 @@ TEST_F(TownFixture, AnUpgradeNeedsItsPriceThenSpendsRaisesDamageAndPriceAndSurvi
                      m.mobDmg};
 
         // One essence short: the press changes nothing and writes nothing.
-        cm().currentEssence = before[i].price - 1;
+        cm().wallet().currentEssence = before[i].price - 1;
         const size_t mark = writes.size();
         ASSERT_TRUE(run->press(MobUpgradeButton::upgradeName(n)));
-        EXPECT_DOUBLE_EQ(cm().currentEssence, before[i].price - 1);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentEssence, before[i].price - 1);
         EXPECT_DOUBLE_EQ(mub.mobupgradeValue[i], before[i].price);
         EXPECT_FLOAT_EQ(m.mobDmg, before[i].damage);
         EXPECT_EQ(mub.upgradeScore, n - 1);
         EXPECT_TRUE(writesSince(mark).empty());
 
         // Exactly the price: it is spent, the base damage grows by sqrt(D) * c and the price by its factor.
-        cm().currentEssence = before[i].price;
+        cm().wallet().currentEssence = before[i].price;
         ASSERT_TRUE(run->press(MobUpgradeButton::upgradeName(n)));
         raised[i] = before[i].damage + std::sqrt(before[i].damage) * before[i].growth;
-        EXPECT_DOUBLE_EQ(cm().currentEssence, 0.0);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentEssence, 0.0);
         EXPECT_FLOAT_EQ(m.mobDmg, raised[i]);
         EXPECT_FLOAT_EQ(m.totalDmg, raised[i] + m.weaponDmg) << "the party hits harder at once";
         EXPECT_DOUBLE_EQ(mub.mobupgradeValue[i], before[i].price * static_cast<double>(before[i].factor));

@@ -17,7 +17,8 @@ using towntest::TownGame;
 constexpr float kSmallestReadable = 14.0f * 720.0f / 450.0f;
 
 TEST(MemberCards, StandLeftToRightAsThePartyAndSayByTheirIconsWhatTheyShow) {
-    TownGame g(enginetest::freshDir("cards"));
+    enginetest::ScratchDir scratch{"cards"};
+    TownGame g(scratch.path);
     std::vector<std::pair<float, int>> members, cards;
     for (int n = 1; n <= 5; ++n) {
         PartyMember& m = *partyMember(g.world, n);
@@ -41,7 +42,8 @@ TEST(MemberCards, StandLeftToRightAsThePartyAndSayByTheirIconsWhatTheyShow) {
 }
 
 TEST(MemberCards, TheCardsAndTheTownsNewPanelsReadAtTheDefaultWindow) {
-    TownGame g(enginetest::freshDir("readable"));
+    enginetest::ScratchDir scratch{"readable"};
+    TownGame g(scratch.path);
     const char* roots[] = {"Managers/HUD/Card1",
                            "Managers/HUD/Card2",
                            "Managers/HUD/Card3",

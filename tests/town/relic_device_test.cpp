@@ -18,7 +18,7 @@ namespace {
 void buyTo(TownFixture& t, U u, int32_t level) {
     auto& ru = t.the<RelicUpgrades>();
     while (ru.level(u) < level) {
-        t.cm().currentRelic += ru.price(u);
+        t.cm().wallet().currentRelic += ru.price(u);
         ASSERT_TRUE(t.run->press(RelicUpgrades::handlerName(u)));
     }
 }
@@ -84,13 +84,13 @@ TEST_F(TownFixture, FortuneRaisesTheRelicsEveryRunPays) {
         killEnemies(3);
         const int32_t kills = the<KillCountManager>().killCount;
         ASSERT_GE(kills, 3);
-        const double before = cm().currentRelic;
+        const double before = cm().wallet().currentRelic;
         returnToTown();
         const int32_t expected = fortune >= 1
                                      ? static_cast<int32_t>((static_cast<float>(fortune) / 10.0f + 1.0f) *
                                                             static_cast<float>(kills))
                                      : kills;
-        EXPECT_DOUBLE_EQ(cm().currentRelic - before, expected);
+        EXPECT_DOUBLE_EQ(cm().wallet().currentRelic - before, expected);
         restart();
     }
 }
@@ -124,24 +124,24 @@ TEST_F(TownFixture, TheDeviceRefusesAtTheCapAndWithoutTheRelicsAndFortuneEndsAtT
     ASSERT_TRUE(press("RelicShopOpen"));
     auto& ru = the<RelicUpgrades>();
     const size_t mark = writes.size();
-    cm().currentRelic = ru.price(RelicUpgrades::Slaying) - 1;
+    cm().wallet().currentRelic = ru.price(RelicUpgrades::Slaying) - 1;
     ASSERT_TRUE(run->press("UpgradeSlaying"));
     EXPECT_EQ(ru.slayingUpgradeLevel, 0);
-    EXPECT_DOUBLE_EQ(cm().currentRelic, ru.price(RelicUpgrades::Slaying) - 1);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, ru.price(RelicUpgrades::Slaying) - 1);
     EXPECT_TRUE(writesSince(mark).empty());
 
     buyTo(*this, RelicUpgrades::Fortune, 9);
     ASSERT_EQ(ru.price(RelicUpgrades::Fortune), 10000);
-    cm().currentRelic = 10000;
+    cm().wallet().currentRelic = 10000;
     ASSERT_TRUE(run->press("UpgradeFortune"));
     EXPECT_EQ(ru.levelText[RelicUpgrades::Fortune]->text, "10 / 10");
     EXPECT_EQ(ru.relicUpgradeText[RelicUpgrades::Fortune]->text, "11K");
-    EXPECT_DOUBLE_EQ(cm().currentRelic, 0.0);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, 0.0);
     EXPECT_FALSE(w().findButton("UpgradeFortune")) << "gone at the cap";
-    cm().currentRelic = 1e6;
+    cm().wallet().currentRelic = 1e6;
     ru.UpgradeFortune();
     EXPECT_EQ(ru.fortuneUpgradeLevel, 10);
-    EXPECT_DOUBLE_EQ(cm().currentRelic, 1e6);
+    EXPECT_DOUBLE_EQ(cm().wallet().currentRelic, 1e6);
     const std::vector<std::string> since = writesSince(mark);
     const std::vector<std::string> last(since.end() - 2, since.end());
     EXPECT_EQ(last, (std::vector<std::string>{"/SaveDeviceLevel.dat", "/SaveVX.dat"})) << "the upgrade, then its price";

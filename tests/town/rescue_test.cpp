@@ -57,7 +57,8 @@ int32_t skipKills(TownGame& g, const std::string& stage) {
 TEST(Rescue, MeetingEachPrisonerFreesItOnceAndOpensWhatItKeeps) {
     for (const Prison& p : kPrisons) {
         SCOPED_TRACE(p.stage);
-        auto dir = enginetest::freshDir("rescue");
+        enginetest::ScratchDir scratch{"rescue"};
+        const std::filesystem::path dir = scratch.path;
         TownGame g(dir);
         RescueManager& rm = g.the<RescueManager>();
         EXPECT_EQ((rm.*p.townObject)->activeSelf(), p.n != 4) << "a closed cover, or no wizard yet";
@@ -152,7 +153,8 @@ TEST(Rescue, TheNoteStandsClearOfTheFightAndATapBesideItClosesItOnceRead) {
 }
 
 TEST(Rescue, ARestartKeepsTheCellEmptyAndTheVendorOpen) {
-    auto dir = enginetest::freshDir("rescue-restart");
+    enginetest::ScratchDir scratch{"rescue-restart"};
+    const std::filesystem::path dir = scratch.path;
     {
         TownGame g(dir);
         g.play(1);
@@ -180,7 +182,8 @@ TEST(Rescue, ARestartKeepsTheCellEmptyAndTheVendorOpen) {
 }
 
 TEST(Rescue, TheDevelopersLockClosesTheTownAgainButLeavesTheCells) {
-    auto dir = enginetest::freshDir("rescue-debug");
+    enginetest::ScratchDir scratch{"rescue-debug"};
+    const std::filesystem::path dir = scratch.path;
     TownGame g(dir);
     RescueManager& rm = g.the<RescueManager>();
     rm.DebugVendorsUnlocked();
@@ -212,7 +215,8 @@ TEST(Rescue, AClosedStallTakesTheTapAndAnOpenOneOpensItsPanel) {
                             {3, scenes::layout::entrance(Entrance::Artificer).pos, &buttonTest::relicBGSlide}};
     for (const Stall& s : stalls) {
         SCOPED_TRACE(s.n);
-        TownGame g(enginetest::freshDir("stalls"));
+        enginetest::ScratchDir scratch{"stalls"};
+        TownGame g(scratch.path);
         buttonTest& panels = g.the<buttonTest>();
         g.run.tap(s.at);
         g.run.run(0.5);

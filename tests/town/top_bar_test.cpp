@@ -27,15 +27,15 @@ TEST_F(TownFixture, EveryPurchaseShowsAllThreeBalancesInTheTopBar) {
         run->frames(2);
         // Balances that moved behind the labels' back: the purchase alone brings the bar in line.
         CurrencyManager& c = cm();
-        c.currentGold = 54321;
-        c.currentEssence = 4321;
-        c.currentRelic = 2001;
-        const double before = c.currentGold + c.currentEssence + c.currentRelic;
+        c.wallet().currentGold = 54321;
+        c.wallet().currentEssence = 4321;
+        c.wallet().currentRelic = 2001;
+        const double before = c.wallet().currentGold + c.wallet().currentEssence + c.wallet().currentRelic;
         for (const std::string& handler : p.presses)
             ASSERT_TRUE(press(handler)) << handler;
-        EXPECT_LT(c.currentGold + c.currentEssence + c.currentRelic, before) << "bought";
-        EXPECT_EQ(c.goldText->text, shared::abbreviatedAmount(c.currentGold));
-        EXPECT_EQ(c.essenceText->text, shared::abbreviatedAmount(c.currentEssence));
-        EXPECT_EQ(c.relicText->text, shared::abbreviatedAmount(c.currentRelic));
+        EXPECT_LT(c.wallet().currentGold + c.wallet().currentEssence + c.wallet().currentRelic, before) << "bought";
+        EXPECT_EQ(c.goldText->text, shared::abbreviatedAmount(c.wallet().currentGold));
+        EXPECT_EQ(c.essenceText->text, shared::abbreviatedAmount(c.wallet().currentEssence));
+        EXPECT_EQ(c.relicText->text, shared::abbreviatedAmount(c.wallet().currentRelic));
     }
 }

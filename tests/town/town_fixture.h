@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "combat/enemy.h"
 #include "engine/headless.h"
 #include "scenes/game_scenes.h"

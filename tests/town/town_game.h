@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "engine/headless.h"
 #include "engine/world.h"
 #include "runs/scene_change.h"

@@ -25,7 +25,7 @@ std::string weapon(int family, int tier) {
 // In a shop opened with plenty of gold, buys each weapon not owned yet and equips it.
 void buyAndEquip(TownGame& g, std::initializer_list<std::pair<int, int>> weapons) {
     g.the<RescueManager>().prisonerRescued[0] = true;
-    g.the<CurrencyManager>().currentGold = 1e9;
+    g.the<CurrencyManager>().wallet().currentGold = 1e9;
     g.run.frames(2);
     ASSERT_TRUE(g.press("ShopOpen"));
     for (auto [f, k] : weapons) {
@@ -69,7 +69,8 @@ TEST(WeaponEquip, EquippingGivesTheMemberItsTiersValuesAndSavesBothFiles) {
     };
     for (const Case& c : {Case{1, 5, 9}, Case{2, 17, 3}, Case{4, 2, 11}, Case{5, 18, 1}}) {
         SCOPED_TRACE(weapon(c.family, c.then));
-        TownGame g(enginetest::freshDir("equip"));
+        enginetest::ScratchDir scratch{"equip"};
+        TownGame g(scratch.path);
         buyAndEquip(g, {{c.family, c.first}});
         const int other = c.family == 1 ? 2 : 1;
         const float otherDamage = partyMember(g.world, other)->totalDmg;
@@ -90,7 +91,8 @@ TEST(WeaponEquip, EquippingGivesTheMemberItsTiersValuesAndSavesBothFiles) {
 }
 
 TEST(WeaponEquip, ARestartPutsTheWornWeaponsBackOnTheFirstFrame) {
-    auto dir = enginetest::freshDir("equip-restart");
+    enginetest::ScratchDir scratch{"equip-restart"};
+    const std::filesystem::path dir = scratch.path;
     {
         TownGame g(dir);
         buyAndEquip(g, {{1, 7}, {3, 14}, {5, 3}});
@@ -103,7 +105,8 @@ TEST(WeaponEquip, ARestartPutsTheWornWeaponsBackOnTheFirstFrame) {
 }
 
 TEST(WeaponEquip, OnlyOwnedWeaponsOfferTheEquipAndTheStartingWeaponsComeBackUnsaved) {
-    TownGame g(enginetest::freshDir("equip-offer"));
+    enginetest::ScratchDir scratch{"equip-offer"};
+    TownGame g(scratch.path);
     g.the<RescueManager>().prisonerRescued[0] = true;
     g.run.frames(2);
     ASSERT_TRUE(g.press("ShopOpen"));

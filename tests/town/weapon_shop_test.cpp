@@ -22,7 +22,7 @@ using towntest::TownGame;
 // A town with the blacksmith freed, some gold, and one family's menu open.
 void openFamily(TownGame& g, int family, double gold) {
     g.the<RescueManager>().prisonerRescued[0] = true;
-    g.the<CurrencyManager>().currentGold = gold;
+    g.the<CurrencyManager>().wallet().currentGold = gold;
     g.run.frames(2);
     ASSERT_TRUE(g.press("ShopOpen"));
     ASSERT_TRUE(g.press(std::string(shared::familyName(shared::familyOfMember(family))) + "Menu"));
@@ -51,7 +51,8 @@ TEST(WeaponShop, TheLabelRuleOfTierValuesAndPrices) {
 }
 
 TEST(WeaponShop, EachWeaponShowsItsMembersTierValuesAndItsPrice) {
-    TownGame g(enginetest::freshDir("shop-labels"));
+    enginetest::ScratchDir scratch{"shop-labels"};
+    TownGame g(scratch.path);
     BuyWeaponButton& bwb = g.the<BuyWeaponButton>();
     const auto& catalogue = scenes::weaponCatalogue();
     for (int f = 1; f <= 5; ++f)
@@ -73,11 +74,12 @@ TEST(WeaponShop, TooLittleGoldChangesNothing) {
     const double cost = scenes::weaponCatalogue()[6].cost;
     for (double gold : {0.0, cost - 1}) {
         SCOPED_TRACE(gold);
-        TownGame g(enginetest::freshDir("shop-poor"));
+        enginetest::ScratchDir scratch{"shop-poor"};
+        TownGame g(scratch.path);
         openFamily(g, 2, gold);
         g.writes.clear();
         ASSERT_TRUE(g.press("BuySpear7"));
-        EXPECT_DOUBLE_EQ(g.the<CurrencyManager>().currentGold, gold);
+        EXPECT_DOUBLE_EQ(g.the<CurrencyManager>().wallet().currentGold, gold);
         WeaponPurchaseManager& wpm = g.the<WeaponPurchaseManager>();
         EXPECT_FALSE(wpm.owns(2, 7));
         EXPECT_EQ(wpm.weaponScore, 0);
@@ -95,14 +97,15 @@ TEST(WeaponShop, EnoughGoldBuysSpendsCountsAndSavesAtOnce) {
     for (const Case& c : {Case{1, 1, 0}, Case{3, 12, 250}, Case{5, 18, 1}}) {
         const std::string name = shared::weaponName(shared::familyOfMember(c.family), c.tier);
         SCOPED_TRACE(name);
-        auto dir = enginetest::freshDir("shop-buy");
+        enginetest::ScratchDir scratch{"shop-buy"};
+        const std::filesystem::path dir = scratch.path;
         TownGame g(dir);
         const double cost = scenes::weaponCatalogue()[static_cast<size_t>(c.tier - 1)].cost;
         openFamily(g, c.family, cost + c.extra);
         g.writes.clear();
         ASSERT_TRUE(g.press("Buy" + name));
         CurrencyManager& cm = g.the<CurrencyManager>();
-        EXPECT_DOUBLE_EQ(cm.currentGold, c.extra);
+        EXPECT_DOUBLE_EQ(cm.wallet().currentGold, c.extra);
         EXPECT_EQ(cm.goldText->text, engine::dotnet::formatCustom(c.extra, "#0"));
         WeaponPurchaseManager& wpm = g.the<WeaponPurchaseManager>();
         EXPECT_TRUE(wpm.owns(c.family, c.tier));
@@ -122,7 +125,8 @@ TEST(WeaponShop, EnoughGoldBuysSpendsCountsAndSavesAtOnce) {
 }
 
 TEST(WeaponShop, ARestartKeepsTheWeaponsBoughtAndShowsThemBought) {
-    auto dir = enginetest::freshDir("shop-restart");
+    enginetest::ScratchDir scratch{"shop-restart"};
+    const std::filesystem::path dir = scratch.path;
     {
         TownGame g(dir);
         openFamily(g, 3, 1000000);

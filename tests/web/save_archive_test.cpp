@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/disk_files.h"
 #include "persistence/save_store.h"
 
 namespace platform::web {

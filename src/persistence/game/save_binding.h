@@ -13,7 +13,11 @@
 // owner's load step shows what came back.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <tuple>
 #include <optional>
+#include <type_traits>
 #include <string_view>
 
 #include "engine/world.h"
@@ -61,7 +65,24 @@ template <class Owner> bool load(Owner& owner) {
 //     }
 //     toRecord:   eachSaved(SM, r, savegame::intoRecord);
 //     fromRecord: eachSaved(SM, r, savegame::intoOwner);
-inline constexpr auto intoRecord = [](const auto& owner, auto& record) { record = owner; };
-inline constexpr auto intoOwner = [](auto& owner, const auto& record) { owner = record; };
+//
+// A field copies as a whole, and a numbered family (the record's plain array, the owner's std::array)
+// element by element.
+template <class T> constexpr size_t familySize() {
+    if constexpr (std::is_array_v<T>)
+        return std::extent_v<T>;
+    else
+        return std::tuple_size_v<T>;
+}
+template <class To, class From> void copyField(To& to, const From& from) {
+    if constexpr (!std::is_assignable_v<To&, const From&>) {
+        static_assert(familySize<To>() == familySize<From>(), "a family and its record field differ in size");
+        for (size_t i = 0; i < familySize<To>(); ++i) copyField(to[i], from[i]);
+    } else {
+        to = from;
+    }
+}
+inline constexpr auto intoRecord = [](const auto& owner, auto& record) { copyField(record, owner); };
+inline constexpr auto intoOwner = [](auto& owner, const auto& record) { copyField(owner, record); };
 
 } // namespace savegame

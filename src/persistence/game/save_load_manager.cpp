@@ -16,12 +16,12 @@ void SaveLoadManager::onQuit() {
 
 void SaveLoadManager::LoadSweep() {
     for (const savegame::SweepStep* s : savegame::loadSweep())
-        if (s->built()) s->load(world());
+        s->load(world());
 }
 
 void SaveLoadManager::SaveSweep() {
     // The directory may have been taken from under the game since it started: then nothing is written.
     if (!world().files().confirmClaim(world().log())) return;
     for (const savegame::SweepStep* s : savegame::saveSweep())
-        if (s->built()) s->save(world());
+        s->save(world());
 }

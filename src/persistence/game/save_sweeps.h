@@ -19,11 +19,9 @@ struct SweepStep {
     std::string_view ref, owner, record, loadStep, saveStep;
     // Its place in the load sweep and in the save sweep, from 1.
     int loadOrder = 0, saveOrder = 0;
-    // The steps on the world's live owner: false when no owner is live. Null while the owner is to come.
+    // The steps on the world's live owner: false when no owner is live.
     bool (*load)(engine::World&) = nullptr;
     bool (*save)(engine::World&) = nullptr;
-
-    bool built() const { return load != nullptr; }
 };
 
 // Every row, in the order of the load sweep.

@@ -8,7 +8,6 @@
 #include "engine/animator.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
-#include "meta/accessibility_settings.h"
 #include "platform/canvas/raster.h"
 #include "platform/canvas/text_layout.h"
 
@@ -200,7 +199,8 @@ const std::string& Renderer::artNow(const GameObject& o, const std::string& art,
     return art;
 }
 
-void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer) {
+void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Look& look,
+                    const Pointer& pointer) {
     out_ = &out;
     out.beginFrame();
     box_ = box;
@@ -216,7 +216,6 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
         out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
     out.setClip(clip_);
     out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
-    const AccessibilitySettings::Look look = AccessibilitySettings::look(world);
     largeText_ = look.largeText;
     reducedMotion_ = look.reducedMotion;
     drawn_.clear();
@@ -470,7 +469,7 @@ void Renderer::drawText(const engine::Text& t, const GameObject& o, FRect r, flo
     const uint32_t colour = premultiplied(t.color, alpha);
     if ((colour >> 24) == 0) return;
     // The size in canvas pixels (the scales of the label and its parents included), grown for large text.
-    const float size = AccessibilitySettings::textSize(t.fontSize * pixelsPerCanvasPixel / box_.scale, largeText_);
+    const float size = engine::textSize(t.fontSize * pixelsPerCanvasPixel / box_.scale, largeText_);
     int px = static_cast<int>(std::lround(size * box_.scale));
     if (px < 3) return;
     // The edge grows with the letters.
@@ -480,7 +479,7 @@ void Renderer::drawText(const engine::Text& t, const GameObject& o, FRect r, flo
     if (!block) return;
     // A label that does not fit its box even wrapped is drawn smaller until it does: the last resort
     // once the layout has given it what room it can, and never below what the player's text size allows.
-    const float smallest = largeText_ ? AccessibilitySettings::kLargeTextFloor : std::min(size, std::max(14.0f, size * 0.6f));
+    const float smallest = largeText_ ? engine::kLargeTextFloor : std::min(size, std::max(14.0f, size * 0.6f));
     const int minPx = std::max(3, static_cast<int>(std::lround(smallest * box_.scale)));
     auto overflows = [&](const TextCache::Block& b) {
         const float slack = 0.2f * static_cast<float>(px);

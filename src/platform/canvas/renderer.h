@@ -44,13 +44,20 @@ struct Pointer {
     bool held = false;   // the button is down
 };
 
+// What the player chose about the picture (the accessibility settings), handed in by the front end.
+struct Look {
+    bool largeText = false;
+    bool reducedMotion = false;
+};
+
 class Renderer {
   public:
     // `fontDir` holds DejaVu Sans where the system's font folders do not (the web's bundled files).
     explicit Renderer(engine::Log& log, const std::filesystem::path& fontDir = {});
 
     // Draws a frame of the world over the whole surface (bars and canvas), the canvas placed by `box`.
-    void draw(const engine::World& world, Surface& out, const Letterbox& box, const Pointer& pointer = {});
+    void draw(const engine::World& world, Surface& out, const Letterbox& box, const Look& look,
+              const Pointer& pointer = {});
 
     TextCache& text() { return text_; }
     // Paints only what changed since the last frame drawn on the same surface (the front ends,

@@ -7,6 +7,9 @@
 #include <malloc.h>
 #endif
 
+#include "engine/disk_files.h"
+#include "meta/accessibility_settings.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -163,7 +166,8 @@ void DesktopApp::render() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
     surface_.resize(w, h);
-    renderer_->draw(*world_, surface_, outputBox(), pointer_);
+    const AccessibilitySettings::Look chosen = AccessibilitySettings::look(*world_);
+    renderer_->draw(*world_, surface_, outputBox(), {chosen.largeText, chosen.reducedMotion}, pointer_);
     // Captures are taken from the drawn frame itself, so a picture never depends on the display.
     if (capture_->pending()) capture_->writePending(surface_, outputCanvasArea());
     SDL_SetCursor(renderer_->hovered() ? hand_ : arrow_);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/disk_files.h"
 #include "persistence/save_records.h"
 
 namespace platform::web {

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "meta/accessibility_settings.h"
 #include "platform/canvas/letterbox.h"
 #include "persistence/game/save_load_manager.h"
 #include "platform/web/web_files.h"
@@ -77,7 +78,8 @@ void WebApp::frame(float dt) {
     audio_->update();
     double t1 = emscripten_get_now();
     if (surface_.width() > 0 && surface_.height() > 0) {
-        renderer_->draw(*world_, surface_, box(), pointer_);
+        const AccessibilitySettings::Look chosen = AccessibilitySettings::look(*world_);
+        renderer_->draw(*world_, surface_, box(), {chosen.largeText, chosen.reducedMotion}, pointer_);
     }
     double t2 = emscripten_get_now();
     if (surface_.width() > 0 && surface_.height() > 0) relic_js_present(surface_.data(), surface_.width(), surface_.height());

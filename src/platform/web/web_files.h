@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/disk_files.h"
+#include "engine/services.h"
 
 namespace platform::web {
 

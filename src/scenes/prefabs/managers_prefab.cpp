@@ -131,9 +131,14 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     m.CM = &cm;
     cm.goldPerKill = t.goldPerKill;
     cm.essPerKill = t.essPerKill;
-    cm.currentGold = t.startGold;
-    cm.currentEssence = t.startEssence;
-    cm.currentRelic = t.startRelic;
+    // The purse a new game starts with; a copy of the hierarchy built with a later scene finds the
+    // game's own manager live and leaves its wallet alone.
+    if (!w.the<CurrencyManager>()) {
+        Wallet& wallet = walletOf(w);
+        wallet.currentGold = t.startGold;
+        wallet.currentEssence = t.startEssence;
+        wallet.currentRelic = t.startRelic;
+    }
     m.DM = &w.create("DamageManager", &root).add<DamageManager>();
     m.KCM = &w.create("KillCountManager", &root).add<KillCountManager>();
     m.KCM->minRange = t.minRange;
@@ -274,7 +279,6 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     cm.SC = peers.SC;
     cm.LM = peers.LM;
     cm.relicUpgrades = peers.relicUpgrades;
-    cm.RM = peers.rating;
     cm.seasonManager = peers.seasonal;
     cm.armorer = peers.armorer;
     m.KCM->relicUpgrades = peers.relicUpgrades;

@@ -70,7 +70,7 @@ class ArmorerView : public engine::Behaviour {
 
     void onUpdate() override {
         if (!anyOpen() || !CM) return;
-        const double relics = CM->currentRelic;
+        const double relics = CM->wallet().currentRelic;
         const std::string have =
             "You have " + shared::abbreviatedAmount(relics).value_or("lots of") + " relics";
         for (auto& b : balance)

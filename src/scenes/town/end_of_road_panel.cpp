@@ -29,7 +29,7 @@ class EndOfRoadView : public engine::Behaviour {
         if (SM && stage) stage->text = std::to_string(SM->stageNum);
         if (KCM && kills) kills->text = std::to_string(KCM->killCount);
         if (!CM) return;
-        if (gold) gold->text = shared::abbreviatedAmount(CM->currentGold).value_or(gold->text);
+        if (gold) gold->text = shared::abbreviatedAmount(CM->wallet().currentGold).value_or(gold->text);
         CM->RelicToAddCalc();
         if (home) home->text = "Return to town (+" + std::to_string(CM->relicToAdd) + " relics)";
     }

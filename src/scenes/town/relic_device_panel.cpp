@@ -74,7 +74,7 @@ class RelicDeviceView : public engine::Behaviour {
 
     void onUpdate() override {
         if (!motion || !isOpen(*motion) || !RU || !CM) return;
-        const double relics = CM->currentRelic;
+        const double relics = CM->wallet().currentRelic;
         if (balance)
             balance->text = "You have " + shared::abbreviatedAmount(relics).value_or("lots of") + " relics";
         for (size_t i = 0; i < RelicUpgrades::kUpgrades; ++i) {

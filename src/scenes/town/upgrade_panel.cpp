@@ -48,7 +48,7 @@ class UpgradePanelView : public engine::Behaviour {
 
     void onUpdate() override {
         if (!motion || !isOpen(*motion) || !MUB || !CM) return;
-        const double essence = CM->currentEssence;
+        const double essence = CM->wallet().currentEssence;
         if (balance)
             balance->text = "You have " + shared::abbreviatedAmount(essence).value_or("lots of") + " essence";
         for (int n = 1; n <= 5; ++n) {

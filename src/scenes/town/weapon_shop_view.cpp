@@ -23,7 +23,7 @@ void WeaponShopView::onUpdate() {
 
 void WeaponShopView::refresh() {
     if (!CM || !WPM || !BWB) return;
-    const double balance = CM->currentGold;
+    const double balance = CM->wallet().currentGold;
     for (auto& g : gold)
         shared::setText(g, "Gold  " + shared::abbreviatedAmount(balance).value_or(""));
     for (int f = 1; f <= shared::kPartySize; ++f) {

@@ -93,7 +93,7 @@ const std::vector<Event>& events() {
              engine::GameObject& pickUp = g.world.create("PickUp");
              pickUp.tag = "MobLoot";
              chest.onContactBegin(pickUp);
-             ASSERT_GT(g.the<CurrencyManager>().currentGold, 0);
+             ASSERT_GT(g.the<CurrencyManager>().wallet().currentGold, 0);
          },
          {"/SaveVX.dat"}},
         {"a wave skip",
@@ -105,7 +105,7 @@ const std::vector<Event>& events() {
              g.run.frames(2);
              g.the<Mob2>().waveSkipChance = 100;
              g.the<NextScene>().WaveSkipCalc();
-             ASSERT_GT(g.the<CurrencyManager>().currentGold, 0);
+             ASSERT_GT(g.the<CurrencyManager>().wallet().currentGold, 0);
          },
          {"/SaveVX.dat", "/SaveVXKillCount.dat"}},
         {"an advert's relics",
@@ -132,7 +132,7 @@ const std::vector<Event>& events() {
         {"a weapon bought",
          false,
          [](TownGame& g) {
-             g.the<CurrencyManager>().currentGold = 1e6;
+             g.the<CurrencyManager>().wallet().currentGold = 1e6;
              g.the<BuyWeaponButton>().BuyWeapon(1, 1);
          },
          {"/SaveVXWeapons.dat", "/SaveVX.dat"},
@@ -140,7 +140,7 @@ const std::vector<Event>& events() {
         {"an essence upgrade bought",
          false,
          [](TownGame& g) {
-             g.the<CurrencyManager>().currentEssence = 1e6;
+             g.the<CurrencyManager>().wallet().currentEssence = 1e6;
              g.the<MobUpgradeButton>().Upgrade(2);
          },
          {"/SaveMob2Dmg.dat", "/SaveUpgrades.dat", "/SaveVX.dat"},
@@ -148,7 +148,7 @@ const std::vector<Event>& events() {
         {"a device upgrade bought",
          false,
          [](TownGame& g) {
-             g.the<CurrencyManager>().currentRelic = 1e6;
+             g.the<CurrencyManager>().wallet().currentRelic = 1e6;
              g.the<RelicUpgrades>().UpgradeSlaying();
          },
          {"/SaveDeviceLevel.dat", "/SaveVX.dat"},
@@ -156,7 +156,7 @@ const std::vector<Event>& events() {
         {"an outfit bought",
          false,
          [](TownGame& g) {
-             g.the<CurrencyManager>().currentRelic = 1e6;
+             g.the<CurrencyManager>().wallet().currentRelic = 1e6;
              g.the<ArmorerManager>().BuyMobOutfit(3, 1);
          },
          {"/SaveVXArmorer.dat", "/SaveVX.dat"},

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "../../combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The load sweep at start and the save sweeps at pause and quit, over the owners that keep files.
-#include "combat/road_fixture.h"
+#include "support/road_fixture.h"
 
 using roadtest::RoadFixture;
 
@@ -25,7 +25,7 @@ TEST_F(RoadFixture, AFirstStartLogsEveryMissingFileInOrderAndKeepsTheScenesValue
     for (const std::string& f : kOwnerFiles)
         expected.push_back(file(f).string());
     EXPECT_EQ(missing, expected);
-    EXPECT_DOUBLE_EQ(managers.CM->currentGold, 40.0);
+    EXPECT_DOUBLE_EQ(managers.CM->wallet().currentGold, 40.0);
     EXPECT_TRUE(writes.empty()) << "a load creates no file";
 }
 
@@ -42,12 +42,12 @@ TEST_F(RoadFixture, BackgroundWritesEveryFileInOrderAndForegroundWritesNothing) 
 TEST_F(RoadFixture, AnUnreadableFileLoadsAsNothingAndTheOthersStillLoad) {
     open();
     managers.SM->stageNum = 7;
-    managers.CM->currentGold = 55;
+    managers.CM->wallet().currentGold = 55;
     w().notifyQuit();
     std::vector<uint8_t> junk{1, 2, 3};
     ASSERT_TRUE(w().files().writeAtomic(file("/SaveVX.dat"), junk).ok);
     restart(false);
-    EXPECT_DOUBLE_EQ(managers.CM->currentGold, 0.0);
+    EXPECT_DOUBLE_EQ(managers.CM->wallet().currentGold, 0.0);
     EXPECT_EQ(managers.SM->stageNum, 7);
     EXPECT_TRUE(std::filesystem::exists(file("/SaveVX.dat").string() + ".unreadable"));
 }
@@ -55,19 +55,19 @@ TEST_F(RoadFixture, AnUnreadableFileLoadsAsNothingAndTheOthersStillLoad) {
 TEST_F(RoadFixture, EachOwnersFileCarriesExactlyItsOwnersFields) {
     open();
     CurrencyManager& cm = *managers.CM;
-    cm.currentEssence = 1.5;
-    cm.currentGold = 2.25;
-    cm.currentRelic = 3;
-    cm.relicGoblinScore = 4;
-    cm.goldScore = 5;
-    cm.relicScore = 6;
-    cm.essScore = 7;
-    cm.ratingRewardCollected = true;
-    cm.instagramRewardCollected = true;
+    cm.wallet().currentEssence = 1.5;
+    cm.wallet().currentGold = 2.25;
+    cm.wallet().currentRelic = 3;
+    cm.wallet().relicGoblinScore = 4;
+    cm.wallet().goldScore = 5;
+    cm.wallet().relicScore = 6;
+    cm.wallet().essScore = 7;
+    cm.wallet().ratingRewardCollected = true;
+    cm.wallet().instagramRewardCollected = true;
     KillCountManager& k = *managers.KCM;
     k.killCount = 8;
-    k.killCountScore = 9;
-    k.tapScore = 10;
+    k.tally().killCountScore = 9;
+    k.tally().tapScore = 10;
     k.ach1Earned = {true, false, true, false, false, false, true};
     managers.SM->stageNum = 11;
     managers.SM->highestStage = 12;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../combat/road_fixture.h"
+#include "support/road_fixture.h"
 #include "app/state_dump.h"
 #include "engine/headless.h"
 #include "persistence/game/save_sweeps.h"
@@ -20,21 +20,22 @@ using savegame::SweepStep;
 std::vector<std::string> filesOf(const std::vector<const SweepStep*>& sweep) {
     std::vector<std::string> out;
     for (const SweepStep* s : sweep)
-        if (s->built()) out.emplace_back(persistence::findSaveFileByClass(s->record)->fileName);
+        out.emplace_back(persistence::findSaveFileByClass(s->record)->fileName);
     return out;
 }
 
 TEST(SweepTable, HoldsEighteenOwnersInBothOrdersOfTheGame) {
+    // The game's order of the load sweep.
+    const std::vector<std::string> order = {
+        "wpm", "weaponEquip",   "cm", "MUB", "mob", "mob2", "mob3New", "mob4", "mob5",
+        "KCM", "relicUpgrades", "SM", "RM",  "SC",  "AM",   "armorer", "LM",   "seasonManager"};
     auto table = savegame::sweepTable();
-    ASSERT_EQ(table.size(), 18u);
+    ASSERT_EQ(table.size(), order.size());
     std::vector<std::string> load, save;
     for (const SweepStep* s : savegame::loadSweep())
         load.emplace_back(s->ref);
     for (const SweepStep* s : savegame::saveSweep())
         save.emplace_back(s->ref);
-    const std::vector<std::string> order = {
-        "wpm", "weaponEquip",   "cm", "MUB", "mob", "mob2", "mob3New", "mob4", "mob5",
-        "KCM", "relicUpgrades", "SM", "RM",  "SC",  "AM",   "armorer", "LM",   "seasonManager"};
     EXPECT_EQ(load, order);
     std::vector<std::string> saveOrder = order;
     std::swap(saveOrder[0], saveOrder[1]); // the equipped weapons are written before the weapons bought
@@ -45,12 +46,14 @@ TEST(SweepTable, HoldsEighteenOwnersInBothOrdersOfTheGame) {
         EXPECT_NE(persistence::findSaveFileByClass(s.record), nullptr);
         EXPECT_TRUE(s.loadStep.starts_with("Load") && s.loadStep.ends_with("Data"));
         EXPECT_TRUE(s.saveStep.starts_with("Save") && s.saveStep.ends_with("Data"));
-        EXPECT_EQ(s.load == nullptr, s.save == nullptr);
+        EXPECT_NE(s.load, nullptr);
+        EXPECT_NE(s.save, nullptr);
     }
 }
 
 TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
-    auto dir = roadtest::freshDir("sweep-table");
+    support::ScratchDir scratch{"sweep-table"};
+    const std::filesystem::path dir = scratch.path;
     std::vector<std::string> writes;
     engine::Platform platform = engine::Platform::headless(dir, 3);
     platform.files = std::make_unique<roadtest::RecordingFiles>(std::move(platform.files), writes);
@@ -88,7 +91,6 @@ TEST(SweepTable, TheTownsOwnersAreSweptInTheTablesOrderAndAllAppearInTheDump) {
     std::string dump = app::dumpState(world);
     auto dumped = app::dumpedManagers();
     for (const SweepStep& s : savegame::sweepTable()) {
-        EXPECT_TRUE(s.built()) << s.owner;
         SCOPED_TRACE(std::string(s.owner));
         EXPECT_NE(std::find(dumped.begin(), dumped.end(), s.owner), dumped.end());
         EXPECT_NE(dump.find("\"" + std::string(s.owner) + "\": {"), std::string::npos) << "live in the town";

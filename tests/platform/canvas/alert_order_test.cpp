@@ -35,7 +35,7 @@ struct AlertOrder : gametest::GameFixture {
     void draw() {
         frame.resize(720, 1280);
         renderer.recordText(true);
-        renderer.draw(world, frame, platform::canvas::Letterbox::fit(720, 1280));
+        renderer.draw(world, frame, platform::canvas::Letterbox::fit(720, 1280), {});
         drawn = renderer.drawnText();
     }
 };

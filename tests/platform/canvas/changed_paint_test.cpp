@@ -23,8 +23,8 @@ struct ChangedPaint : gametest::GameFixture {
         changedFrame.resize(w, h);
         wholeFrame.resize(w, h);
         auto box = platform::canvas::Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
-        changed.draw(world, changedFrame, box);
-        whole.draw(world, wholeFrame, box);
+        changed.draw(world, changedFrame, box, {});
+        whole.draw(world, wholeFrame, box, {});
         ++frames;
         if (changedFrame.paintedPixels() * 4 < static_cast<size_t>(w) * static_cast<size_t>(h)) ++stillFrames;
         ASSERT_EQ(0, std::memcmp(changedFrame.data(), wholeFrame.data(), static_cast<size_t>(w) * static_cast<size_t>(h) * 4))

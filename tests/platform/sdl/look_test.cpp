@@ -132,8 +132,9 @@ TEST_F(GameWindowTest, ReducedMotionKeepsThePictureStillWhereACriticalBlowWouldM
         std::pair<Picture, Picture> shots;
         if (!enemy) return shots;
         frames(30); // the party settles
-        world().findObjectOfType<DamageManager>()->critChance = 100;
-        enemy->TakeDamage(0); // a critical blow, without a tap's ripple or swing
+        DamageManager* dm = world().findObjectOfType<DamageManager>();
+        dm->critChance = 100;
+        enemy->TakeDamage(dm->totalMobDmg); // a critical blow, without a tap's ripple or swing
         frames(3);
         shots.first = shoot(reduced ? "still-a" : "moving-a");
         frames(24);

@@ -16,7 +16,7 @@ TEST_F(GameWindowTest, ThePanelsAroundTheFightsKeepTheirTextAtFourteenPixelsOrMo
     openGame(450, 800, "InTown", /*developer=*/true);
     canvas::Renderer& r = app_->renderer();
     r.recordText(true);
-    world().findObjectOfType<AcheivementManager>()->bossKillCount = 1; // a step waits: its button shows
+    world().findObjectOfType<AcheivementManager>()->tally().bossKillCount = 1; // a step waits: its button shows
     auto check = [&](const std::string& where) {
         frames(2);
         std::string which;

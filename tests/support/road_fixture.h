@@ -38,18 +38,12 @@
 #include "scenes/prefabs/road_prefabs.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
+#include "support/temp_dir.h"
 #include "town/relic_upgrades.h"
 
 namespace roadtest {
 
-inline std::filesystem::path freshDir(const std::string& name) {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("relic-road-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using support::freshDir;
 
 // The game's files, with every write noted in order.
 struct RecordingFiles : engine::Files {

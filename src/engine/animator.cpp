@@ -23,8 +23,14 @@ void Animator::reset() {
     if (controller) enter(controller->initial, false);
 }
 
+float Animator::timeInState() const {
+    if (!resting_) return timeInState_;
+    return timeInState_ + static_cast<float>(world().time() - restingSince_);
+}
+
 void Animator::enter(const std::string& name, bool blend) {
     Pose current = pose();
+    resting_ = false;
     state_ = name;
     timeInState_ = 0;
     if (attached()) world().noteStateEntered();
@@ -86,14 +92,19 @@ Pose Animator::pose() const {
 
 void Animator::advance(float dt) {
     timeInState_ += dt;
-    if (!controller) return;
     if (lookedUpIn_ != controller.get()) lookUpState();
     const AnimatorState* s = stateInfo_;
     if (s && !s->next.empty() && timeInState_ >= s->nextAfter) {
         enter(s->next, true);
         return;
     }
-    if (!boolWaysOut_) return;
+    if (!boolWaysOut_) {
+        if ((!s || s->next.empty()) && timeInState_ >= blend_ && attached()) {
+            resting_ = true;
+            restingSince_ = world().time();
+        }
+        return;
+    }
     for (const auto& t : controller->transitions)
         if (!t.boolName.empty() && t.to != state_ && (t.from.empty() || t.from == state_) &&
             getBool(t.boolName) == t.boolValue) {

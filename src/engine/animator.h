@@ -60,7 +60,10 @@ class Animator : public Component {
     bool getBool(const std::string& name) const;
 
     const std::string& state() const { return state_; }
-    float timeInState() const { return timeInState_; }
+    float timeInState() const;
+    // In a state it will not leave by itself, its pose reached: advancing it changes nothing but
+    // its clock, so the frame leaves it out until it enters a state again.
+    bool resting() const { return resting_; }
     const std::vector<std::string>& triggersFired() const { return fired_; }
     size_t triggerCount(const std::string& name) const;
     std::string lastTrigger() const { return fired_.empty() ? std::string() : fired_.back(); }
@@ -83,6 +86,8 @@ class Animator : public Component {
     const AnimatorController* lookedUpIn_ = nullptr;
     const AnimatorState* stateInfo_ = nullptr;
     bool boolWaysOut_ = false; // a transition out of this state follows a boolean
+    bool resting_ = false;
+    double restingSince_ = 0; // the world's time when it came to rest
     std::string state_;
     float timeInState_ = 0.0f;
     Pose from_{}, to_{};

@@ -9,6 +9,9 @@ namespace engine {
 World& Component::world() const { return object_->world(); }
 
 // ---- Behaviour ----------------------------------------------------------------------------------
+void Behaviour::onUpdate() { noUpdate_ = true; }
+void Behaviour::onFrameEnd() { noFrameEnd_ = true; }
+
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

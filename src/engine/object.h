@@ -63,9 +63,11 @@ class Behaviour : public Component {
     virtual void onDisable() {}
     // Called once, before the first every-frame update, in the first frame the behaviour is active.
     virtual void onStart() {}
-    virtual void onUpdate() {}
+    // A behaviour that keeps these two as they are has nothing to do in a frame: once the world has
+    // called one of them, it leaves the behaviour out of that pass of the frame.
+    virtual void onUpdate();
     // After the frame's updates, due calls and routines: a view writes what it shows from the state.
-    virtual void onFrameEnd() {}
+    virtual void onFrameEnd();
     virtual void onContactBegin(GameObject& /*other*/) {}
     virtual void onContactEnd(GameObject& /*other*/) {}
     virtual void onTapped() {}
@@ -104,6 +106,8 @@ class Behaviour : public Component {
     bool awake_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // onEnable was the last of onEnable/onDisable delivered
+    bool noUpdate_ = false;      // onUpdate is the one that does nothing
+    bool noFrameEnd_ = false;    // and so is onFrameEnd
 };
 
 // The components every frame reads, kept on their object as they are added so that drawing, the

@@ -532,12 +532,13 @@ void World::endContactsOf(GameObject& o) {
 }
 
 template <class T, class Takes, class Visit>
-void World::visitTakingPart(Roster& roster, std::vector<T*>& list, size_t end, Takes takes, Visit visit) {
-    if (roster.at != changes_) {
+void World::visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes,
+                            Visit visit) {
+    if (roster.at != madeAt) {
         roster.items.clear();
         for (size_t i = 0; i < list.size(); ++i)
             if (takes(list[i])) roster.items.push_back(static_cast<uint32_t>(i));
-        roster.at = changes_;
+        roster.at = madeAt;
     }
     const uint64_t at = changes_;
     size_t next = 0; // where a pass one by one goes on
@@ -551,24 +552,29 @@ void World::visitTakingPart(Roster& roster, std::vector<T*>& list, size_t end, T
         if (takes(list[i])) visit(list[i]);
 }
 
+namespace {
+bool running(const Behaviour* b) {
+    return b->started() && b->enabled() && !b->gameObject().destroyed() && b->gameObject().activeInHierarchy();
+}
+} // namespace
+
 void World::updates() {
-    auto updating = [](const Behaviour* b) {
-        return b->started_ && b->enabled_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy();
+    // A behaviour with nothing to do every frame, or an animator at rest, is left out (the roster
+    // is made again at the next change, or when an animator enters a state).
+    auto updating = [](const Behaviour* b) { return !b->noUpdate_ && running(b); };
+    auto animating = [](const Animator* a) {
+        return !a->resting() && !a->gameObject().destroyed_ && a->gameObject().activeInHierarchy();
     };
-    auto animating = [](const Animator* a) { return !a->gameObject().destroyed_ && a->gameObject().activeInHierarchy(); };
     const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
-    visitTakingPart(updating_, behaviours_, n, updating, [](Behaviour* b) { b->onUpdate(); });
-    visitTakingPart(animating_, animators_, std::numeric_limits<size_t>::max(), animating,
+    visitTakingPart(updating_, changes_, behaviours_, n, updating, [](Behaviour* b) { b->onUpdate(); });
+    visitTakingPart(animating_, changes_ + statesEntered_, animators_, std::numeric_limits<size_t>::max(), animating,
                     [this](Animator* a) { a->advance(dt_); });
 }
 
 void World::frameEnd() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->enabled_ && !b->gameObject().destroyed_ && b->gameObject().activeInHierarchy())
-            b->onFrameEnd();
-    }
+    auto ending = [](const Behaviour* b) { return !b->noFrameEnd_ && running(b); };
+    const size_t n = behaviours_.size();
+    visitTakingPart(frameEnding_, changes_, behaviours_, n, ending, [](Behaviour* b) { b->onFrameEnd(); });
 }
 
 void World::scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,

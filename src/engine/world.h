@@ -233,8 +233,9 @@ class World {
     // Calls `visit` on each of `list` before `end` that `takes` part, in order: from the roster
     // while nothing changes; once a call changes something, the rest are checked one by one as
     // they come, exactly as a plain pass over the whole list would.
+    // The roster is made again when `madeAt` (a count of the changes it follows) moves.
     template <class T, class Takes, class Visit>
-    void visitTakingPart(Roster& roster, std::vector<T*>& list, size_t end, Takes takes, Visit visit);
+    void visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes, Visit visit);
 
     Platform platform_;
     Random random_;
@@ -258,7 +259,7 @@ class World {
         uint64_t at = 0;
         std::vector<uint32_t> items; // positions in behaviours_ or animators_, in creation order
     };
-    Roster updating_, animating_;
+    Roster updating_, animating_, frameEnding_;
     uint64_t nothingToStartAt_ = 0; // the last change count at which no behaviour waited to start
     uint64_t collidersAt_ = 0;
     std::vector<Collider*> liveColliders_;

@@ -1,10 +1,17 @@
 #include "engine/object.h"
 
+#include <atomic>
+
 #include "engine/animator.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
 namespace engine {
+
+uint32_t nextTypeSlot() {
+    static std::atomic<uint32_t> next{0};
+    return next++;
+}
 
 World& Component::world() const { return object_->world(); }
 
@@ -98,6 +105,18 @@ void GameObject::setPosition(Vec2 p) {
     localPosition = {ps.x != 0 ? d.x / ps.x : 0.0f, ps.y != 0 ? d.y / ps.y : 0.0f};
 }
 
+void GameObject::placement(Vec2& position, Vec2& scale) const {
+    if (!parent_) {
+        position = localPosition;
+        scale = localScale;
+        return;
+    }
+    Vec2 parentPosition, parentScale;
+    parent_->placement(parentPosition, parentScale);
+    position = parentPosition + parentScale * localPosition;
+    scale = parentScale * localScale;
+}
+
 Vec2 GameObject::worldScale() const {
     if (!parent_) return localScale;
     return parent_->worldScale() * localScale;
@@ -177,8 +196,9 @@ bool GameObject::isInterface() const {
     return false;
 }
 
-void GameObject::addComponent(std::unique_ptr<Component> c, std::type_index type, const ComponentKinds& kinds) {
+void GameObject::addComponent(std::unique_ptr<Component> c, uint32_t type, const ComponentKinds& kinds) {
     c->object_ = this;
+    c->typeSlot_ = type;
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_->onComponentAdded(*this, ref, type, kinds);

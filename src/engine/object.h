@@ -36,6 +36,15 @@ class ParticleEffect;
 class Collider;
 class Body;
 
+// A small number for each class, given as the class is first asked about: the world keeps what it
+// holds per class (components, single instances, game state) in plain lists at that number, so
+// finding them never hashes a class's name.
+uint32_t nextTypeSlot();
+template <class T> uint32_t typeSlot() {
+    static const uint32_t slot = nextTypeSlot();
+    return slot;
+}
+
 class Component {
   public:
     virtual ~Component() = default;
@@ -52,6 +61,7 @@ class Component {
     friend class World;
     GameObject* object_ = nullptr;
     Lifetime lifetime_;
+    uint32_t typeSlot_ = 0; // the class it was added as
 };
 
 // A component with game logic. Override the callbacks it needs.
@@ -174,6 +184,8 @@ class GameObject {
     Vec2 position() const;
     void setPosition(Vec2 p);
     Vec2 worldScale() const;
+    // Both at once, in one walk up the parents (the same figures the two give).
+    void placement(Vec2& position, Vec2& scale) const;
     // Position with the offsets of every animator above and on this object: where it is drawn.
     Vec2 displayPosition() const;
     // The same, from the parent's display position and world scale when the caller already has them.
@@ -214,7 +226,7 @@ class GameObject {
     template <class T> ComponentKinds link(T& c);
     // Works out this object's and its descendants' hierarchy flag again from the parent's.
     void refreshActiveInHierarchy();
-    void addComponent(std::unique_ptr<Component> c, std::type_index type, const ComponentKinds& kinds);
+    void addComponent(std::unique_ptr<Component> c, uint32_t typeSlot, const ComponentKinds& kinds);
 
     World* world_;
     uint64_t id_;
@@ -307,7 +319,7 @@ template <class T, class... Args> T& GameObject::add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
     ComponentKinds kinds = link(ref);
-    addComponent(std::move(c), std::type_index(typeid(T)), kinds);
+    addComponent(std::move(c), typeSlot<T>(), kinds);
     return ref;
 }
 

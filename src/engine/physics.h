@@ -50,11 +50,14 @@ class CircleCollider : public Collider {
 
 bool overlaps(const Collider& a, const Collider& b);
 // The same test for shapes already placed: a box by its centre and half extents, a circle by its
-// centre and radius (`half.x`). Gives exactly what overlaps() gives for the colliders they came from.
+// centre and radius (`half.x` and `half.y`). Gives exactly what overlaps() gives for the colliders
+// they came from.
 struct PlacedShape {
     bool box;
     Vec2 centre, half;
 };
+// Where the collider's shape lies now, found in one walk up its object's parents.
+PlacedShape placedShape(const Collider& c);
 bool overlaps(const PlacedShape& a, const PlacedShape& b);
 bool overlapsCircle(const Collider& c, Vec2 center, float radius);
 

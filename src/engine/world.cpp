@@ -43,7 +43,9 @@ struct World::PhysicsScratch {
         GameObject* a;
         GameObject* b;
     };
-    std::vector<Bounds> live, sweep;
+    std::vector<Bounds> live;
+    std::vector<uint32_t> sweep; // positions in `live`, by left edge
+    uint64_t sweepAt = 0;        // the set of live colliders it was made for
     std::vector<std::pair<size_t, size_t>> pairs;
     std::vector<Touch> now;
     std::vector<Contact> old;
@@ -187,8 +189,9 @@ void World::onBehaviourEnabled(Behaviour& b, bool on) {
     }
 }
 
-void World::onComponentAdded(GameObject& o, Component& c, std::type_index type, const ComponentKinds& kinds) {
-    byType_[type].push_back(&c);
+void World::onComponentAdded(GameObject& o, Component& c, uint32_t type, const ComponentKinds& kinds) {
+    at(byType_, type).push_back(&c);
+    if (o.destroyed_) deadTypes_.push_back(type);
     ++changes_;
     if (kinds.behaviour) behaviours_.push_back(kinds.behaviour);
     if (Collider* col = kinds.collider) {
@@ -239,7 +242,10 @@ void World::destroyRecursive(GameObject& o) {
     // The other side of each contact hears that it ended; the destroyed side hears nothing more.
     endContactsOf(o);
     for (Behaviour* b : o.links_.behaviours) stopRoutines(*b);
-    for (auto& c : o.components_) c->lifetime_.end();
+    for (auto& c : o.components_) {
+        c->lifetime_.end();
+        deadTypes_.push_back(c->typeSlot_);
+    }
     o.lifetime_.end();
 }
 
@@ -405,9 +411,12 @@ void World::physics() {
         liveBodies_.clear();
         for (Body* b : bodies_)
             if (live(b)) liveBodies_.push_back(b);
+        std::vector<Collider*>& before = physicsScratchColliders_;
+        before.swap(liveColliders_);
         liveColliders_.clear();
         for (Collider* c : colliders_)
             if (live(c)) liveColliders_.push_back(c);
+        if (liveColliders_ != before) ++colliderSets_;
         collidersAt_ = changes_;
     }
     // Moving bodies changes no one's part in the frame, so the lists hold through both loops.
@@ -432,25 +441,36 @@ void World::physics() {
     std::vector<PhysicsScratch::Bounds>& live = scratch.live;
     live.clear();
     for (Collider* c : liveColliders_) {
-        const bool box = c->kind == Collider::Kind::Box;
-        Vec2 ctr = c->center();
-        Vec2 h = box ? static_cast<BoxCollider*>(c)->halfExtents()
-                     : Vec2{static_cast<CircleCollider*>(c)->worldRadius(), static_cast<CircleCollider*>(c)->worldRadius()};
-        live.push_back({c, ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), {box, ctr, h}});
+        const PlacedShape shape = placedShape(*c);
+        const Vec2 ctr = shape.centre, h = shape.half;
+        live.push_back({c, ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), shape});
     }
-    std::vector<PhysicsScratch::Bounds>& sweep = scratch.sweep;
-    sweep.assign(live.begin(), live.end());
-    std::sort(sweep.begin(), sweep.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
+    // The sweep's order by the boxes' left edges is kept from frame to frame: things move little
+    // in a frame, so sorting it again by insertion costs a pass. Which pairs it finds does not
+    // depend on how equal edges fall.
+    std::vector<uint32_t>& sweep = scratch.sweep;
+    if (sweep.size() != live.size() || scratch.sweepAt != colliderSets_) {
+        sweep.resize(live.size());
+        for (size_t i = 0; i < sweep.size(); ++i) sweep[i] = static_cast<uint32_t>(i);
+        scratch.sweepAt = colliderSets_;
+    }
+    for (size_t i = 1; i < sweep.size(); ++i) {
+        const uint32_t moving = sweep[i];
+        size_t j = i;
+        for (; j > 0 && live[sweep[j - 1]].minX > live[moving].minX; --j) sweep[j] = sweep[j - 1];
+        sweep[j] = moving;
+    }
     std::vector<std::pair<size_t, size_t>>& pairs = scratch.pairs;
     pairs.clear();
-    for (size_t i = 0; i < sweep.size(); ++i)
-        for (size_t j = i + 1; j < sweep.size() && sweep[j].minX <= sweep[i].maxX; ++j) {
-            const auto& a = sweep[i];
-            const auto& b = sweep[j];
+    for (size_t i = 0; i < sweep.size(); ++i) {
+        const auto& a = live[sweep[i]];
+        for (size_t j = i + 1; j < sweep.size() && live[sweep[j]].minX <= a.maxX; ++j) {
+            const auto& b = live[sweep[j]];
             if (a.maxY < b.minY || b.maxY < a.minY) continue;
             if (&a.c->gameObject() == &b.c->gameObject() || !overlaps(a.shape, b.shape)) continue;
             pairs.push_back(a.index < b.index ? std::pair{a.index, b.index} : std::pair{b.index, a.index});
         }
+    }
     std::sort(pairs.begin(), pairs.end());
     // The pairs touching now, in collider creation order; references are made only for new contacts,
     // so a frame of steady contacts copies none (each copy of a reference is an atomic count).
@@ -684,7 +704,10 @@ void World::cleanup() {
     std::erase_if(bodies_, dead);
     std::erase_if(animators_, dead);
     std::erase_if(buttons_, dead);
-    for (auto& [type, list] : byType_) std::erase_if(list, dead);
+    std::sort(deadTypes_.begin(), deadTypes_.end());
+    deadTypes_.erase(std::unique(deadTypes_.begin(), deadTypes_.end()), deadTypes_.end());
+    for (uint32_t type : deadTypes_) std::erase_if(byType_[type], dead);
+    deadTypes_.clear();
     std::erase_if(pendingCreate_, [](const GameObject* o) { return o->destroyed_; });
     // Contacts keep only references, so they may outlive their colliders until the next physics step.
     std::erase_if(contacts_, [](const Contact& c) { return c.ended || !c.oa || !c.ob; });
@@ -730,8 +753,8 @@ bool blocksPointer(const GameObject& o) {
 GameObject* World::interfaceHit(Vec2 canvasPos) const {
     // Canvases in drawing order: by their order, then oldest object first.
     std::vector<std::pair<int, GameObject*>> canvases;
-    if (auto found = byType_.find(typeid(Canvas)); found != byType_.end())
-        for (Component* c : found->second) {
+    if (const std::vector<Component*>* found = ofType(typeSlot<Canvas>()))
+        for (Component* c : *found) {
             GameObject& o = c->gameObject();
             if (o.destroyed_ || !o.activeInHierarchy() || o.get<Canvas>() != c) continue; // an object's first canvas
             canvases.push_back({static_cast<Canvas*>(c)->order, &o});

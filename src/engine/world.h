@@ -168,7 +168,7 @@ class World {
     bool hasCall(const Behaviour& owner, std::string_view name) const;
     void startRoutine(Behaviour& owner, Routine r);
     void stopRoutines(const Behaviour& owner);
-    void onComponentAdded(GameObject& o, Component& c, std::type_index type, const ComponentKinds& kinds);
+    void onComponentAdded(GameObject& o, Component& c, uint32_t typeSlot, const ComponentKinds& kinds);
     void onActiveChanged(GameObject& o, bool wasActive);
     void onBehaviourEnabled(Behaviour& b, bool on);
     // Something changed which behaviours, animators or colliders take part in a frame (an object
@@ -249,7 +249,9 @@ class World {
     std::vector<Body*> bodies_;
     std::vector<Animator*> animators_;
     std::vector<Button*> buttons_;
-    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    std::vector<std::vector<Component*>> byType_; // at each class's slot
+    // The slots whose lists hold a destroyed component, to close up at the frame's end.
+    std::vector<uint32_t> deadTypes_;
     // Who takes part in a frame, worked out from the lists above when something changed: the
     // frame's loops then visit only them, not every behaviour of every closed panel. Each keeps
     // the change count it was made at.
@@ -263,6 +265,8 @@ class World {
     uint64_t nothingToStartAt_ = 0; // the last change count at which no behaviour waited to start
     uint64_t collidersAt_ = 0;
     std::vector<Collider*> liveColliders_;
+    std::vector<Collider*> physicsScratchColliders_; // the list before it was made again
+    uint64_t colliderSets_ = 0;                      // how often the live colliders were another set
     std::vector<Body*> liveBodies_;
     // The contact pass's working lists, kept from frame to frame so it allocates nothing.
     struct PhysicsScratch;
@@ -297,44 +301,53 @@ class World {
     uint64_t nextSeq_ = 1;
     uint64_t nextColliderOrder_ = 1;
 
-    std::unordered_map<std::type_index, Ref<Component>> singles_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    // Each at its class's slot (empty where none was registered or made).
+    std::vector<Ref<Component>> singles_;
+    std::vector<std::shared_ptr<void>> states_;
+    // The list at a slot, made room for.
+    template <class V> static V& at(std::vector<V>& lists, uint32_t slot) {
+        if (slot >= lists.size()) lists.resize(slot + 1);
+        return lists[slot];
+    }
+    const std::vector<Component*>* ofType(uint32_t slot) const {
+        return slot < byType_.size() ? &byType_[slot] : nullptr;
+    }
 };
 
 template <class T> T* World::findObjectOfType() const {
-    auto it = byType_.find(std::type_index(typeid(T)));
-    if (it == byType_.end()) return nullptr;
-    for (Component* c : it->second)
+    const std::vector<Component*>* list = ofType(typeSlot<T>());
+    if (!list) return nullptr;
+    for (Component* c : *list)
         if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
     return nullptr;
 }
 
 template <class T> std::vector<T*> World::findObjectsOfType() const {
     std::vector<T*> out;
-    auto it = byType_.find(std::type_index(typeid(T)));
-    if (it == byType_.end()) return out;
-    for (Component* c : it->second)
+    const std::vector<Component*>* list = ofType(typeSlot<T>());
+    if (!list) return out;
+    for (Component* c : *list)
         if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(c));
     return out;
 }
 
 template <class T> T* World::the() const {
-    auto it = singles_.find(std::type_index(typeid(T)));
-    return it == singles_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const uint32_t slot = typeSlot<T>();
+    return slot < singles_.size() ? static_cast<T*>(singles_[slot].get()) : nullptr;
 }
 
 template <class T> bool World::claim(T& instance) {
-    Ref<Component>& slot = singles_[std::type_index(typeid(T))];
+    Ref<Component>& slot = at(singles_, typeSlot<T>());
     if (!slot) slot = static_cast<Component*>(&instance);
     return slot.get() == static_cast<Component*>(&instance);
 }
 
 template <class T> void World::makeCurrent(T& instance) {
-    singles_[std::type_index(typeid(T))] = static_cast<Component*>(&instance);
+    at(singles_, typeSlot<T>()) = static_cast<Component*>(&instance);
 }
 
 template <class T> T& World::state() {
-    std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
+    std::shared_ptr<void>& slot = at(states_, typeSlot<T>());
     if (!slot) {
         if constexpr (std::is_constructible_v<T, World&>)
             slot = std::make_shared<T>(*this);

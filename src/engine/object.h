@@ -62,6 +62,7 @@ class Component {
     GameObject* object_ = nullptr;
     Lifetime lifetime_;
     uint32_t typeSlot_ = 0; // the class it was added as
+    uint8_t listed_ = 0;    // which of the world's lists of colliders, bodies and buttons hold it
 };
 
 // A component with game logic. Override the callbacks it needs.

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "engine/animator.h"
@@ -16,6 +17,19 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 // Weight of the newest frame in the smoothed frame time.
 constexpr float kSmoothing = 0.2f;
+// Which of the world's lists hold a component (besides its class's and the behaviours' and animators').
+constexpr uint8_t kListedCollider = 1, kListedBody = 2, kListedButton = 4;
+
+// Takes the `count` dead entries out of a list, the rest kept in order. What dies is mostly new,
+// so the first of them is looked for from the end.
+template <class T, class Dead> void closeUp(std::vector<T>& list, size_t count, Dead dead) {
+    if (count == 0) return;
+    size_t first = list.size();
+    for (size_t seen = 0; first > 0 && seen < count;)
+        if (dead(list[--first])) ++seen;
+    assert(std::none_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(first), dead));
+    list.erase(std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(), dead), list.end());
+}
 } // namespace
 
 Vec2 Camera::canvasToWorld(Vec2 c) const {
@@ -46,7 +60,7 @@ struct World::PhysicsScratch {
     std::vector<Bounds> live;
     std::vector<uint32_t> sweep; // positions in `live`, by left edge
     uint64_t sweepAt = 0;        // the set of live colliders it was made for
-    std::vector<std::pair<size_t, size_t>> pairs;
+    std::vector<uint64_t> pairs;
     std::vector<Touch> now;
     std::vector<Contact> old;
     std::vector<char> kept;
@@ -191,16 +205,26 @@ void World::onBehaviourEnabled(Behaviour& b, bool on) {
 
 void World::onComponentAdded(GameObject& o, Component& c, uint32_t type, const ComponentKinds& kinds) {
     at(byType_, type).push_back(&c);
-    if (o.destroyed_) deadTypes_.push_back(type);
     ++changes_;
     if (kinds.behaviour) behaviours_.push_back(kinds.behaviour);
     if (Collider* col = kinds.collider) {
         col->order_ = nextColliderOrder_++;
         colliders_.push_back(col);
+        c.listed_ |= kListedCollider;
     }
-    if (kinds.body) bodies_.push_back(kinds.body);
+    if (kinds.body) {
+        bodies_.push_back(kinds.body);
+        c.listed_ |= kListedBody;
+    }
     if (kinds.animator) animators_.push_back(kinds.animator);
-    if (kinds.button) buttons_.push_back(kinds.button);
+    if (kinds.button) {
+        buttons_.push_back(kinds.button);
+        c.listed_ |= kListedButton;
+    }
+    if (o.destroyed_) {
+        countDead(c, &kinds);
+        needsCleanup_ = true;
+    }
     // A behaviour added to an object that is already alive is created at once.
     if (o.awake_ && !o.destroyed_ && o.activeInHierarchy()) {
         if (Behaviour* b = kinds.behaviour) {
@@ -242,11 +266,27 @@ void World::destroyRecursive(GameObject& o) {
     // The other side of each contact hears that it ended; the destroyed side hears nothing more.
     endContactsOf(o);
     for (Behaviour* b : o.links_.behaviours) stopRoutines(*b);
+    ++dead_.objects;
+    dead_.behaviours += o.links_.behaviours.size();
+    dead_.animators += o.links_.animators.size();
     for (auto& c : o.components_) {
         c->lifetime_.end();
-        deadTypes_.push_back(c->typeSlot_);
+        countDead(*c, nullptr);
     }
     o.lifetime_.end();
+}
+
+void World::countDead(const Component& c, const ComponentKinds* kinds) {
+    deadTypes_.push_back(c.typeSlot_);
+    if (c.listed_ & kListedCollider) ++dead_.colliders;
+    if (c.listed_ & kListedBody) ++dead_.bodies;
+    if (c.listed_ & kListedButton) ++dead_.buttons;
+    // Behaviours and animators are known by their links to the object (or, when added to an object
+    // already destroyed, by what they were added as).
+    if (kinds) {
+        if (kinds->behaviour) ++dead_.behaviours;
+        if (kinds->animator) ++dead_.animators;
+    }
 }
 
 void World::destroy(GameObject& o, float delay) {
@@ -460,7 +500,9 @@ void World::physics() {
         for (; j > 0 && live[sweep[j - 1]].minX > live[moving].minX; --j) sweep[j] = sweep[j - 1];
         sweep[j] = moving;
     }
-    std::vector<std::pair<size_t, size_t>>& pairs = scratch.pairs;
+    // Each pair as one number, the lower position in the high half: sorted, they come in collider
+    // creation order.
+    std::vector<uint64_t>& pairs = scratch.pairs;
     pairs.clear();
     for (size_t i = 0; i < sweep.size(); ++i) {
         const auto& a = live[sweep[i]];
@@ -468,7 +510,8 @@ void World::physics() {
             const auto& b = live[sweep[j]];
             if (a.maxY < b.minY || b.maxY < a.minY) continue;
             if (&a.c->gameObject() == &b.c->gameObject() || !overlaps(a.shape, b.shape)) continue;
-            pairs.push_back(a.index < b.index ? std::pair{a.index, b.index} : std::pair{b.index, a.index});
+            const uint64_t lo = std::min(a.index, b.index), hi = std::max(a.index, b.index);
+            pairs.push_back(lo << 32 | hi);
         }
     }
     std::sort(pairs.begin(), pairs.end());
@@ -476,11 +519,21 @@ void World::physics() {
     // so a frame of steady contacts copies none (each copy of a reference is an atomic count).
     std::vector<PhysicsScratch::Touch>& now = scratch.now;
     now.clear();
-    for (auto [i, j] : pairs)
+    for (uint64_t pair : pairs) {
+        const size_t i = pair >> 32, j = pair & 0xffffffffu;
         now.push_back({{live[i].c->order(), live[j].c->order()}, &live[i].c->gameObject(), &live[j].c->gameObject()});
+    }
+    // A frame in which the very pairs of the last one touch (every collider here is alive and
+    // active) begins and ends nothing.
+    auto same = [](const PhysicsScratch::Touch& t, const Contact& c) {
+        return t.key == c.key && !c.ended && c.oa.get() == t.a && c.ob.get() == t.b;
+    };
+    if (std::equal(now.begin(), now.end(), contacts_.begin(), contacts_.end(), same)) return;
+    // Both lists are in collider creation order: each is walked alongside the other.
+    size_t nowAt = 0;
     auto touching = [&](std::pair<uint64_t, uint64_t> k) {
-        auto it = std::lower_bound(now.begin(), now.end(), k, [](const PhysicsScratch::Touch& t, auto v) { return t.key < v; });
-        return it != now.end() && it->key == k;
+        while (nowAt < now.size() && now[nowAt].key < k) ++nowAt;
+        return nowAt < now.size() && now[nowAt].key == k;
     };
     auto alive = [](const GameObject* o) { return !o->destroyed_ && o->activeInHierarchy(); };
 
@@ -503,11 +556,11 @@ void World::physics() {
         if (c.oa && c.ob && c.oa->activeInHierarchy()) deliverContact(*c.oa, *c.ob, false);
         if (c.oa && c.ob && c.ob->activeInHierarchy()) deliverContact(*c.ob, *c.oa, false);
     }
-    // Both lists are in collider creation order: a kept contact is found by binary search.
+    size_t oldAt = 0;
     auto keptAt = [&](std::pair<uint64_t, uint64_t> k) -> Contact* {
-        auto it = std::lower_bound(old.begin(), old.end(), k, [](const Contact& c, auto v) { return c.key < v; });
-        if (it == old.end() || it->key != k || !kept[static_cast<size_t>(it - old.begin())]) return nullptr;
-        return &*it;
+        while (oldAt < old.size() && old[oldAt].key < k) ++oldAt;
+        if (oldAt == old.size() || old[oldAt].key != k || !kept[oldAt]) return nullptr;
+        return &old[oldAt];
     };
     for (const PhysicsScratch::Touch& t : now) {
         if (!alive(t.a) || !alive(t.b)) continue;
@@ -699,21 +752,26 @@ void World::cleanup() {
     needsCleanup_ = false;
     ++changes_; // the lists close up: positions in them move
     auto dead = [](const Component* c) { return c->gameObject().destroyed_; };
-    std::erase_if(behaviours_, dead);
-    std::erase_if(colliders_, dead);
-    std::erase_if(bodies_, dead);
-    std::erase_if(animators_, dead);
-    std::erase_if(buttons_, dead);
+    closeUp(behaviours_, dead_.behaviours, dead);
+    closeUp(colliders_, dead_.colliders, dead);
+    closeUp(bodies_, dead_.bodies, dead);
+    closeUp(animators_, dead_.animators, dead);
+    closeUp(buttons_, dead_.buttons, dead);
     std::sort(deadTypes_.begin(), deadTypes_.end());
-    deadTypes_.erase(std::unique(deadTypes_.begin(), deadTypes_.end()), deadTypes_.end());
-    for (uint32_t type : deadTypes_) std::erase_if(byType_[type], dead);
+    for (size_t i = 0; i < deadTypes_.size();) {
+        size_t j = i;
+        while (j < deadTypes_.size() && deadTypes_[j] == deadTypes_[i]) ++j;
+        closeUp(byType_[deadTypes_[i]], j - i, dead);
+        i = j;
+    }
     deadTypes_.clear();
     std::erase_if(pendingCreate_, [](const GameObject* o) { return o->destroyed_; });
     // Contacts keep only references, so they may outlive their colliders until the next physics step.
     std::erase_if(contacts_, [](const Contact& c) { return c.ended || !c.oa || !c.ob; });
     std::erase_if(calls_, [](const Call& c) { return !c.owner; });
     std::erase_if(routines_, [](const Running& r) { return !r.owner; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    closeUp(objects_, dead_.objects, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    dead_ = {};
 }
 
 // ---- notifications ----------------------------------------------------------------------------------

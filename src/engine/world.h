@@ -250,8 +250,14 @@ class World {
     std::vector<Animator*> animators_;
     std::vector<Button*> buttons_;
     std::vector<std::vector<Component*>> byType_; // at each class's slot
-    // The slots whose lists hold a destroyed component, to close up at the frame's end.
+    // The slots whose lists hold a destroyed component (once for each), to close up at the frame's end.
     std::vector<uint32_t> deadTypes_;
+    // How many destroyed ones each list holds until then.
+    struct Dead {
+        size_t objects = 0, behaviours = 0, colliders = 0, bodies = 0, animators = 0, buttons = 0;
+    };
+    Dead dead_;
+    void countDead(const Component& c, const ComponentKinds* kinds);
     // Who takes part in a frame, worked out from the lists above when something changed: the
     // frame's loops then visit only them, not every behaviour of every closed panel. Each keeps
     // the change count it was made at.

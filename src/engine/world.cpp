@@ -846,11 +846,16 @@ GameObject* World::interfaceHit(Vec2 canvasPos) const {
             bool takes = pointerTarget(o);
             if (takes && canvasRect(o, cur.display, cur.scale).contains(canvasPos)) hit = &o;
             // Children are drawn after their parent, in order: push them reversed.
+            // A child that would be passed over (inactive, faded out, under a group letting taps
+            // through) is not placed at all.
             for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {
                 GameObject& child = **it;
+                if (!child.activeSelf() || child.destroyed_) continue;
+                const float alpha = child.displayAlphaUnder(cur.alpha);
+                const bool childBlocks = cur.blocks && blocksPointer(child);
+                if (!childBlocks || alpha <= 0.001f) continue;
                 Vec2 display = child.displayPositionUnder(cur.display, cur.scale);
-                stack.push_back({&child, display, cur.scale * child.localScale, child.displayAlphaUnder(cur.alpha),
-                                 cur.blocks && blocksPointer(child)});
+                stack.push_back({&child, display, cur.scale * child.localScale, alpha, childBlocks});
             }
         }
     }

@@ -31,6 +31,7 @@ float Animator::timeInState() const {
 void Animator::enter(const std::string& name, bool blend) {
     Pose current = pose();
     resting_ = false;
+    ++entered_;
     state_ = name;
     timeInState_ = 0;
     if (attached()) world().noteStateEntered();

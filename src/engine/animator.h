@@ -61,6 +61,8 @@ class Animator : public Component {
 
     const std::string& state() const { return state_; }
     float timeInState() const;
+    // How many states it has entered: a watcher that saw the same count knows its state is the same.
+    uint64_t statesEntered() const { return entered_; }
     // In a state it will not leave by itself, its pose reached: advancing it changes nothing but
     // its clock, so the frame leaves it out until it enters a state again.
     bool resting() const { return resting_; }
@@ -86,6 +88,7 @@ class Animator : public Component {
     const AnimatorController* lookedUpIn_ = nullptr;
     const AnimatorState* stateInfo_ = nullptr;
     bool boolWaysOut_ = false; // a transition out of this state follows a boolean
+    uint64_t entered_ = 0;
     bool resting_ = false;
     double restingSince_ = 0; // the world's time when it came to rest
     std::string state_;

@@ -19,6 +19,12 @@ World& Component::world() const { return object_->world(); }
 void Behaviour::onUpdate() { noUpdate_ = true; }
 void Behaviour::onFrameEnd() { noFrameEnd_ = true; }
 
+void Behaviour::wake() {
+    if (!asleep_) return;
+    asleep_ = false;
+    if (attached()) world().noteTakingPart();
+}
+
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
@@ -173,6 +179,7 @@ void GameObject::refreshActiveInHierarchy() {
     if (now == activeInHierarchy_) return; // the subtree below already agrees
     activeInHierarchy_ = now;
     world_->noteTakingPart();
+    world_->noteActivity();
     for (GameObject* c : children_) c->refreshActiveInHierarchy();
 }
 

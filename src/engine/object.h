@@ -91,6 +91,11 @@ class Behaviour : public Component {
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // A behaviour whose onUpdate has nothing to do until something it follows changes may sleep:
+    // the frame leaves its onUpdate out until it is woken, or enabled (or activated) again.
+    void sleep() { asleep_ = true; }
+    void wake();
+    bool asleep() const { return asleep_; }
 
     // Calls `fn` once after `delay` seconds, under `name`.
     void invoke(std::string name, float delay, std::function<void()> fn);
@@ -119,6 +124,7 @@ class Behaviour : public Component {
     bool enabledCalled_ = false; // onEnable was the last of onEnable/onDisable delivered
     bool noUpdate_ = false;      // onUpdate is the one that does nothing
     bool noFrameEnd_ = false;    // and so is onFrameEnd
+    bool asleep_ = false;
 };
 
 // The components every frame reads, kept on their object as they are added so that drawing, the

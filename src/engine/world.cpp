@@ -131,6 +131,7 @@ void World::createObject(GameObject& o) {
         if (o.destroyed_) return;
         if (b->enabled_ && !b->enabledCalled_ && o.activeInHierarchy()) {
             b->enabledCalled_ = true;
+            b->asleep_ = false;
             b->onEnable();
             if (o.destroyed_) return;
         }
@@ -154,6 +155,7 @@ void World::setEnabledCallbacks(GameObject& o, bool active) {
         if (!b->awake_) continue;
         if (active && b->enabled_ && !b->enabledCalled_) {
             b->enabledCalled_ = true;
+            b->asleep_ = false;
             b->onEnable();
         } else if (!active && b->enabledCalled_) {
             b->enabledCalled_ = false;
@@ -195,6 +197,7 @@ void World::onBehaviourEnabled(Behaviour& b, bool on) {
     if (!b.awake_ || o.destroyed_ || !o.activeInHierarchy()) return;
     if (on && !b.enabledCalled_) {
         b.enabledCalled_ = true;
+        b.asleep_ = false;
         b.onEnable();
     } else if (!on && b.enabledCalled_) {
         b.enabledCalled_ = false;
@@ -232,6 +235,7 @@ void World::onComponentAdded(GameObject& o, Component& c, uint32_t type, const C
             b->onCreated();
             if (!o.destroyed_ && b->enabled_ && !b->enabledCalled_) {
                 b->enabledCalled_ = true;
+                b->asleep_ = false;
                 b->onEnable();
             }
         }
@@ -263,6 +267,7 @@ void World::destroyRecursive(GameObject& o) {
         if (Behaviour* b = o.links_.behaviours[i]; b->awake_) b->onDestroyed();
     o.destroyed_ = true;
     ++changes_;
+    ++activity_;
     // The other side of each contact hears that it ended; the destroyed side hears nothing more.
     endContactsOf(o);
     for (Behaviour* b : o.links_.behaviours) stopRoutines(*b);
@@ -634,7 +639,7 @@ bool running(const Behaviour* b) {
 void World::updates() {
     // A behaviour with nothing to do every frame, or an animator at rest, is left out (the roster
     // is made again at the next change, or when an animator enters a state).
-    auto updating = [](const Behaviour* b) { return !b->noUpdate_ && running(b); };
+    auto updating = [](const Behaviour* b) { return !b->noUpdate_ && !b->asleep_ && running(b); };
     auto animating = [](const Animator* a) {
         return !a->resting() && !a->gameObject().destroyed_ && a->gameObject().activeInHierarchy();
     };

@@ -184,6 +184,9 @@ class World {
         bool operator==(const Changes&) const = default;
     };
     Changes changes() const { return {changes_, statesEntered_}; }
+    // An object activated, deactivated or destroyed (anywhere): a count that moves with each.
+    void noteActivity() { ++activity_; }
+    uint64_t activityChanges() const { return activity_; }
 
   private:
     struct Call {
@@ -263,6 +266,7 @@ class World {
     // the change count it was made at.
     uint64_t changes_ = 1;
     uint64_t statesEntered_ = 0;
+    uint64_t activity_ = 0;
     struct Roster {
         uint64_t at = 0;
         std::vector<uint32_t> items; // positions in behaviours_ or animators_, in creation order

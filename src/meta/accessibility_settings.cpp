@@ -31,6 +31,12 @@ void AccessibilitySettings::onStart() {
     safePalette = s.getInt(kSafePaletteKey, 0) != 0;
     ++world().state<Changes>().count;
     showMarks();
+    wakeColourings();
+}
+
+void AccessibilitySettings::wakeColourings() {
+    // The sleeping ones that are switched off wake as they are switched on again.
+    for (StateColouring* c : world().findObjectsOfType<StateColouring>()) c->wake();
 }
 
 void AccessibilitySettings::flip(bool& value, const char* key) {
@@ -39,6 +45,7 @@ void AccessibilitySettings::flip(bool& value, const char* key) {
     world().settings().flush();
     ++world().state<Changes>().count;
     showMarks();
+    wakeColourings();
 }
 
 void AccessibilitySettings::ReducedMotionOnOff() { flip(reducedMotion, kReducedMotionKey); }
@@ -81,4 +88,7 @@ void StateColouring::onUpdate() {
         known_ = true;
     }
     img->color = colour_.withAlpha(img->color.a);
+    // Nothing else puts a colour on these images but the purchases' own affordable mark, which
+    // writes the same one: until the player's choice changes, every frame would write it again.
+    sleep();
 }

@@ -69,11 +69,14 @@ class AccessibilitySettings : public engine::Behaviour {
   private:
     void flip(bool& value, const char* key);
     void showMarks();
+    // The state colourings work their colour out again (they sleep while the choice stands).
+    void wakeColourings();
 };
 
 // Keeps an image in a state's colour of the chosen palette (a health bar, the dread bar, a buy
-// button), its own opacity kept. The colour is worked out again only when the state or the
-// player's choice changes; every frame just puts it on the image.
+// button), its own opacity kept. The colour is put on the image when it starts and again when the
+// player's choice changes (or the colouring is switched on again); a state changed meanwhile is
+// shown by whoever changes it (a purchase's affordable mark).
 class StateColouring : public engine::Behaviour {
   public:
     StateColour state = StateColour::Health;

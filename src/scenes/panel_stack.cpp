@@ -30,7 +30,7 @@ void toFront(engine::GameObject& o) {
 PanelStack::Entry& PanelStack::make(engine::GameObject& panel) {
     Entry e;
     e.panel = &panel;
-    synced_ = {};
+    synced_ = false;
     // The backdrop lies over the whole canvas, beside the panel, and fades in under it when it opens.
     engine::GameObject* parent = panel.parent();
     auto& backdrop =
@@ -165,8 +165,10 @@ std::vector<engine::GameObject*> PanelStack::open() const {
 }
 
 engine::GameObject* PanelStack::top() const {
-    auto all = open();
-    return all.empty() ? nullptr : all.back();
+    const Entry* newest = nullptr;
+    for (const Entry& e : entries_)
+        if (e.openedAt && e.panel && (!newest || e.openedAt > newest->openedAt)) newest = &e;
+    return newest ? newest->panel.get() : nullptr;
 }
 
 std::vector<engine::GameObject*> PanelStack::all() const {
@@ -183,10 +185,27 @@ void PanelStack::onUpdate() {
             e.holding = false;
             setButtonsTakeTaps(*e.panel, true);
         }
-    if (world().changes() == synced_) return;
+    if (inLine()) return;
     sync();
     // What the stack's own triggers moved opens and closes nothing.
-    synced_ = world().changes();
+    noteInLine();
+}
+
+bool PanelStack::inLine() const {
+    // With no object activated, deactivated or destroyed since, every motion seen then is still there.
+    if (!synced_ || world().activityChanges() != syncedActivity_) return false;
+    for (const Entry& e : entries_)
+        if (e.seenMotion && e.seenMotion->statesEntered() != e.seenStates) return false;
+    return true;
+}
+
+void PanelStack::noteInLine() {
+    synced_ = true;
+    syncedActivity_ = world().activityChanges();
+    for (Entry& e : entries_) {
+        e.seenMotion = e.motion.get();
+        e.seenStates = e.seenMotion ? e.seenMotion->statesEntered() : 0;
+    }
 }
 
 } // namespace scenes::ui

@@ -55,6 +55,9 @@ class PanelStack : public engine::Behaviour {
         int owner = -1;                       // a page's panel, by index
         engine::Ref<engine::GameObject> backdrop;
         engine::Ref<engine::Animator> dim;
+        // The motion as it stood when the stack last fell in line, and the states it had entered.
+        const engine::Animator* seenMotion = nullptr;
+        uint64_t seenStates = 0;
         uint64_t openedAt = 0; // 0 while closed
         double openedTime = 0; // the world's time when it opened
         float holdSeconds = 0;
@@ -71,9 +74,12 @@ class PanelStack : public engine::Behaviour {
     Entry& make(engine::GameObject& panel);
 
     std::vector<Entry> entries_;
-    // The world's changes when the stack last fell in line: a panel opens or closes only by an
-    // object's activity or an animator's state, so a frame with neither has nothing to look at.
-    engine::World::Changes synced_{};
+    // When the stack last fell in line: a panel opens or closes only by an object's activity or its
+    // motion's state, so a frame with neither has nothing to look at.
+    bool synced_ = false;
+    uint64_t syncedActivity_ = 0;
+    bool inLine() const;
+    void noteInLine();
     // Each canvas that holds a panel, with the order it was built with.
     struct CanvasOrder {
         engine::Ref<engine::Canvas> canvas;

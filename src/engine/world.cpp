@@ -59,6 +59,10 @@ struct World::PhysicsScratch {
     };
     std::vector<Bounds> live;
     std::vector<uint32_t> sweep; // positions in `live`, by left edge
+    struct Box {
+        float minX, maxX, minY, maxY;
+    };
+    std::vector<Box> boxes; // the live boxes in the sweep's order
     uint64_t sweepAt = 0;        // the set of live colliders it was made for
     std::vector<uint64_t> pairs;
     std::vector<Touch> now;
@@ -509,17 +513,32 @@ void World::physics() {
     // creation order.
     std::vector<uint64_t>& pairs = scratch.pairs;
     pairs.clear();
+    // The boxes side by side in the sweep's order: the scenery's wide layers overlap nearly
+    // everything along x, so the inner loop runs over most of them.
+    std::vector<PhysicsScratch::Box>& boxes = scratch.boxes;
+    boxes.resize(sweep.size());
     for (size_t i = 0; i < sweep.size(); ++i) {
-        const auto& a = live[sweep[i]];
-        for (size_t j = i + 1; j < sweep.size() && live[sweep[j]].minX <= a.maxX; ++j) {
-            const auto& b = live[sweep[j]];
-            if (a.maxY < b.minY || b.maxY < a.minY) continue;
-            if (&a.c->gameObject() == &b.c->gameObject() || !overlaps(a.shape, b.shape)) continue;
-            const uint64_t lo = std::min(a.index, b.index), hi = std::max(a.index, b.index);
+        const auto& b = live[sweep[i]];
+        boxes[i] = {b.minX, b.maxX, b.minY, b.maxY};
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const PhysicsScratch::Box a = boxes[i];
+        for (size_t j = i + 1; j < boxes.size() && boxes[j].minX <= a.maxX; ++j) {
+            if (a.maxY < boxes[j].minY || boxes[j].maxY < a.minY) continue;
+            const auto& first = live[sweep[i]];
+            const auto& second = live[sweep[j]];
+            if (&first.c->gameObject() == &second.c->gameObject() || !overlaps(first.shape, second.shape)) continue;
+            const uint64_t lo = std::min(first.index, second.index), hi = std::max(first.index, second.index);
             pairs.push_back(lo << 32 | hi);
         }
     }
-    std::sort(pairs.begin(), pairs.end());
+    // Few, and found in much the same order every frame.
+    for (size_t i = 1; i < pairs.size(); ++i) {
+        const uint64_t p = pairs[i];
+        size_t j = i;
+        for (; j > 0 && pairs[j - 1] > p; --j) pairs[j] = pairs[j - 1];
+        pairs[j] = p;
+    }
     // The pairs touching now, in collider creation order; references are made only for new contacts,
     // so a frame of steady contacts copies none (each copy of a reference is an atomic count).
     std::vector<PhysicsScratch::Touch>& now = scratch.now;

@@ -1,6 +1,6 @@
 // The shared renderer's speed on the real game, native, for the side-by-side with the web build:
 // a fight on the first stage (the README's fight script, then a tap every 0.4 s), one frame being
-// the world's step plus drawing into the frame, at the desktop's 720x1280 and a phone's 1170x2080,
+// the world's step plus drawing into the frame, at the desktop's 720x1280 and a phone's whole screen, 1170x2532 (390x844 at three pixels a point),
 // painted whole or only where it changed.
 #ifdef RELIC_HAVE_CANVAS
 
@@ -47,9 +47,9 @@ void BM_CanvasGameFight(benchmark::State& state) {
 // The third figure: 1 paints only what changed since the last frame, as the front ends do.
 BENCHMARK(BM_CanvasGameFight)
     ->Args({720, 1280, 0})
-    ->Args({1170, 2080, 0})
+    ->Args({1170, 2532, 0})
     ->Args({720, 1280, 1})
-    ->Args({1170, 2080, 1})
+    ->Args({1170, 2532, 1})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -169,7 +169,7 @@ void BM_DesktopGameFightMinute(benchmark::State& state) {
 BENCHMARK(BM_DesktopGameFightMinute)->Unit(benchmark::kSecond)->Iterations(1);
 
 // ---- a whole session -------------------------------------------------------------------------------
-// Twenty minutes of the headless fight bench's script (runs from the town, ten minutes each on the
+// Twenty minutes of the headless fight bench's script (runs from the town, four minutes each on the
 // road, striking five times a second), played through the desktop app with the software renderer
 // and unpaced: the splash screens, the town, the panels, every stage entered and the ways home.
 // Reports the longest frame (events, step, sound, drawing, presenting) and when it came, the

@@ -19,6 +19,12 @@ World& Component::world() const { return object_->world(); }
 void Behaviour::onUpdate() { noUpdate_ = true; }
 void Behaviour::onFrameEnd() { noFrameEnd_ = true; }
 
+void Behaviour::sleep() {
+    if (asleep_) return;
+    asleep_ = true;
+    if (attached()) world().noteTakingPart();
+}
+
 void Behaviour::wake() {
     if (!asleep_) return;
     asleep_ = false;

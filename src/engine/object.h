@@ -93,7 +93,7 @@ class Behaviour : public Component {
     bool started() const { return started_; }
     // A behaviour whose onUpdate has nothing to do until something it follows changes may sleep:
     // the frame leaves its onUpdate out until it is woken, or enabled (or activated) again.
-    void sleep() { asleep_ = true; }
+    void sleep();
     void wake();
     bool asleep() const { return asleep_; }
 

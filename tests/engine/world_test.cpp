@@ -423,6 +423,102 @@ TEST_F(WorldFixture, AnimatorTriggersDriveStatesAndPosesAndAreRecorded) {
     EXPECT_FALSE(anim.getBool("hidden"));
 }
 
+TEST_F(WorldFixture, AnAnimatorAtRestKeepsItsClockAndWakesWhenItEntersAState) {
+    auto ctrl = std::make_shared<AnimatorController>();
+    ctrl->initial = "Hidden";
+    ctrl->states = {{"Hidden", {{0, 0}, 0, 1}, 0.2f, "", 0}, {"Shown", {{0, 40}, 1, 1}, 0.2f, "Gone", 1.0f},
+                    {"Gone", {{0, 0}, 0, 1}, 0.2f, "", 0}};
+    ctrl->transitions = {{"", "Shown", "Show", "", true}};
+    auto& banner = world.create("banner");
+    auto& anim = banner.add<Animator>(ctrl);
+    run.run(1.0);
+    EXPECT_TRUE(anim.resting());
+    EXPECT_NEAR(anim.timeInState(), 1.0f, 1e-4f) << "its clock runs on while it rests";
+    anim.setTrigger("Show");
+    EXPECT_FALSE(anim.resting());
+    run.run(0.1);
+    EXPECT_GT(anim.pose().alpha, 0.0f);
+    EXPECT_LT(anim.pose().alpha, 1.0f) << "blending into the new state's pose";
+    run.run(1.0);
+    EXPECT_EQ(anim.state(), "Gone") << "a state that moves on by itself is not at rest";
+    run.run(0.3);
+    EXPECT_TRUE(anim.resting());
+    EXPECT_EQ(anim.pose().alpha, 0.0f);
+}
+
+namespace {
+// Counts its updates, and sleeps after each while told to.
+struct Sleeper : Behaviour {
+    int updates = 0;
+    bool sleepy = true;
+    void onUpdate() override {
+        ++updates;
+        if (sleepy) sleep();
+    }
+};
+// A behaviour that does nothing every frame, and one that does nothing at the frame's end.
+struct Idle : Behaviour {};
+struct Viewer : Behaviour {
+    int ends = 0;
+    void onFrameEnd() override { ++ends; }
+};
+} // namespace
+
+TEST_F(WorldFixture, ASleepingBehaviourIsLeftOutUntilWokenOrSwitchedOnAgain) {
+    auto& o = world.create("sleeper");
+    auto& s = o.add<Sleeper>();
+    o.add<Idle>();
+    auto& v = o.add<Viewer>();
+    run.run(0.5);
+    EXPECT_EQ(s.updates, 1);
+    EXPECT_TRUE(s.asleep());
+    EXPECT_EQ(v.ends, 5) << "the frame's end still comes every frame";
+    s.wake();
+    run.run(0.3);
+    EXPECT_EQ(s.updates, 2);
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_FALSE(s.asleep()) << "switched on again, it wakes";
+    s.sleepy = false;
+    run.run(0.3);
+    EXPECT_EQ(s.updates, 5);
+    s.setEnabled(false);
+    run.run(0.2);
+    EXPECT_EQ(s.updates, 5);
+}
+
+TEST_F(WorldFixture, TheDeadLeaveEveryListWhereverTheyStand) {
+    // Old and new objects die in one frame, each with a behaviour, an animator, a collider and a
+    // button: the lists close up around the living, in order.
+    std::vector<GameObject*> all;
+    for (int i = 0; i < 6; ++i) {
+        auto& o = world.create("o" + std::to_string(i));
+        o.localPosition = {static_cast<float>(i) * 3, 0};
+        o.add<Viewer>();
+        o.add<Animator>();
+        o.add<BoxCollider>(Vec2{1, 1});
+        o.add<Button>("Press" + std::to_string(i), [] {});
+        all.push_back(&o);
+    }
+    run.frame();
+    world.destroy(*all[0]);
+    world.destroy(*all[4]);
+    world.destroy(*all[5]);
+    auto& late = world.create("late");
+    late.add<Viewer>();
+    run.frame();
+    std::vector<std::string> names;
+    for (GameObject* o : world.objects()) names.push_back(o->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"o1", "o2", "o3", "late"}));
+    EXPECT_EQ(world.findObjectsOfType<Viewer>().size(), 4u);
+    EXPECT_EQ(world.buttons().size(), 3u);
+    EXPECT_EQ(world.overlapCircle({6, 0}, 10, ~0u).size(), 3u);
+    EXPECT_EQ(world.findButton("Press2"), all[2]->get<Button>());
+    EXPECT_EQ(world.findButton("Press4"), nullptr);
+    run.frame();
+    EXPECT_EQ(world.findObjectsOfType<Viewer>().front()->ends, 3);
+}
+
 TEST_F(WorldFixture, ChildrenGoWithTheirParentAndReferencesTurnNull) {
     std::vector<std::string> j;
     auto& parent = world.create("parent");

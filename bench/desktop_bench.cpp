@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "bench_dir.h"
 #include "app/script.h"
 #include "combat/damage_manager.h"
 #include "combat/enemy.h"
@@ -61,7 +62,8 @@ void reportPeakMemory(benchmark::State& state) {
 }
 
 std::filesystem::path benchDir() {
-    return std::filesystem::temp_directory_path() / ("relic-desktop-bench-" + std::to_string(getpid()));
+    // On the real disk when the run says where (a player's saves are).
+    return benchfiles::root() / ("relic-desktop-bench-" + std::to_string(getpid()));
 }
 
 // Each iteration opens a fresh app with `open` and plays a minute of it (3600 frames), tapping the

@@ -532,13 +532,7 @@ void World::physics() {
             pairs.push_back(lo << 32 | hi);
         }
     }
-    // Few, and found in much the same order every frame.
-    for (size_t i = 1; i < pairs.size(); ++i) {
-        const uint64_t p = pairs[i];
-        size_t j = i;
-        for (; j > 0 && pairs[j - 1] > p; --j) pairs[j] = pairs[j - 1];
-        pairs[j] = p;
-    }
+    std::sort(pairs.begin(), pairs.end());
     // The pairs touching now, in collider creation order; references are made only for new contacts,
     // so a frame of steady contacts copies none (each copy of a reference is an atomic count).
     std::vector<PhysicsScratch::Touch>& now = scratch.now;

@@ -50,9 +50,17 @@ std::vector<Raster::Band> Raster::bands() const {
 
 void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Color c) {
     uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+    // A pixel wholly covered by an opaque colour takes that colour whatever lay under it: the
+    // blend below gives exactly it (the old colour's share is nothing), found once for the row.
+    auto solidChannel = [](float s) { return static_cast<uint32_t>(std::lround(std::clamp(s, 0.0f, 1.0f) * 255.0f)); };
+    const uint32_t solid = 0xff000000u | (solidChannel(c.r) << 16) | (solidChannel(c.g) << 8) | solidChannel(c.b);
     for (int x = x0; x <= x1; ++x) {
         float a = std::min(1.0f, cover[static_cast<size_t>(x)]) * c.a;
         if (a <= 0.0f) continue;
+        if (a == 1.0f) {
+            row[x] = solid;
+            continue;
+        }
         uint32_t d = row[x];
         float da = static_cast<float>(d >> 24) / 255.0f;
         float oa = a + da * (1.0f - a);

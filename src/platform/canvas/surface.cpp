@@ -192,6 +192,31 @@ void Surface::fillRing(float cx, float cy, float outer, float inner, Color c, fl
     }
     int y0 = std::max(clip_.y0, static_cast<int>(std::floor(cy - outer)));
     int y1 = std::min(clip_.y1 - 1, static_cast<int>(std::ceil(cy + outer)));
+    const int lo = std::max(clip_.x0, static_cast<int>(std::floor(cx - outer)));
+    const int hi = std::min(clip_.x1 - 1, static_cast<int>(std::ceil(cx + outer)));
+    if (y1 < y0 || hi < lo) return;
+    const int width = hi - lo + 1;
+    auto lay = [&](const RingMask& m) {
+        for (int y = y0; y <= y1; ++y) {
+            uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+            const uint8_t* a = m.alpha.data() + static_cast<size_t>(y - y0) * static_cast<size_t>(width);
+            for (int x = lo; x <= hi; ++x)
+                if (const uint32_t k = a[x - lo]) row[x] = over(k == 255 ? colour : scale(colour, k), row[x]);
+        }
+    };
+    ++ringUses_;
+    for (RingMask& m : rings_)
+        if (m.cx == cx && m.cy == cy && m.outer == outer && m.inner == inner && m.clip == clip_) {
+            m.used = ringUses_;
+            lay(m);
+            return;
+        }
+    // A new one: its coverage worked out (as a convex shape's is) and kept in place of the oldest.
+    constexpr size_t kRingsKept = 48;
+    if (rings_.size() >= kRingsKept)
+        rings_.erase(std::min_element(rings_.begin(), rings_.end(),
+                                      [](const RingMask& a, const RingMask& b) { return a.used < b.used; }));
+    RingMask m{cx, cy, outer, inner, clip_, y0, lo, width, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(y1 - y0 + 1)), ringUses_};
     const float left = static_cast<float>(clip_.x0), right = static_cast<float>(clip_.x1);
     // Each sub-row crosses the outer circle in one span and may cross the hole in another: the
     // cover of the first less that of the second.
@@ -212,20 +237,20 @@ void Surface::fillRing(float cx, float cy, float outer, float inner, Color c, fl
             float ho = std::sqrt(outer * outer - dy * dy);
             cover(cx - ho, cx + ho, 1.0f);
             if (std::fabs(dy) < inner) {
-                float hi = std::sqrt(inner * inner - dy * dy);
-                cover(cx - hi, cx + hi, -1.0f);
+                float hole = std::sqrt(inner * inner - dy * dy);
+                cover(cx - hole, cx + hole, -1.0f);
             }
         }
-        int lo = std::max(clip_.x0, static_cast<int>(std::floor(cx - outer))), hi = std::min(clip_.x1 - 1, static_cast<int>(std::ceil(cx + outer)));
-        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+        uint8_t* a = m.alpha.data() + static_cast<size_t>(y - y0) * static_cast<size_t>(width);
         for (int x = lo; x <= hi; ++x) {
             float cov = std::clamp(cover_[static_cast<size_t>(x)], 0.0f, 1.0f);
             cover_[static_cast<size_t>(x)] = 0.0f;
             if (cov <= 0.0f) continue;
-            uint32_t a = static_cast<uint32_t>(std::lround(cov * 255.0f));
-            row[x] = over(a == 255 ? colour : scale(colour, a), row[x]);
+            a[x - lo] = static_cast<uint8_t>(std::lround(cov * 255.0f));
         }
     }
+    lay(m);
+    rings_.push_back(std::move(m));
 }
 
 void Surface::blit(const Image& img, int x, int y, int srcY0, int srcY1, bool opaque, uint8_t alpha) {

@@ -121,6 +121,18 @@ class Surface {
     std::vector<uint32_t> px_;
     PixelRect clip_;
     std::vector<float> cover_;
+    // The coverage of the rings painted lately, each for its very circle and clip: a ripple from a
+    // finger that taps the same spot again goes through the same rings, and a ring that stays put
+    // (reduced motion) is the same every frame.
+    struct RingMask {
+        float cx, cy, outer, inner;
+        PixelRect clip;
+        int y0, lo, width;
+        std::vector<uint8_t> alpha; // a row of `width` from `lo` for each row from `y0`
+        uint64_t used;
+    };
+    std::vector<RingMask> rings_;
+    uint64_t ringUses_ = 0;
 
     bool recording_ = false;
     bool known_ = false; // the pixels hold the last frame kept, and tiles_ its tiles

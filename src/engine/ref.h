@@ -34,6 +34,9 @@ template <class T> class Ref {
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* o) const { return get() == o; }
+    // Made from the very same target as `o` (never confused with a newer object at the same
+    // address, as long as either reference is kept).
+    bool sameTarget(const Ref& o) const { return p_ == o.p_ && !w_.owner_before(o.w_) && !o.w_.owner_before(w_); }
 
   private:
     T* p_ = nullptr;

@@ -48,6 +48,7 @@ void World::setScreen(const Screen& s) {
 struct World::PhysicsScratch {
     struct Bounds {
         Collider* c;
+        GameObject* owner;
         float minX, maxX, minY, maxY;
         size_t index;
         PlacedShape shape;
@@ -492,7 +493,7 @@ void World::physics() {
     for (Collider* c : liveColliders_) {
         const PlacedShape shape = placedShape(*c);
         const Vec2 ctr = shape.centre, h = shape.half;
-        live.push_back({c, ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), shape});
+        live.push_back({c, &c->gameObject(), ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), shape});
     }
     // The sweep's order by the boxes' left edges is kept from frame to frame: things move little
     // in a frame, so sorting it again by insertion costs a pass. Which pairs it finds does not
@@ -527,7 +528,7 @@ void World::physics() {
             if (a.maxY < boxes[j].minY || boxes[j].maxY < a.minY) continue;
             const auto& first = live[sweep[i]];
             const auto& second = live[sweep[j]];
-            if (&first.c->gameObject() == &second.c->gameObject() || !overlaps(first.shape, second.shape)) continue;
+            if (first.owner == second.owner || !overlaps(first.shape, second.shape)) continue;
             const uint64_t lo = std::min(first.index, second.index), hi = std::max(first.index, second.index);
             pairs.push_back(lo << 32 | hi);
         }
@@ -539,7 +540,7 @@ void World::physics() {
     now.clear();
     for (uint64_t pair : pairs) {
         const size_t i = pair >> 32, j = pair & 0xffffffffu;
-        now.push_back({{live[i].c->order(), live[j].c->order()}, &live[i].c->gameObject(), &live[j].c->gameObject()});
+        now.push_back({{live[i].c->order(), live[j].c->order()}, live[i].owner, live[j].owner});
     }
     // A frame in which the very pairs of the last one touch (every collider here is alive and
     // active) begins and ends nothing.

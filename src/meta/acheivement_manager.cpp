@@ -138,12 +138,15 @@ void AcheivementManager::showLevel(int n) {
     if (level >= 1 && level <= steps(n)) {
         achValue[at(n)] = target(n, level);
         Shown& shown = shown_[at(n)];
-        if (shown.level != level) shown = {level, taskText(n, level), rewardText(n, level)};
-        // Written again every frame: only a label that says something else takes the new text.
-        const engine::Ref<engine::Text>& task = achText[at(n)];
-        const engine::Ref<engine::Text>& reward = achRelicText[at(n)];
-        if (task && task->text != shown.task) task->text = shown.task;
-        if (reward && reward->text != shown.reward) reward->text = shown.reward;
+        if (shown.level != level) shown = {level, taskText(n, level), rewardText(n, level), {}, {}};
+        // Written once to each label the level is shown on (a town built again brings new ones).
+        auto write = [](const engine::Ref<engine::Text>& label, engine::Ref<engine::Text>& on, const std::string& text) {
+            if (!label || on.sameTarget(label)) return;
+            if (label->text != text) label->text = text;
+            on = label;
+        };
+        write(achText[at(n)], shown.taskOn, shown.task);
+        write(achRelicText[at(n)], shown.rewardOn, shown.reward);
     } else if (level == completeLevel(n)) {
         for (int k = 1; k <= steps(n); ++k) {
             shared::setActive(achBtn[at(n)][at(k)], false);

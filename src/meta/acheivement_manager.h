@@ -114,6 +114,8 @@ class AcheivementManager : public engine::Behaviour {
     struct Shown {
         int32_t level = 0;
         std::string task, reward;
+        // The labels that have been given this level's texts (nothing else writes them).
+        engine::Ref<engine::Text> taskOn, rewardOn;
     };
     PerAchievement<Shown> shown_{};
 };

@@ -54,6 +54,8 @@ void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Co
     // blend below gives exactly it (the old colour's share is nothing), found once for the row.
     auto solidChannel = [](float s) { return static_cast<uint32_t>(std::lround(std::clamp(s, 0.0f, 1.0f) * 255.0f)); };
     const uint32_t solid = 0xff000000u | (solidChannel(c.r) << 16) | (solidChannel(c.g) << 8) | solidChannel(c.b);
+    uint32_t lastUnder = 0, lastBlended = 0;
+    float lastCover = -1.0f; // no pixel blended yet
     for (int x = x0; x <= x1; ++x) {
         float a = std::min(1.0f, cover[static_cast<size_t>(x)]) * c.a;
         if (a <= 0.0f) continue;
@@ -62,6 +64,14 @@ void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Co
             continue;
         }
         uint32_t d = row[x];
+        // A run of the same pixel under the same cover (a wide translucent panel or its shadow over
+        // one colour) blends to the same pixel: the last one is kept.
+        if (d == lastUnder && a == lastCover) {
+            row[x] = lastBlended;
+            continue;
+        }
+        lastUnder = d;
+        lastCover = a;
         float da = static_cast<float>(d >> 24) / 255.0f;
         float oa = a + da * (1.0f - a);
         auto chan = [&](float s, int shift) {
@@ -70,6 +80,7 @@ void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Co
             return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
         };
         row[x] = (static_cast<uint32_t>(std::lround(oa * 255.0f)) << 24) | (chan(c.r, 16) << 16) | (chan(c.g, 8) << 8) | chan(c.b, 0);
+        lastBlended = row[x];
     }
 }
 

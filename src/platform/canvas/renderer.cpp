@@ -76,6 +76,9 @@ Renderer::Renderer(engine::Log& log, const std::filesystem::path& fontDir) : log
 namespace {
 // Painting more than this in one frame (a window resize, a growing panel) waits for later frames.
 constexpr size_t kPaintBudget = 2'500'000;
+// Under the veil the frame shows nothing of them, so it prepares no more than this: a few
+// milliseconds a frame, and the half second of black after a scene loads prepares the scene.
+constexpr size_t kVeiledPaintBudget = 400'000;
 // Cached pictures are dropped, oldest first, above this many pixels (four bytes each).
 constexpr size_t kCacheBudget = 12'000'000;
 
@@ -97,7 +100,8 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
         size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
-        if (paintedThisFrame_ + area > kPaintBudget && paintedThisFrame_ > 0) return false;
+        const size_t budget = veiled_ ? kVeiledPaintBudget : kPaintBudget;
+        if (paintedThisFrame_ + area > budget && paintedThisFrame_ > 0) return false;
         // Shapes may lean out of their box (a plume, a weapon's tip): the texture grows to hold them.
         float minX = -0.5f, maxX = 0.5f, minY = -0.5f, maxY = 0.5f;
         for (const scenes::art::ArtShape& sh : shapes) {
@@ -232,12 +236,14 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
                 break;
             }
 
-    drawWorld(world);
-
     std::vector<std::pair<int, const GameObject*>> canvases;
     for (GameObject* o : world.objects())
         if (!o->destroyed() && o->activeInHierarchy() && isCanvasRoot(*o)) canvases.push_back({o->get<engine::Canvas>()->order, o});
     std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // Under the veil, wherever it lies among the canvases: what is drawn over it is little.
+    veiled_ = std::any_of(canvases.begin(), canvases.end(), [this](const auto& c) { return veiledBy(*c.second); });
+
+    drawWorld(world);
     for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
 
     out.resetClip();
@@ -245,6 +251,23 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
     out_ = nullptr;
     text_.endFrame();
     trimPictures();
+}
+
+bool Renderer::veiledBy(const GameObject& top) const {
+    if (!top.activeSelf() || top.displayAlpha() < 1.0f) return false;
+    for (const GameObject* o : top.children()) {
+        const engine::Image* img = o->get<engine::Image>();
+        if (o->destroyed() || !o->activeSelf() || !img || !img->art.empty() || img->color.a < 1.0f ||
+            img->cornerRadius > 0.0f || (img->fill != engine::Fill::None && img->fillAmount < 1.0f) ||
+            o->displayAlpha() < 1.0f)
+            continue;
+        const engine::Rect cr = engine::canvasRect(*o);
+        const Vec2 a = box_.toOutput({cr.x, cr.y}), b = box_.toOutput({cr.x + cr.w, cr.y + cr.h});
+        if (a.x <= static_cast<float>(clip_.x0) && a.y <= static_cast<float>(clip_.y0) &&
+            b.x >= static_cast<float>(clip_.x1) && b.y >= static_cast<float>(clip_.y1))
+            return true;
+    }
+    return false;
 }
 
 // ---- the world --------------------------------------------------------------------------------------

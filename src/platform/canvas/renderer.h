@@ -143,6 +143,11 @@ class Renderer {
     std::unordered_map<std::string, Cached> pictures_;
     size_t cachedPixels_ = 0;
     size_t paintedThisFrame_ = 0;
+    // The whole canvas lies under one opaque image (the screen fade at black): nothing beneath
+    // shows, so the pictures met for the first time are prepared a few a frame, ready when it
+    // lifts, instead of all on the frame it lifts.
+    bool veiled_ = false;
+    bool veiledBy(const engine::GameObject& topCanvas) const;
     uint64_t frame_ = 0;
     void trimPictures();
 

@@ -33,6 +33,9 @@ ServicePanel servicePanel(TownKit& kit, engine::GameObject& parent, const std::s
                           const std::string& title, const std::string& open, const std::string& close,
                           engine::Color accent);
 
+// A purchase's change in member N's damage, as its card writes it: "Swordsman 3 → 6".
+std::string damageChange(int member, float before, float after);
+
 // An icon of a currency ("gold", "essence", "relic": the same pictures as in the top bar) before a price.
 void currencyIcon(engine::World& w, engine::GameObject& parent, const char* art, engine::Vec2 at, float size);
 

@@ -1,0 +1,45 @@
+#include "scenes/town/leader_bonus.h"
+
+#include "combat/damage_manager.h"
+#include "combat/mob2.h"
+#include "economy/reward_rules.h"
+#include "engine/dotnet_format.h"
+
+namespace scenes::town {
+
+namespace {
+std::string times(float factor) { return "\u00D7" + engine::dotnet::toString(factor); }
+} // namespace
+
+LeaderBonus leaderBonus(int member, bool o1, bool o2, bool o3) {
+    const int owned = int(o1) + int(o2) + int(o3);
+    switch (member) {
+    case 1: {
+        const std::string f = times(rewards::relicLeaderFactor(owned));
+        return {"More relics", {"Relics of a run " + f, "Enemies 10 % tougher"}, f};
+    }
+    case 2: {
+        const std::string f = std::to_string(Mob2::skipChanceFor(o1, o2, o3, false)) + " %";
+        return {"Wave skips", {"A wave skip after a kill: " + f, "A skip pays a wave's gold and essence"}, f};
+    }
+    case 3: {
+        const std::string f = times(DamageManager::mob3LeaderFactor(o1, o2, o3));
+        return {"More damage", {"The party's damage " + f}, f};
+    }
+    case 4: {
+        const std::string f = times(rewards::essenceLeaderFactor(o1, o2, o3));
+        return {"More essence", {"Essence of a kill " + f}, f};
+    }
+    case 5: {
+        // A chest pays ten kills' gold without this leader.
+        const std::string f = times(rewards::killGoldLeaderFactor(owned));
+        return {"More gold",
+                {"Gold of a kill " + f,
+                 "A boss chest: " + engine::dotnet::toString(rewards::chestLeaderFactor(owned)) + " kills' gold, not 10"},
+                f};
+    }
+    default: return {};
+    }
+}
+
+} // namespace scenes::town

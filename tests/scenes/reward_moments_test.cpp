@@ -165,7 +165,7 @@ TEST_F(RewardMomentsTest, TheLeadersPageGivesItsMembersNumbersForTheOutfitsItOwn
     EXPECT_EQ(page()->find("Name")->get<engine::Text>()->text, "Axeman");
     EXPECT_EQ(page()->find("Portrait")->get<engine::Image>()->art, "member5");
     EXPECT_EQ(number(1), "Gold of a kill \u00D71.1");
-    EXPECT_EQ(number(2), "A boss chest: 11.1 kills' gold, not 10");
+    EXPECT_EQ(number(2), "A boss chest: 11.1 kills' gold (10 without)");
     ASSERT_TRUE(press("CloseInfo"));
     ASSERT_TRUE(press("CloseLeaderSelection"));
     cm().wallet().currentRelic = 5000;

@@ -1,15 +1,34 @@
 #include "scenes/town/leader_bonus.h"
 
+#include <array>
+#include <cmath>
+
 #include "combat/damage_manager.h"
 #include "combat/mob2.h"
 #include "economy/reward_rules.h"
 #include "engine/dotnet_format.h"
+#include "shared/arithmetic.h"
 
 namespace scenes::town {
 
 namespace {
 std::string times(float factor) { return "\u00D7" + engine::dotnet::toString(factor); }
 } // namespace
+
+const char* memberTitle(int member) {
+    static constexpr std::array<const char*, 5> kTitles = {"Swordsman", "Spearman", "Hammerer", "Macebearer",
+                                                           "Axeman"};
+    return kTitles[static_cast<size_t>(member - 1)];
+}
+
+std::string damageChange(int member, float before, float after) {
+    // Small damages grow by fractions: a tenth shows the step.
+    auto figure = [](float d) {
+        if (d < 10000.0f && d != std::floor(d)) return engine::dotnet::formatCustom(d, "#0.0");
+        return shared::abbreviatedAmount(d).value_or(engine::dotnet::toString(d));
+    };
+    return std::string(memberTitle(member)) + " " + figure(before) + " \u2192 " + figure(after);
+}
 
 LeaderBonus leaderBonus(int member, bool o1, bool o2, bool o3) {
     const int owned = int(o1) + int(o2) + int(o3);
@@ -20,7 +39,7 @@ LeaderBonus leaderBonus(int member, bool o1, bool o2, bool o3) {
     }
     case 2: {
         const std::string f = std::to_string(Mob2::skipChanceFor(o1, o2, o3, false)) + " %";
-        return {"Wave skips", {"A wave skip after a kill: " + f, "A skip pays a wave's gold and essence"}, f};
+        return {"Wave skips", {"A wave skip after a kill: " + f, "Each skip pays a wave's gold and essence"}, f};
     }
     case 3: {
         const std::string f = times(DamageManager::mob3LeaderFactor(o1, o2, o3));
@@ -35,7 +54,7 @@ LeaderBonus leaderBonus(int member, bool o1, bool o2, bool o3) {
         const std::string f = times(rewards::killGoldLeaderFactor(owned));
         return {"More gold",
                 {"Gold of a kill " + f,
-                 "A boss chest: " + engine::dotnet::toString(rewards::chestLeaderFactor(owned)) + " kills' gold, not 10"},
+                 "A boss chest: " + engine::dotnet::toString(rewards::chestLeaderFactor(owned)) + " kills' gold (10 without)"},
                 f};
     }
     default: return {};

@@ -7,7 +7,6 @@
 #include "runs/scene_change.h"
 #include "scenes/shown_while.h"
 #include "scenes/town/leader_bonus.h"
-#include "scenes/town/upgrade_widgets.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
 #include "town/leader_manager.h"
@@ -37,7 +36,7 @@ class LeaderNumbers : public engine::Behaviour {
         for (size_t i = 0; i < lines.size(); ++i)
             shared::setText(lines[i], i < bonus.numbers.size() ? bonus.numbers[i] : "");
         const int count = int(has(1)) + int(has(2)) + int(has(3));
-        shared::setText(outfits, "Outfits owned: " + std::to_string(count) + " of 3 (each one adds to the bonus)");
+        shared::setText(outfits, "Each outfit it owns adds to it: " + std::to_string(count) + " of 3");
     }
 };
 
@@ -47,7 +46,8 @@ engine::GameObject& infoPage(TownKit& kit, engine::GameObject& leaders, int n) {
     engine::World& w = kit.w;
     const std::string id = std::to_string(n);
     const size_t rows = leaderBonus(n, false, false, false).numbers.size();
-    constexpr float kLine = 46, kWidth = 620;
+    // Each number has room for two lines: large text wraps the longer ones.
+    constexpr float kLine = 80, kWidth = 620;
     const float height = ui::kTitleBand + 190 + kLine * static_cast<float>(rows) + 60 + 130;
     const float top = 640 - height / 2;
     auto& page = ui::panel(w, leaders, "InfoPage" + id, {360, 640}, {kWidth, height}, "The leader's bonus",
@@ -69,7 +69,7 @@ engine::GameObject& infoPage(TownKit& kit, engine::GameObject& leaders, int n) {
     numbers.member = n;
     for (size_t r = 0; r < rows; ++r) {
         auto& line = ui::label(w, page, "Number" + std::to_string(r + 1), "", {360, y + kLine / 2}, {kWidth - 60, kLine},
-                               32, kWhite);
+                               30, kWhite);
         line.bold = true;
         numbers.lines.push_back(&line);
         y += kLine;

@@ -1,32 +1,14 @@
 #include "scenes/town/upgrade_widgets.h"
 
 #include <array>
-#include <cmath>
 
-#include "engine/dotnet_format.h"
 #include "runs/scene_change.h"
-#include "shared/arithmetic.h"
 #include "town/run_gate.h"
 
 namespace scenes::town {
 
 using engine::Color;
 using namespace ui::palette;
-
-const char* memberTitle(int member) {
-    static constexpr std::array<const char*, 5> kTitles = {"Swordsman", "Spearman", "Hammerer", "Macebearer",
-                                                           "Axeman"};
-    return kTitles[static_cast<size_t>(member - 1)];
-}
-
-std::string damageChange(int member, float before, float after) {
-    // Small damages grow by fractions: a tenth shows the step.
-    auto figure = [](float d) {
-        if (d < 10000.0f && d != std::floor(d)) return engine::dotnet::formatCustom(d, "#0.0");
-        return shared::abbreviatedAmount(d).value_or(engine::dotnet::toString(d));
-    };
-    return std::string(memberTitle(member)) + " " + figure(before) + " \u2192 " + figure(after);
-}
 
 void installRunGate(engine::World& w) {
     // The live scene flow at the moment of the press: the town is built again on every return, and

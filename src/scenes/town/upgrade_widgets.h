@@ -8,12 +8,10 @@
 #include "engine/animator.h"
 #include "engine/ui.h"
 #include "scenes/town/buy_colouring.h"
+#include "scenes/town/leader_bonus.h"
 #include "scenes/town/town_panels.h"
 
 namespace scenes::town {
-
-// "Swordsman" … "Axeman": member N by the weapon it fights with.
-const char* memberTitle(int member);
 
 // The town's services start a run through the scene flow when a leader is chosen (town/run_gate.h).
 void installRunGate(engine::World& w);
@@ -32,9 +30,6 @@ struct ServicePanel {
 ServicePanel servicePanel(TownKit& kit, engine::GameObject& parent, const std::string& name,
                           const std::string& title, const std::string& open, const std::string& close,
                           engine::Color accent);
-
-// A purchase's change in member N's damage, as its card writes it: "Swordsman 3 → 6".
-std::string damageChange(int member, float before, float after);
 
 // An icon of a currency ("gold", "essence", "relic": the same pictures as in the top bar) before a price.
 void currencyIcon(engine::World& w, engine::GameObject& parent, const char* art, engine::Vec2 at, float size);

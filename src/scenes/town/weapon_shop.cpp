@@ -6,7 +6,7 @@
 #include "economy/currency_manager.h"
 #include "meta/button_test.h"
 #include "scenes/reward_moments.h"
-#include "scenes/town/upgrade_widgets.h"
+#include "scenes/town/leader_bonus.h"
 #include "scenes/town/weapon_card.h"
 #include "scenes/town/buy_colouring.h"
 #include "scenes/town/weapon_shop_view.h"

@@ -62,11 +62,12 @@ void RewardMoments::place(engine::GameObject& o, Vec2 screenAt) const {
     o.localPosition = layer ? screenAt - layer->localPosition : screenAt;
 }
 
-// Where a gain comes from: a chest that opened, the fight in front of the party on the road, the
-// button just pressed, or the middle of the screen.
+// Where a gain comes from: a chest that opened, a trophy collected, the fight in front of the party
+// on the road, the button just pressed, or the middle of the screen.
 Vec2 RewardMoments::origin(Currency c) const {
     const engine::World& w = world();
     if (c == Currency::Gold && chestAt_ == w.time()) return chestFrom_;
+    if (c == Currency::Relic && fanfareAt_ == w.time()) return fanfareFrom_;
     if (const Mob* mob = w.the<Mob>(); mob && mob->gameObject().activeInHierarchy() && w.activeSceneName() != "InTown")
         return w.camera().worldToCanvas(mob->gameObject().position()) + Vec2{110, -90};
     if (w.input().pointerDown()) return w.input().pointerPosition();
@@ -111,8 +112,9 @@ void RewardMoments::follow(Currency c, double balance, double now, bool still) {
         t.startAt = -1;
     }
     // The flights: each lands on the icon; the first to land starts the tick (and every landing pulses).
-    for (size_t n = 0; n < k.tokens.size(); ++n)
-        if (k.tokens[n]) k.tokens[n]->setActive(false);
+    // Each token is switched only when it starts or ends a flight (a switch makes the world list its
+    // objects again).
+    std::array<bool, kTokens> inFlight{};
     for (auto f = t.flights.begin(); f != t.flights.end();) {
         const double p = (now - f->startAt) / kFlight;
         if (p >= 1) {
@@ -132,10 +134,12 @@ void RewardMoments::follow(Currency c, double balance, double now, bool still) {
             const Vec2 a = f->from + (bend - f->from) * s, b = bend + (f->to - bend) * s;
             place(token, a + (b - a) * s);
             token.localScale = Vec2{1, 1} * static_cast<float>(1.25 - 0.45 * p);
-            token.setActive(true);
+            inFlight[f->token] = true;
         }
         ++f;
     }
+    for (size_t n = 0; n < k.tokens.size() && n < kTokens; ++n)
+        if (k.tokens[n]) k.tokens[n]->setActive(inFlight[n]);
     if (t.startAt >= 0) {
         const double p = clamp01((now - t.startAt) / kTick);
         t.shown = t.from + (t.seen - t.from) * easeOut(p);
@@ -186,6 +190,11 @@ void RewardMoments::showFanfare(double now) {
     if (!fanfare) return;
     const double p = fanfareAt_ >= 0 ? (now - fanfareAt_) / kFanfare : 1;
     fanfare->setActive(p < 1);
+    if (p >= 1) return;
+    // The star springs out of the button, holds and fades.
+    const float pop = p < 0.15 ? static_cast<float>(0.4 + 0.9 * p / 0.15) : static_cast<float>(1.3 - 0.3 * clamp01((p - 0.15) / 0.15));
+    if (fanfareStar) fanfareStar->gameObject().localScale = Vec2{1, 1} * pop;
+    if (auto* g = fanfare->get<engine::CanvasGroup>()) g->alpha = static_cast<float>(clamp01((1 - p) * 3));
 }
 
 void RewardMoments::onFrameEnd() {
@@ -220,6 +229,7 @@ void RewardMoments::purchased(const std::string& what, const std::string& note) 
 
 void RewardMoments::trophy(Vec2 at) {
     fanfareAt_ = world().time();
+    fanfareFrom_ = at;
     if (!fanfare) return;
     place(*fanfare, at);
     if (fanfareBurst && !AccessibilitySettings::look(world()).reducedMotion) fanfareBurst->play();
@@ -303,12 +313,19 @@ RewardMoments& buildRewardMoments(engine::World& w, prefabs::Managers& m) {
     auto& fanfare = w.create("TrophyFanfare", &layer);
     fanfare.pin = engine::Pin::Free;
     fanfare.size = {10, 10};
-    auto& stars = fanfare.add<engine::ParticleEffect>();
+    fanfare.add<engine::CanvasGroup>().blocksRaycasts = false;
+    auto& burstOfStars = w.create("Burst", &fanfare);
+    burstOfStars.size = {10, 10};
+    auto& stars = burstOfStars.add<engine::ParticleEffect>();
     stars.kind = "burst";
-    stars.color = Color::rgb(255, 226, 120);
-    stars.count = 36;
+    stars.color = Color::rgb(255, 190, 40);
+    stars.count = 48;
     stars.duration = 1.0f;
     moments.fanfareBurst = &stars;
+    auto& star = label(w, fanfare, "Star", "\u2605", {0, 0}, {120, 120}, 96, palette::kGold);
+    star.gameObject().localPosition = {0, 0};
+    star.outline = 5.0f;
+    moments.fanfareStar = &star;
     fanfare.setActive(false);
     moments.fanfare = &fanfare;
     return moments;

@@ -48,6 +48,7 @@ class RewardMoments : public engine::Behaviour {
     engine::Ref<engine::Text> changeText, changeNote;
     engine::Ref<engine::GameObject> fanfare;
     engine::Ref<engine::ParticleEffect> fanfareBurst;
+    engine::Ref<engine::Text> fanfareStar;
 
     // A purchase made: its change ("Swordsman 3 → 6") and a line under it ("" for none).
     void purchased(const std::string& what, const std::string& note = {});
@@ -81,7 +82,7 @@ class RewardMoments : public engine::Behaviour {
     };
     std::array<Tick, 3> ticks_;
     double chestAt_ = -1, changeAt_ = -1, fanfareAt_ = -1;
-    engine::Vec2 chestFrom_;
+    engine::Vec2 chestFrom_, fanfareFrom_;
 
     engine::Vec2 origin(Currency c) const;
     void follow(Currency c, double balance, double now, bool still);

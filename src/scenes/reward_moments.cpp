@@ -298,6 +298,8 @@ RewardMoments& buildRewardMoments(engine::World& w, prefabs::Managers& m) {
 
     // A purchase's change, low on the screen: over the rows of the panel it was bought in, not on them.
     auto& change = box(w, layer, "PurchaseChange", {360, 1010}, {640, 132}, Color::rgb(20, 14, 34, 0.92f));
+    // Kept to the panels' middle on a tall phone, clear of their Close buttons.
+    change.pin = engine::Pin::Middle;
     change.get<engine::Image>()->raycastTarget = false;
     change.get<engine::Image>()->cornerRadius = 24;
     change.add<engine::CanvasGroup>().blocksRaycasts = false;

@@ -22,9 +22,9 @@ const char* memberTitle(int member) {
 }
 
 std::string damageChange(int member, float before, float after) {
-    // Small damages grow by fractions: a tenth shows the step.
+    // Small damages grow by fractions, shown to the hundredth as the upgrade panel writes them.
     auto figure = [](float d) {
-        if (d < 10000.0f && d != std::floor(d)) return engine::dotnet::formatCustom(d, "#0.0");
+        if (d < 1000.0f && d != std::floor(d)) return engine::dotnet::formatCustom(d, "#0.00");
         return shared::abbreviatedAmount(d).value_or(engine::dotnet::toString(d));
     };
     return std::string(memberTitle(member)) + " " + figure(before) + " \u2192 " + figure(after);

@@ -186,14 +186,14 @@ void RewardMoments::showChange(double now) {
     if (auto* g = change->get<engine::CanvasGroup>()) g->alpha = static_cast<float>(clamp01((1 - p) * 4));
 }
 
-void RewardMoments::showFanfare(double now) {
+void RewardMoments::showFanfare(double now, bool still) {
     if (!fanfare) return;
     const double p = fanfareAt_ >= 0 ? (now - fanfareAt_) / kFanfare : 1;
     fanfare->setActive(p < 1);
     if (p >= 1) return;
     // The star springs out of the button, holds and fades.
     const float pop = p < 0.15 ? static_cast<float>(0.4 + 0.9 * p / 0.15) : static_cast<float>(1.3 - 0.3 * clamp01((p - 0.15) / 0.15));
-    if (fanfareStar) fanfareStar->gameObject().localScale = Vec2{1, 1} * pop;
+    if (fanfareStar) fanfareStar->gameObject().localScale = Vec2{1, 1} * (still ? 1.0f : pop);
     if (auto* g = fanfare->get<engine::CanvasGroup>()) g->alpha = static_cast<float>(clamp01((1 - p) * 3));
 }
 
@@ -214,7 +214,7 @@ void RewardMoments::onFrameEnd() {
     for (Currency c : kCurrencies) follow(c, wallet.balance(c), now, still);
     showChest(now, still);
     showChange(now);
-    showFanfare(now);
+    showFanfare(now, still);
 }
 
 void RewardMoments::purchased(const std::string& what, const std::string& note) {

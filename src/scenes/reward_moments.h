@@ -89,7 +89,7 @@ class RewardMoments : public engine::Behaviour {
     void fly(Currency c, double now);
     void showChest(double now, bool still);
     void showChange(double now);
-    void showFanfare(double now);
+    void showFanfare(double now, bool still);
     void place(engine::GameObject& o, engine::Vec2 screenAt) const;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "combat/damage_manager.h"
 #include "economy/tally.h"
 #include "meta/accessibility_settings.h"
 #include "meta/acheivement_manager.h"
@@ -68,6 +69,17 @@ TEST_F(RewardMomentsTest, AKillsGoldFliesToItsCounterWhichTicksUpAndEndsOnTheBal
     EXPECT_FALSE(gold.ticking->gameObject().activeInHierarchy());
     EXPECT_GT(cm().goldText->color.a, 0.9f);
     EXPECT_FLOAT_EQ(gold.icon->localScale.x, 1.0f);
+}
+
+TEST_F(RewardMomentsTest, ACriticalHitBuzzes) {
+    the<DamageManager>().critChance = 100;
+    play(1);
+    ASSERT_TRUE(waitForFight());
+    const uint64_t asks = hapticsOf(w()).asks();
+    run->tap(roadtest::kRoadTap);
+    run->frames(2);
+    EXPECT_GT(hapticsOf(w()).asks(), asks);
+    EXPECT_EQ(hapticsOf(w()).milliseconds(), Haptics::millisecondsOf(Buzz::Critical));
 }
 
 TEST_F(RewardMomentsTest, WithReducedMotionNothingFliesButTheCounterStillTicksToTheBalance) {

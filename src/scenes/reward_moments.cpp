@@ -164,37 +164,43 @@ void RewardMoments::follow(Currency c, double balance, double now, bool still) {
     if (k.ticking) k.ticking->color = swell > 0 ? Color::rgb(255, 240, 170) : t.ruleColour;
 }
 
+namespace {
+// How far a moment shown on `o` since `since` has come through its `length` (1 once it is over, and
+// `o` put away); its group fades over the last `1 / fade` of it.
+double through(engine::GameObject& o, double since, double length, double now, double fade) {
+    const double p = since >= 0 ? (now - since) / length : 1;
+    o.setActive(p < 1);
+    if (auto* g = o.get<engine::CanvasGroup>()) g->alpha = static_cast<float>(clamp01((1 - p) * fade));
+    return p;
+}
+// A spring from `from` up to `peak` in the first `rise` of a moment, settling to 1 over the next `settle`.
+float spring(double p, double from, double peak, double rise, double settle) {
+    if (p < rise) return static_cast<float>(from + (peak - from) * p / rise);
+    return static_cast<float>(peak - (peak - 1) * clamp01((p - rise) / settle));
+}
+} // namespace
+
 void RewardMoments::showChest(double now, bool still) {
     if (!chest) return;
-    const double p = chestAt_ >= 0 ? (now - chestAt_) / kChest : 1;
-    chest->setActive(p < 1);
-    if (p >= 1) return;
     // It springs up large, rises a little and fades in its last third.
-    const float pop = p < 0.12 ? static_cast<float>(0.6 + 0.55 * p / 0.12) : static_cast<float>(1.15 - 0.15 * clamp01((p - 0.12) / 0.1));
+    const double p = through(*chest, chestAt_, kChest, now, 3);
+    if (p >= 1) return;
     place(*chest, chestFrom_ + Vec2{0, still ? -70.0f : -70.0f - 90.0f * static_cast<float>(p)});
-    if (chestAmount) chestAmount->gameObject().localScale = Vec2{1, 1} * (still ? 1.0f : pop);
-    if (auto* g = chest->get<engine::CanvasGroup>()) g->alpha = static_cast<float>(clamp01((1 - p) * 3));
+    if (chestAmount) chestAmount->gameObject().localScale = Vec2{1, 1} * (still ? 1.0f : spring(p, 0.6, 1.15, 0.12, 0.1));
 }
 
 void RewardMoments::showChange(double now) {
     if (!change) return;
-    const double p = changeAt_ >= 0 ? (now - changeAt_) / kChange : 1;
-    change->setActive(p < 1);
-    if (p >= 1) return;
-    const float pop = p < 0.06 ? static_cast<float>(0.85 + 0.15 * p / 0.06) : 1.0f;
-    change->localScale = Vec2{1, 1} * pop;
-    if (auto* g = change->get<engine::CanvasGroup>()) g->alpha = static_cast<float>(clamp01((1 - p) * 4));
+    const double p = through(*change, changeAt_, kChange, now, 4);
+    if (p < 1) change->localScale = Vec2{1, 1} * spring(p, 0.85, 1.0, 0.06, 0.01);
 }
 
 void RewardMoments::showFanfare(double now, bool still) {
     if (!fanfare) return;
-    const double p = fanfareAt_ >= 0 ? (now - fanfareAt_) / kFanfare : 1;
-    fanfare->setActive(p < 1);
-    if (p >= 1) return;
     // The star springs out of the button, holds and fades.
-    const float pop = p < 0.15 ? static_cast<float>(0.4 + 0.9 * p / 0.15) : static_cast<float>(1.3 - 0.3 * clamp01((p - 0.15) / 0.15));
-    if (fanfareStar) fanfareStar->gameObject().localScale = Vec2{1, 1} * (still ? 1.0f : pop);
-    if (auto* g = fanfare->get<engine::CanvasGroup>()) g->alpha = static_cast<float>(clamp01((1 - p) * 3));
+    const double p = through(*fanfare, fanfareAt_, kFanfare, now, 3);
+    if (p < 1 && fanfareStar)
+        fanfareStar->gameObject().localScale = Vec2{1, 1} * (still ? 1.0f : spring(p, 0.4, 1.3, 0.15, 0.15));
 }
 
 void RewardMoments::onFrameEnd() {

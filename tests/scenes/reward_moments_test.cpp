@@ -113,6 +113,9 @@ TEST_F(RewardMomentsTest, EveryPurchaseShowsItsChangeAndBuzzesUnlessTheSwitchIsO
     for (const Purchase& p : purchases) {
         SCOPED_TRACE(p.what);
         restart();
+        // The balances a game opens with were there all along: nothing flies in.
+        EXPECT_TRUE(moments().settled());
+        EXPECT_DOUBLE_EQ(moments().shown(Currency::Relic), cm().wallet().currentRelic);
         if (hapticsOf(w()).on() != p.vibration) {
             ASSERT_TRUE(press("OpenSettings"));
             ASSERT_TRUE(press("VibrationOnOff"));

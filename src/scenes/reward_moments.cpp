@@ -153,7 +153,11 @@ void RewardMoments::follow(Currency c, double balance, double now, bool still) {
     if (k.rule && k.ticking) {
         k.ticking->gameObject().setActive(behind);
         k.rule->color = behind ? t.ruleColour.withAlpha(0) : t.ruleColour;
-        if (behind) k.ticking->text = figure(*k.rule, t.shown, t.seen);
+        if (behind && std::floor(t.shown) != t.written) {
+            t.written = std::floor(t.shown);
+            k.ticking->text = figure(*k.rule, t.shown, t.seen);
+        }
+        if (!behind) t.written = -1;
     }
     // The pulse: the pill and its icon swell and settle, and the figure glows.
     const double q = t.pulseAt >= 0 ? (now - t.pulseAt) / kPulse : 1;
@@ -203,12 +207,35 @@ void RewardMoments::showFanfare(double now, bool still) {
         fanfareStar->gameObject().localScale = Vec2{1, 1} * (still ? 1.0f : spring(p, 0.4, 1.3, 0.15, 0.15));
 }
 
+void RewardMoments::onStart() {
+    engine::World& w = world();
+    wallet_ = &walletOf(w);
+    cues_ = &rewardCuesOf(w);
+    changes_ = &w.state<AccessibilitySettings::Changes>();
+}
+
+bool RewardMoments::resting(double now) const {
+    if (cues_->chest) return false;
+    for (Currency c : kCurrencies) {
+        const Tick& t = ticks_[at(c)];
+        if (!t.known || t.seen != wallet_->balance(c) || !t.flights.empty() || t.startAt >= 0 || t.pulseAt >= 0)
+            return false;
+    }
+    auto over = [now](double since, double length) { return since < 0 || now - since >= length + 0.1; };
+    return over(chestAt_, kChest) && over(changeAt_, kChange) && over(fanfareAt_, kFanfare);
+}
+
 void RewardMoments::onFrameEnd() {
     engine::World& w = world();
     const double now = w.time();
-    const bool still = AccessibilitySettings::look(w).reducedMotion;
-    RewardCues& cues = rewardCuesOf(w);
-    if (cues.chest) {
+    // Most frames nothing is paid and nothing is on show: they cost a few comparisons.
+    if (resting(now)) return;
+    if (changes_->count != seenChanges_) {
+        seenChanges_ = changes_->count;
+        still_ = AccessibilitySettings::look(w).reducedMotion;
+    }
+    const bool still = still_;
+    if (RewardCues& cues = *cues_; cues.chest) {
         chestAt_ = now;
         chestFrom_ = w.camera().worldToCanvas(cues.chest->at);
         if (chestAmount)
@@ -216,8 +243,7 @@ void RewardMoments::onFrameEnd() {
         if (chestBurst && !still) chestBurst->play();
         cues.chest.reset();
     }
-    const Wallet& wallet = walletOf(w);
-    for (Currency c : kCurrencies) follow(c, wallet.balance(c), now, still);
+    for (Currency c : kCurrencies) follow(c, wallet_->balance(c), now, still);
     showChest(now, still);
     showChange(now);
     showFanfare(now, still);

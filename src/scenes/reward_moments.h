@@ -11,14 +11,17 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "economy/reward_cues.h"
 #include "economy/wallet.h"
 #include "engine/object.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
+#include "meta/accessibility_settings.h"
 
 namespace prefabs {
 struct Managers;
@@ -61,6 +64,7 @@ class RewardMoments : public engine::Behaviour {
     bool settled() const;
 
     void onCreated() override;
+    void onStart() override;
     void onFrameEnd() override;
 
   private:
@@ -79,11 +83,18 @@ class RewardMoments : public engine::Behaviour {
         std::vector<Flight> flights;
         size_t nextToken = 0;
         engine::Color ruleColour{};
+        double written = -1; // the whole figure the ticking label last wrote
     };
     std::array<Tick, 3> ticks_;
+    const Wallet* wallet_ = nullptr;
+    RewardCues* cues_ = nullptr;
+    const AccessibilitySettings::Changes* changes_ = nullptr;
+    uint64_t seenChanges_ = ~uint64_t{0};
+    bool still_ = false;
     double chestAt_ = -1, changeAt_ = -1, fanfareAt_ = -1;
     engine::Vec2 chestFrom_, fanfareFrom_;
 
+    bool resting(double now) const;
     engine::Vec2 origin(Currency c) const;
     void follow(Currency c, double balance, double now, bool still);
     void fly(Currency c, double now);

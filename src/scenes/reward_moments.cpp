@@ -62,15 +62,16 @@ void RewardMoments::place(engine::GameObject& o, Vec2 screenAt) const {
     o.localPosition = layer ? screenAt - layer->localPosition : screenAt;
 }
 
-// Where a gain comes from: a chest that opened, a trophy collected, the fight in front of the party
-// on the road, the button just pressed, or the middle of the screen.
+// Where a gain comes from: a chest that opened, a trophy collected, the button just touched, the
+// fight in front of the party on the road, or the middle of the screen.
 Vec2 RewardMoments::origin(Currency c) const {
     const engine::World& w = world();
     if (c == Currency::Gold && chestAt_ == w.time()) return chestFrom_;
     if (c == Currency::Relic && fanfareAt_ == w.time()) return fanfareFrom_;
+    // A button that pays (the gauntlet's Collect, a goal's reward) sends it from under the finger.
+    if (w.input().pointerDown() && w.pointerOverInterface(w.input().pointerPosition())) return w.input().pointerPosition();
     if (const Mob* mob = w.the<Mob>(); mob && mob->gameObject().activeInHierarchy() && w.activeSceneName() != "InTown")
         return w.camera().worldToCanvas(mob->gameObject().position()) + Vec2{110, -90};
-    if (w.input().pointerDown()) return w.input().pointerPosition();
     return w.screen().size * 0.5f;
 }
 

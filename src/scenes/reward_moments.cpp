@@ -252,7 +252,11 @@ void RewardMoments::onFrameEnd() {
 
 void RewardMoments::purchased(const std::string& what, const std::string& note) {
     changeAt_ = world().time();
-    if (changeText) changeText->text = what;
+    if (changeText) {
+        changeText->text = what;
+        // Alone it stands in the middle of its box; with a note, above it.
+        changeText->gameObject().localPosition.y = note.empty() ? 0.0f : -18.0f;
+    }
     if (changeNote) {
         changeNote->text = note;
         changeNote->gameObject().setActive(!note.empty());
@@ -330,17 +334,17 @@ RewardMoments& buildRewardMoments(engine::World& w, prefabs::Managers& m) {
     moments.chest = &chest;
 
     // A purchase's change, low on the screen: over the rows of the panel it was bought in, not on them.
-    auto& change = box(w, layer, "PurchaseChange", {360, 1010}, {640, 132}, Color::rgb(20, 14, 34, 0.92f));
+    auto& change = box(w, layer, "PurchaseChange", {360, 1030}, {640, 120}, Color::rgb(20, 14, 34, 0.92f));
     // Kept to the panels' middle on a tall phone, clear of their Close buttons.
     change.pin = engine::Pin::Middle;
     change.get<engine::Image>()->raycastTarget = false;
     change.get<engine::Image>()->cornerRadius = 24;
     change.add<engine::CanvasGroup>().blocksRaycasts = false;
-    auto& what = label(w, change, "Text", "", {360, 994}, {600, 64}, 46, palette::kTitle);
+    auto& what = label(w, change, "Text", "", {360, 1030}, {600, 64}, 46, palette::kTitle);
     what.bold = true;
     what.outline = 4.0f;
     moments.changeText = &what;
-    moments.changeNote = &label(w, change, "Note", "", {360, 1050}, {600, 36}, 26, Color::rgb(215, 205, 230));
+    moments.changeNote = &label(w, change, "Note", "", {360, 1064}, {600, 36}, 26, Color::rgb(215, 205, 230));
     change.setActive(false);
     moments.change = &change;
 

@@ -22,9 +22,11 @@ const char* memberTitle(int member) {
 }
 
 std::string damageChange(int member, float before, float after) {
-    // Small damages grow by fractions, shown to the hundredth as the upgrade panel writes them.
-    auto figure = [](float d) {
-        if (d < 1000.0f && d != std::floor(d)) return engine::dotnet::formatCustom(d, "#0.00");
+    // Small damages grow by fractions: both are then written to the hundredth, as the upgrade panel
+    // writes them.
+    const bool fractions = before < 1000.0f && after < 1000.0f && (before != std::floor(before) || after != std::floor(after));
+    auto figure = [fractions](float d) {
+        if (fractions) return engine::dotnet::formatCustom(d, "#0.00");
         return shared::abbreviatedAmount(d).value_or(engine::dotnet::toString(d));
     };
     return std::string(memberTitle(member)) + " " + figure(before) + " \u2192 " + figure(after);

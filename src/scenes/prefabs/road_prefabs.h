@@ -118,9 +118,8 @@ struct PartyTuning {
     engine::Vec2 essenceEndOffset{-1.0f, 1.5f};
     // The loot pick-up, from member 1.
     engine::Vec2 lootPickupOffset{0.2f, -0.3f};
-    // The figures: one size, a tint each.
+    // The size every member is drawn at.
     engine::Vec2 memberSize{0.5f, 1.0f};
-    std::array<engine::Color, 5> memberColors{};
     std::array<MemberTuning, 5> members = defaultMemberTuning();
 };
 

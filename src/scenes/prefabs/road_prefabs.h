@@ -226,6 +226,11 @@ struct EnemyTuning {
     engine::Color color{};
     // The contact box, as a share of the figure.
     float boxScale = 1.0f;
+    // The picture, where the lane has room for it larger than the figure: its size (zero: the
+    // figure's) and how far behind the figure, away from the party, it stands; its feet stay on the
+    // figure's feet.
+    engine::Vec2 drawSize{};
+    float drawBack = 0.0f;
 };
 
 // The boss chest: thrown up when it is handed out, then carried left with the road; opened and paid

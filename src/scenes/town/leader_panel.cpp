@@ -27,8 +27,9 @@ void buildLeaderPanel(TownKit& kit) {
     sc.anim[SceneChange::leaderSelection] = &panelOf(leaders, "LeaderOpen", "LeaderClose", {0, 1300}, false);
     kit.stack.add(leaders);
     // The leader's crown by the cards at the foot shows only while a leader is chosen: a return to
-    // town clears the choice but leaves the last crown in place.
-    auto& crowns = w.create("LeaderCrowns", &kit.canvas);
+    // town clears the choice but leaves the last crown in place. It belongs to the cards' display, so
+    // a panel's dimmed backdrop covers it as it covers the cards.
+    auto& crowns = w.create("LeaderCrowns", kit.m.hud.canvas);
     crowns.add<engine::CanvasGroup>();
     engine::Ref<LeaderManager> leader(&lm);
     crowns.add<ui::ShownWhile>().condition = [leader] { return leader && leader->anyLeader(); };

@@ -53,10 +53,34 @@ engine::Button& button(engine::World& w, engine::GameObject& parent, std::string
                        std::function<void()> onClick, engine::Vec2 pos, engine::Vec2 size, engine::Color color,
                        std::string caption) {
     auto& o = box(w, parent, std::move(name), pos, size, color);
-    o.get<engine::Image>()->cornerRadius = 12.0f;
+    o.get<engine::Image>()->cornerRadius = 14.0f;
     auto& b = o.add<engine::Button>(std::move(handler), std::move(onClick));
-    if (!caption.empty()) label(w, o, "Label", std::move(caption), pos, size, size.y * 0.4f);
+    if (!caption.empty()) {
+        // The main action reads bold; the way out is quieter, light letters on its slate.
+        auto& text = label(w, o, "Label", std::move(caption), pos, size, size.y * 0.4f,
+                           color == palette::kClose ? palette::kCloseCaption : palette::kWhite);
+        text.bold = color == palette::kPlay;
+    }
     return b;
+}
+
+engine::GameObject& switchFaces(engine::World& w, engine::GameObject& parent, engine::Button& button, std::string markName,
+                                engine::Vec2 pos) {
+    const engine::Vec2 size = button.gameObject().size;
+    const float knob = size.y - 12.0f, side = (size.x - size.y) / 2.0f;
+    auto face = [&](engine::GameObject& on, float knobSide, const char* caption) {
+        on.get<engine::Image>()->cornerRadius = size.y / 2.0f;
+        auto& k = box(w, on, "Knob", {pos.x + knobSide * side, pos.y}, {knob, knob}, engine::Color::rgb(245, 242, 250));
+        k.get<engine::Image>()->cornerRadius = knob / 2.0f;
+        k.get<engine::Image>()->raycastTarget = false;
+        label(w, on, "Label", caption, {pos.x - knobSide * size.y / 2.0f, pos.y}, {size.x - size.y - 8.0f, size.y}, 26.0f);
+    };
+    face(button.gameObject(), -1.0f, "Off");
+    auto& mark = box(w, parent, std::move(markName), pos, size, palette::kPlay);
+    mark.get<engine::Image>()->raycastTarget = false;
+    face(mark, 1.0f, "On");
+    mark.setActive(false);
+    return mark;
 }
 
 std::shared_ptr<const engine::AnimatorController> panelController(const PanelMotion& m) {

@@ -59,7 +59,7 @@ void buildLeaderPanel(TownKit& kit) {
         ui::label(w, page, "Text",
                   std::string("Leading: ") + kBonus[i] + ", more with this member's outfits.", {360, 600},
                   {540, 200}, 30, kWhite);
-        ui::bind(w, page, {"Close", {360, 900}, {200, 80}, kButton, "Back"}, "CloseInfo", lm,
+        ui::bind(w, page, {"Close", {360, 900}, {200, 80}, kClose, "Back"}, "CloseInfo", lm,
                  &LeaderManager::CloseInfo);
         kit.stack.addPage(page, leaders);
         lm.mobCrown[i] = &crown;
@@ -69,7 +69,7 @@ void buildLeaderPanel(TownKit& kit) {
     auto& play = ui::bind(w, leaders, {"Play", {250, 900}, {220, 90}, kPlay, "Play"}, "PlayGame", sc,
                           &SceneChange::PlayGame);
     lm.playButton = &play.gameObject();
-    ui::bind(w, leaders, {"Close", {480, 900}, {200, 90}, kButton, "Close"}, "CloseLeaderSelection", sc,
+    ui::bind(w, leaders, {"Close", {480, 900}, {200, 90}, kClose, "Close"}, "CloseLeaderSelection", sc,
              &SceneChange::CloseLeaderSelection);
     // The request display: a line for each vendor still held on the road, each gone once it is freed,
     // and the whole display once the wizard is.
@@ -86,7 +86,7 @@ void buildLeaderPanel(TownKit& kit) {
     lm.alchemyReq = line("Alchemist", "The alchemist, for essence upgrades", 1038, kWhite);
     lm.artificerReq = line("Artificer", "The artificer, for the relic device", 1068, kWhite);
     line("Wizard", "The wizard, for the portal", 1098, kWhite);
-    ui::bind(w, request, {"Close", {630, 990}, {60, 60}, kButton, "x"}, "RequestClose", lm,
+    ui::bind(w, request, {"Close", {630, 990}, {60, 60}, kClose, "x"}, "RequestClose", lm,
              &LeaderManager::RequestClose);
 }
 

@@ -284,8 +284,9 @@ void placePrisoner(engine::World& w, engine::GameObject& road, int n, float dist
     o.localPosition = {distance, kRoadY};
     RoadPrisoner& p = addPrisoner(o, n);
     const Vec2 size{0.7f, 1.2f};
-    // Drawn standing on the party's line, so the member who frees it walks in front of the post.
-    const Vec2 drawn{0.7f, 1.1f};
+    // Drawn with its feet on the enemies' line, a step behind the party's, so the member who frees
+    // it and the enemies who pass it walk in front of the post.
+    const Vec2 drawn{0.7f, 1.0f};
     auto& captive = prefabs::child(w, o, "Captive");
     captive.tag = RoadPrisoner::tagOf(n);
     captive.add<engine::Sprite>("prisoner", drawn, Color::rgb(160, 150, 130), 4);

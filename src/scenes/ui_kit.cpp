@@ -64,31 +64,29 @@ engine::Button& button(engine::World& w, engine::GameObject& parent, std::string
     return b;
 }
 
+void switchFace(engine::World& w, engine::GameObject& face, engine::Vec2 pos, bool on, std::string caption) {
+    const engine::Vec2 size = face.size;
+    const float knob = size.y - 12.0f, side = (size.x - size.y) / 2.0f, knobSide = on ? 1.0f : -1.0f;
+    auto flat = [&](std::string name, engine::Vec2 at, engine::Vec2 extent, engine::Color colour) {
+        auto& p = box(w, face, std::move(name), at, extent, colour);
+        p.get<engine::Image>()->cornerRadius = extent.y / 2.0f;
+        p.get<engine::Image>()->raycastTarget = false;
+    };
+    // The face itself is only the place a tap lands: what shows is a flat pill over a soft shadow, so
+    // the "On" face covers the "Off" face exactly.
+    face.get<engine::Image>()->color = palette::kSwitchOff.withAlpha(0.0f);
+    face.get<engine::Image>()->raycastTarget = face.get<engine::Button>() != nullptr;
+    flat("Shadow", pos + engine::Vec2{0, 4}, size, engine::Color::rgb(0, 0, 0, 0.35f));
+    flat("Track", pos, size, on ? palette::kPlay : palette::kSwitchOff);
+    flat("Knob", {pos.x + knobSide * side, pos.y}, {knob, knob}, engine::Color::rgb(245, 242, 250));
+    label(w, face, "Label", std::move(caption), {pos.x - knobSide * size.y / 2.0f, pos.y}, {size.x - size.y - 8.0f, size.y}, 24.0f);
+}
+
 engine::GameObject& switchFaces(engine::World& w, engine::GameObject& parent, engine::Button& button, std::string markName,
                                 engine::Vec2 pos) {
-    engine::GameObject& o = button.gameObject();
-    const engine::Vec2 size = o.size;
-    const float knob = size.y - 12.0f, side = (size.x - size.y) / 2.0f;
-    auto pill = [&](engine::GameObject& on, std::string name, engine::Vec2 at, engine::Color colour) -> engine::GameObject& {
-        auto& p = box(w, on, std::move(name), at, size, colour);
-        p.get<engine::Image>()->cornerRadius = size.y / 2.0f;
-        p.get<engine::Image>()->raycastTarget = false;
-        return p;
-    };
-    auto face = [&](engine::GameObject& on, float knobSide, const char* caption) {
-        auto& k = box(w, on, "Knob", {pos.x + knobSide * side, pos.y}, {knob, knob}, engine::Color::rgb(245, 242, 250));
-        k.get<engine::Image>()->cornerRadius = knob / 2.0f;
-        k.get<engine::Image>()->raycastTarget = false;
-        label(w, on, "Label", caption, {pos.x - knobSide * size.y / 2.0f, pos.y}, {size.x - size.y - 8.0f, size.y}, 26.0f);
-    };
-    // The button itself is only the place a tap lands: its faces are flat pills over one soft shadow,
-    // so the "On" mark covers the "Off" face exactly.
-    o.get<engine::Image>()->color = palette::kSwitchOff.withAlpha(0.0f);
-    pill(o, "Shadow", pos + engine::Vec2{0, 4}, engine::Color::rgb(0, 0, 0, 0.35f));
-    pill(o, "Track", pos, palette::kSwitchOff);
-    face(o, -1.0f, "Off");
-    auto& mark = pill(parent, std::move(markName), pos, palette::kPlay);
-    face(mark, 1.0f, "On");
+    switchFace(w, button.gameObject(), pos, false, "Off");
+    auto& mark = box(w, parent, std::move(markName), pos, button.gameObject().size, palette::kPlay);
+    switchFace(w, mark, pos, true, "On");
     mark.setActive(false);
     return mark;
 }

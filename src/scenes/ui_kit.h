@@ -92,6 +92,9 @@ engine::Button& bind(engine::World& w, engine::GameObject& parent, Place place, 
 // at the left, and over it its "On" mark, named `name` + "On" and returned inactive, green with the
 // knob at the right, which the game shows while the setting is on (the mark lets taps through).
 inline constexpr engine::Vec2 kSwitchSize{132, 64};
+// Dresses `face` (a button, or the mark over one) as one face of a switch standing at `pos`: a pill,
+// green with its knob at the right when on, grey with it at the left when off, `caption` beside the knob.
+void switchFace(engine::World& w, engine::GameObject& face, engine::Vec2 pos, bool on, std::string caption);
 engine::GameObject& switchFaces(engine::World& w, engine::GameObject& parent, engine::Button& button, std::string markName,
                                 engine::Vec2 pos);
 template <class T, class C>

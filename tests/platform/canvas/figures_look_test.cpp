@@ -119,8 +119,9 @@ TEST_F(FiguresLook, ASettingsSwitchShowsItsKnobOnTheSideItIsTurnedTo) {
     const engine::Button* toggle = world.findButton("ReducedMotionOnOff");
     ASSERT_NE(toggle, nullptr);
     const platform::canvas::FRect r = onScreen(toggle->gameObject());
-    const float y = r.y + r.h / 2;
-    const Vec2 leftKnob{r.x + r.h / 2, y}, rightKnob{r.x + r.w - r.h / 2, y};
+    // Each knob is looked for over its upper part, clear of the caption beside it.
+    const float y = r.y + r.h / 2, knobTop = r.y + r.h * 0.2f;
+    const Vec2 leftKnob{r.x + r.h / 2, knobTop}, rightKnob{r.x + r.w - r.h / 2, knobTop};
     const Vec2 leftEnd{r.x + 5, y}, rightEnd{r.x + r.w - 5, y};
     auto knob = [](Rgb p) { return p.r > 225 && p.g > 225 && p.b > 225; };
     auto green = [](Rgb p) { return p.g > p.r + 50 && p.g > p.b + 50; };

@@ -88,10 +88,9 @@ engine::Text* counter(engine::World& w, engine::GameObject& hud, const char* nam
 
 // The two faces of the automatic-strike switch: each button calls the operation that turns it over.
 engine::GameObject& face(engine::World& w, engine::GameObject& parent, const char* name, const char* handler,
-                         AutoAttack& aa, void (AutoAttack::*op)(), bool on) {
-    const layout::Slot& at = layout::kAutoStrike;
-    auto& b = scenes::ui::bind(w, parent, {name, at.pos, at.size, palette::kSwitchOff, ""}, handler, aa, op);
-    scenes::ui::switchFace(w, b.gameObject(), at.pos, on, "Auto");
+                         AutoAttack& aa, void (AutoAttack::*op)(), Color color, const char* caption) {
+    auto& b = scenes::ui::bind(w, parent, {name, layout::kAutoStrike.pos, layout::kAutoStrike.size, color, caption},
+                               handler, aa, op);
     b.gameObject().setActive(false);
     return b.gameObject();
 }
@@ -213,8 +212,8 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     m.autoAttack = &aa;
     engine::GameObject& autoBox = w.create("AutoAttackSwitch", &hud);
     h.autoAttackPanel = &scenes::ui::animatePanel(autoBox, {"open", "close", {200, 0}, t.roadDisplaysOpen});
-    h.autoAttackOn = &face(w, autoBox, "On", "AttackOff", aa, &AutoAttack::AttackOff, true);
-    h.autoAttackOff = &face(w, autoBox, "Off", "AttackOn", aa, &AutoAttack::AttackOn, false);
+    h.autoAttackOn = &face(w, autoBox, "On", "AttackOff", aa, &AutoAttack::AttackOff, palette::kPlay, "Auto");
+    h.autoAttackOff = &face(w, autoBox, "Off", "AttackOn", aa, &AutoAttack::AttackOn, palette::kButton, "Manual");
     aa.attackOn = h.autoAttackOn;
     aa.attackOff = h.autoAttackOff;
     aa.RU = peers.relicUpgrades;

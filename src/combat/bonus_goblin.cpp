@@ -3,8 +3,8 @@
 #include "combat/bonus_gob_manager.h"
 #include "economy/currency_manager.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
 #include "runs/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "combat/particles.h"
 #include "economy/currency_manager.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 
 void Essence::onStart() {
     engine::World& w = world();

@@ -1,13 +1,13 @@
 #include "combat/mob_attack.h"
 
 #include "combat/auto_attack.h"
-#include "combat/damage_manager.h"
 #include "combat/blow_target.h"
+#include "combat/damage_manager.h"
 #include "economy/kill_count_manager.h"
 #include "engine/physics.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
 #include "runs/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 

@@ -3,7 +3,7 @@
 #include "combat/mob.h"
 #include "economy/currency_manager.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
 
 void Move2D::Jump() {

@@ -2,10 +2,10 @@
 
 #include "combat/auto_attack.h"
 #include "combat/enemy_health.h"
-#include "economy/member_stats.h"
+#include "combat/member_stats.h"
 #include "engine/dotnet_format.h"
-#include "meta/mix_levels.h"
 #include "runs/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"

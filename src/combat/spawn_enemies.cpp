@@ -3,8 +3,8 @@
 #include "combat/mob.h"
 #include "engine/animator.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
 #include "runs/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 

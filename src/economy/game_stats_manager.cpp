@@ -2,7 +2,7 @@
 
 #include "economy/tally.h"
 #include "economy/wallet.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 

@@ -16,7 +16,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "shared/fields.h"
 
 class CurrencyManager;

@@ -10,7 +10,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "runs/seasonal_rewards.h"
 
 namespace shared {

@@ -1,6 +1,6 @@
 #include "runs/wave_start_manager.h"
 
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 

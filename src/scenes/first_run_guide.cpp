@@ -9,11 +9,11 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/world.h"
-#include "meta/accessibility_settings.h"
 #include "runs/dread_bar.h"
 #include "runs/next_scene.h"
 #include "scenes/panel_stack.h"
 #include "scenes/ui_kit.h"
+#include "settings/accessibility_settings.h"
 #include "town/prisoners.h"
 
 namespace scenes::ui {

@@ -3,7 +3,7 @@
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
 #include "meta/acheivement_manager.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"

@@ -15,7 +15,7 @@
 
 #include "engine/animator.h"
 #include "engine/object.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "town/outfits_owned.h"
 
 namespace shared {

@@ -3,7 +3,7 @@
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
 #include "engine/dotnet_format.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/weapon_purchase_manager.h"

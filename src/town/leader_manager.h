@@ -7,7 +7,7 @@
 
 #include "engine/animator.h"
 #include "engine/object.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 
 namespace shared {
 class Fields;

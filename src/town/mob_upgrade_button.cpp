@@ -6,7 +6,7 @@
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
 #include "engine/dotnet_format.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"

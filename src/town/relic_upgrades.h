@@ -12,7 +12,7 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "town/relic_levels.h"
 
 namespace shared {

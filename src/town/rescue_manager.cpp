@@ -1,8 +1,8 @@
 #include "town/rescue_manager.h"
 
 #include "engine/world.h"
-#include "meta/mix_levels.h"
 #include "runs/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/leader_manager.h"

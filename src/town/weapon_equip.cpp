@@ -1,7 +1,7 @@
 #include "town/weapon_equip.h"
 
 #include "combat/party_member.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/weapon_purchase_manager.h"

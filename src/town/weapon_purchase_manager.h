@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/object.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "town/weapon_grid.h"
 
 namespace shared {

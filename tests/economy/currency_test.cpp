@@ -1,8 +1,8 @@
 // The currency record brought back at start-up: balances, lifetime scores on the statistics panel,
 // and the one-time rewards whose menu buttons stay hidden once paid.
-#include "support/road_fixture.h"
 #include "meta/rating_manager.h"
-#include "persistence/game/save_load_manager.h"
+#include "savegame/save_load_manager.h"
+#include "support/road_fixture.h"
 
 using roadtest::RoadFixture;
 

@@ -16,7 +16,7 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/headless.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "runs/difficulty_mode.h"
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"

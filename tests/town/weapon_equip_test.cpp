@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../engine/fixture.h"
+#include "combat/member_stats.h"
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "economy/member_stats.h"
 #include "engine/dotnet_format.h"
 #include "persistence/save_store.h"
 #include "scenes/weapon_catalogue.h"

@@ -1,10 +1,10 @@
 #include "scenes/town/town_panels.h"
 
 #include "combat/bonus_gob_manager.h"
-#include "meta/accessibility_settings.h"
 #include "meta/ad_manager.h"
-#include "meta/mix_levels.h"
 #include "scenes/town/meta_tuning.h"
+#include "settings/accessibility_settings.h"
+#include "settings/mix_levels.h"
 
 namespace scenes::town {
 

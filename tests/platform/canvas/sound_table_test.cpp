@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "meta/mix_levels.h"
 #include "platform/canvas/synth.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "settings/mix_levels.h"
 
 namespace platform::canvas {
 namespace {

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "../../town/town_game.h"
+#include "../town/town_game.h"
 #include "combat/mob2.h"
 #include "combat/move_2d.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "meta/acheivement_manager.h"
-#include "persistence/game/save_load_manager.h"
 #include "runs/next_scene.h"
 #include "runs/scene_change.h"
+#include "savegame/save_load_manager.h"
 #include "town/armorer_manager.h"
 #include "town/buy_weapon_button.h"
 #include "town/mob_upgrade_button.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "../engine/fixture.h"
-#include "meta/accessibility_settings.h"
 #include "scenes/game_scenes.h"
+#include "settings/accessibility_settings.h"
 
 namespace {
 

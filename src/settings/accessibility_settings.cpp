@@ -1,4 +1,4 @@
-#include "meta/accessibility_settings.h"
+#include "settings/accessibility_settings.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "persistence/game/save_sweeps.h"
+#include "savegame/save_sweeps.h"
 
 #include <algorithm>
 
@@ -15,11 +15,11 @@
 #include "runs/seasonal_manager.h"
 #include "town/armorer_manager.h"
 #include "town/leader_manager.h"
+#include "town/mob_upgrade_button.h"
+#include "town/relic_upgrades.h"
 #include "town/rescue_manager.h"
 #include "town/weapon_equip.h"
 #include "town/weapon_purchase_manager.h"
-#include "town/mob_upgrade_button.h"
-#include "town/relic_upgrades.h"
 
 namespace savegame {
 namespace {

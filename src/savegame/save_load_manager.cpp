@@ -1,6 +1,6 @@
-#include "persistence/game/save_load_manager.h"
+#include "savegame/save_load_manager.h"
 
-#include "persistence/game/save_sweeps.h"
+#include "savegame/save_sweeps.h"
 
 void SaveLoadManager::onStart() {
     LoadSweep();

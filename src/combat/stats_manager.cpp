@@ -1,4 +1,4 @@
-#include "economy/stats_manager.h"
+#include "combat/stats_manager.h"
 
 #include "combat/mob.h"
 #include "combat/mob2.h"

@@ -3,9 +3,9 @@
 // around the fights open and close on the panel stack with their sounds.
 #include <set>
 
-#include "support/road_fixture.h"
-#include "meta/mix_levels.h"
 #include "scenes/panel_stack.h"
+#include "settings/mix_levels.h"
+#include "support/road_fixture.h"
 #include "town/town_fixture.h"
 
 using roadtest::RoadFixture;

@@ -1,4 +1,4 @@
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 
 #include "engine/world.h"
 #include "shared/fields.h"

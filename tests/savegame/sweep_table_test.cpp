@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "support/road_fixture.h"
 #include "app/state_dump.h"
 #include "engine/headless.h"
-#include "persistence/game/save_sweeps.h"
+#include "savegame/save_sweeps.h"
 #include "scenes/game_scenes.h"
+#include "support/road_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "persistence/game/save_notice.h"
+#include "savegame/save_notice.h"
 
 #include "engine/world.h"
 

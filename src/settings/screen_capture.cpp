@@ -1,4 +1,4 @@
-#include "meta/screen_capture.h"
+#include "settings/screen_capture.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The screenshot key in the real town: each press of the space key asks for the next numbered
 // picture in the data directory, and the numbers go on after a restart.
 #include "engine/services.h"
-#include "meta/screen_capture.h"
+#include "settings/screen_capture.h"
 #include "town/town_fixture.h"
 
 using towntest::TownFixture;

@@ -2,7 +2,7 @@
 // StatsManager5 the others'.
 #pragma once
 
-#include "economy/member_stats.h"
+#include "combat/member_stats.h"
 
 class Mob;
 class Mob2;

@@ -1,4 +1,4 @@
-#include "economy/member_stats.h"
+#include "combat/member_stats.h"
 
 #include "engine/dotnet_format.h"
 

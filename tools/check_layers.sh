@@ -4,8 +4,11 @@
 # prints nothing.
 #
 # Layers, lowest first; a file may include its own layer and the ones below it:
-#   engine < shared < persistence (the save codec and records) < the game folders (combat, economy,
-#   runs, town, meta, persistence/game) < scenes < platform < app < main.cpp
+#   engine < shared < persistence (the save format and the owners' binding) < the game folders, each
+#   above the one before it: settings < economy (the model) < combat < town < runs < meta < savegame
+#   < scenes < platform < app < main.cpp
+# A few includes still run back up between game folders, each listed below with what it asks of the
+# higher folder; a new one fails the check, and a listed one that is gone should leave the list.
 # A module is a header with the source file of the same name; a source file without a header of its
 # own belongs to the module of the first project header it includes. Module A depends on module B
 # when a file of A includes a header of B, and these dependencies may not form a circle. The world
@@ -20,7 +23,7 @@ cd "${1:-$(dirname "$0")/../src}"
 
 files=$(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
 
-statics=$(for d in combat economy runs town meta scenes persistence/game shared; do
+statics=$(for d in settings economy combat town runs meta savegame scenes shared; do
   [ -d "$d" ] && grep -rnE '^[[:space:]]*static[[:space:]]' "$d" || true
 done | grep -vE 'static[[:space:]]+(inline[[:space:]]+)?(constexpr|const)\b' | grep -v '(' || true)
 if [ -n "$statics" ]; then
@@ -35,17 +38,37 @@ edges=$(for f in $files; do
   done
 done)
 
-printf '%s\n' "$edges" | awk -v files="$files" '
+# The includes that still run back up: "file included".
+upward='
+# the kill, chest and skip rewards add up the gold and essence bonuses of the five members
+economy/currency_manager.cpp combat/mob.h
+economy/currency_manager.cpp combat/mob2.h
+economy/currency_manager.cpp combat/mob3_new.h
+economy/currency_manager.cpp combat/mob4.h
+economy/currency_manager.cpp combat/mob5.h
+# a defeat in the winter run counts towards the winter event; the rewards of the event mark them collected
+economy/defeat.cpp runs/seasonal_manager.h
+economy/event_rewards.cpp runs/seasonal_manager.h
+# the third outfit of a member is free once the seventh reward of its achievement is collected
+town/armorer_manager.cpp meta/acheivement_manager.h
+'
+
+printf '%s\n' "$edges" | awk -v files="$files" -v upward="$upward" '
 function layer(p) {
     if (p ~ /^engine\//) return 0
     if (p ~ /^shared\//) return 1
-    if (p ~ /^persistence\/game\//) return 3
     if (p ~ /^persistence\//) return 2
-    if (p ~ /^(combat|economy|runs|town|meta)\//) return 3
-    if (p ~ /^scenes\//) return 4
-    if (p ~ /^platform\//) return 5
-    if (p ~ /^app\//) return 6
-    return 7
+    if (p ~ /^settings\//) return 3
+    if (p ~ /^economy\//) return 4
+    if (p ~ /^combat\//) return 5
+    if (p ~ /^town\//) return 6
+    if (p ~ /^runs\//) return 7
+    if (p ~ /^meta\//) return 8
+    if (p ~ /^savegame\//) return 9
+    if (p ~ /^scenes\//) return 10
+    if (p ~ /^platform\//) return 11
+    if (p ~ /^app\//) return 12
+    return 13
 }
 function stem(p) { sub(/\.(h|cpp)$/, "", p); return p }
 function module(p,    s) {
@@ -79,14 +102,20 @@ function visit(v,    i, w) {
         }
     }
 }
-BEGIN { nf = split(files, all, "\n"); for (i = 1; i <= nf; i++) isFile[all[i]] = 1 }
+BEGIN {
+    nf = split(files, all, "\n"); for (i = 1; i <= nf; i++) isFile[all[i]] = 1
+    nu = split(upward, up, "\n"); for (i = 1; i <= nu; i++) if (up[i] != "" && up[i] !~ /^#/) listedUp[up[i]] = 1
+}
 NF == 2 {
     from = $1; to = $2
     if (!(from in firstInclude)) firstInclude[from] = to
     edgeFrom[++ne] = from; edgeTo[ne] = to
     if (layer(from) < layer(to)) {
-        print "include points up: " from " includes " to > "/dev/stderr"
-        failed = 1
+        if ((from " " to) in listedUp) usedUp[from " " to] = 1
+        else {
+            print "include points up: " from " includes " to > "/dev/stderr"
+            failed = 1
+        }
     }
 }
 END {
@@ -98,6 +127,8 @@ END {
         if (!((a, b) in why)) why[a, b] = edgeFrom[i]
         else if (index(" " why[a, b] " ", " " edgeFrom[i] " ") == 0) why[a, b] = why[a, b] " " edgeFrom[i]
     }
+    for (e in listedUp)
+        if (!(e in usedUp) && (substr(e, 1, index(e, " ") - 1) in isFile)) { print "listed as running back up, but no longer included: " e > "/dev/stderr"; failed = 1 }
     counter = 0; top = 0
     for (v in nodes) if (!(v in index_)) visit(v)
     exit failed

@@ -8,13 +8,14 @@
 
 #include "combat/bonus_goblin.h"
 #include "combat/damage_manager.h"
+#include "combat/dread_bar.h"
 #include "combat/enemy.h"
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
 #include "combat/party_member.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
 #include "economy/stage_manager.h"
-#include "runs/dread_bar.h"
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
 #include "scenes/game_scenes.h"
@@ -24,7 +25,6 @@
 #include "town/buy_weapon_button.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 #include "town/weapon_purchase_manager.h"
 
 namespace fs = std::filesystem;

@@ -1,9 +1,9 @@
 #include "combat/auto_attack.h"
 
+#include "economy/relic_levels.h"
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/relic_levels.h"
 
 void AutoAttack::AttackOn() { attackToggle = true; }
 void AutoAttack::AttackOff() { attackToggle = false; }

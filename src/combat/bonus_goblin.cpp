@@ -2,8 +2,8 @@
 
 #include "combat/bonus_gob_manager.h"
 #include "economy/currency_manager.h"
+#include "economy/run_state.h"
 #include "engine/world.h"
-#include "runs/run_state.h"
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
 

@@ -1,10 +1,10 @@
 #include "combat/damage_manager.h"
 
 #include "combat/party_member.h"
+#include "economy/leader_manager.h"
+#include "economy/outfits_owned.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
-#include "town/outfits_owned.h"
-#include "town/leader_manager.h"
 
 void DamageManager::onCreated() {
     if (world().claim(*this))

@@ -7,18 +7,18 @@
 #include "combat/enemy_health.h"
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
+#include "combat/next_scene.h"
 #include "combat/spawn_enemies.h"
 #include "economy/defeat.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/relic_levels.h"
+#include "economy/run_state.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
-#include "runs/next_scene.h"
-#include "runs/run_state.h"
 #include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
-#include "town/leader_manager.h"
-#include "town/relic_upgrades.h"
 
 namespace {
 constexpr const char* kGauntletScene = "BridgeofMalevolence";
@@ -83,7 +83,7 @@ void Enemy::onEnable() {
     // Each activation, the first included.
     SC = world().the<RunState>();
     killCount = world().findObjectOfType<KillCountManager>();
-    relicUpgrades = world().findObjectOfType<RelicUpgrades>();
+    relicUpgrades = world().the<RelicLevels>();
     animFinished = false;
     isDead = false;
     if (inGauntlet()) {
@@ -113,7 +113,7 @@ void Enemy::onStart() {
     spawnEss = w.findObjectOfType<CreateEssence>();
     loot = w.findObjectOfType<CreateLoot>();
     dmgManager = w.findObjectOfType<DamageManager>();
-    relicUpgrades = w.findObjectOfType<RelicUpgrades>();
+    relicUpgrades = w.the<RelicLevels>();
     mob = w.findObjectOfType<Mob>();
     animFinished = false;
     setAlpha(healthCanvas, 0.0f);

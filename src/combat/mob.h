@@ -9,7 +9,6 @@ class MobAttack;
 class DamageManager;
 class RescueManager;
 class RoadPrisoner;
-class DifficultyMode;
 class SeasonalRewards;
 class Enemy;
 
@@ -24,7 +23,6 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
     engine::Ref<RescueManager> RM;
     // The prisoners of the stage (prisoner, prisoner2 ...), looked up every frame.
     std::array<engine::Ref<RoadPrisoner>, 4> prisoners{};
-    engine::Ref<DifficultyMode> HM;
     engine::Ref<SeasonalRewards> seasonalManager;
     // The enemy last met: a regular enemy tells member 1 so when they meet.
     engine::Ref<Enemy> enemy;

@@ -3,14 +3,14 @@
 #include "combat/auto_attack.h"
 #include "combat/enemy_health.h"
 #include "combat/member_stats.h"
+#include "economy/outfits_owned.h"
+#include "economy/relic_levels.h"
+#include "economy/run_state.h"
 #include "engine/dotnet_format.h"
-#include "runs/run_state.h"
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
-#include "town/outfits_owned.h"
-#include "town/relic_levels.h"
 
 std::string PartyMember::weaponEquipName(int tier) { return shared::numberedName("Weapon", tier, "Equip"); }
 std::string PartyMember::equipOutfitName(int outfit) { return shared::numberedName("EquipOutfit", outfit); }

@@ -1,9 +1,9 @@
 #include "combat/spawn_enemies.h"
 
 #include "combat/mob.h"
+#include "economy/run_state.h"
 #include "engine/animator.h"
 #include "engine/world.h"
-#include "runs/run_state.h"
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"

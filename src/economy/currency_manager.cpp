@@ -9,16 +9,16 @@
 #include "combat/mob5.h"
 #include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/outfits_owned.h"
+#include "economy/relic_levels.h"
+#include "economy/run_state.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
-#include "runs/run_state.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/leader_manager.h"
-#include "town/outfits_owned.h"
-#include "town/relic_levels.h"
 
 void CurrencyManager::onCreated() {
     if (world().claim(*this))

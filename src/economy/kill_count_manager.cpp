@@ -1,10 +1,10 @@
 #include "economy/kill_count_manager.h"
 
 #include "economy/game_stats_manager.h"
+#include "economy/relic_levels.h"
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/relic_levels.h"
 
 void KillCountManager::onStart() { shared::setText(killCountText, std::to_string(killCount)); }
 

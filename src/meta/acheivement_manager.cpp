@@ -3,7 +3,7 @@
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
-#include "runs/run_state.h"
+#include "economy/run_state.h"
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/party.h"

@@ -4,29 +4,29 @@
 #include <cstdint>
 
 #include "combat/damage_manager.h"
+#include "combat/dread_bar.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
 #include "combat/mob_attack.h"
+#include "combat/next_scene.h"
+#include "combat/rescue_manager.h"
 #include "combat/spawn_enemies.h"
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/world.h"
 #include "runs/difficulty_mode.h"
-#include "runs/dread_bar.h"
-#include "runs/next_scene.h"
 #include "runs/seasonal_manager.h"
 #include "runs/wave_start_manager.h"
 #include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 
 namespace {
 

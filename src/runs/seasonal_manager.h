@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
+#include "economy/seasonal_rewards.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "persistence/save_binding.h"
-#include "runs/seasonal_rewards.h"
 
 namespace shared {
 class Fields;

@@ -1,15 +1,15 @@
 #include "scenes/road_scenes.h"
 
+#include "combat/next_scene.h"
+#include "combat/prisoners.h"
 #include "engine/physics.h"
 #include "engine/presentation.h"
-#include "runs/next_scene.h"
 #include "runs/scene_change.h"
 #include "runs/stage_banner.h"
 #include "scenes/panel_stack.h"
 #include "scenes/prefabs/road_prefabs.h"
 #include "scenes/scenery.h"
 #include "scenes/ui_kit.h"
-#include "town/prisoners.h"
 
 namespace scenes {
 namespace {

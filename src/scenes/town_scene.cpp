@@ -3,15 +3,17 @@
 #include <array>
 #include <string>
 
+#include "combat/dread_bar.h"
 #include "combat/party_member.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
+#include "economy/leader_manager.h"
 #include "meta/acheivement_manager.h"
 #include "meta/ad_manager.h"
 #include "meta/button_test.h"
 #include "meta/rating_manager.h"
 #include "runs/difficulty_mode.h"
-#include "runs/dread_bar.h"
 #include "runs/scene_change.h"
 #include "runs/seasonal_manager.h"
 #include "runs/wave_start_manager.h"
@@ -26,10 +28,8 @@
 #include "settings/screen_capture.h"
 #include "town/armorer_manager.h"
 #include "town/buy_weapon_button.h"
-#include "town/leader_manager.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 #include "town/shop_button_manager.h"
 #include "town/weapon_button_manager.h"
 #include "town/weapon_equip.h"
@@ -182,8 +182,7 @@ void buildHierarchy(engine::World& w, bool developer) {
                                      .achievements = x.am,
                                      .rating = x.rating,
                                      .seasonal = x.seasonal,
-                                     .RM = x.rm,
-                                     .HM = x.hm};
+                                     .RM = x.rm};
     });
     x.wsm->sfx = m.sfx;
     x.lm->sfx = m.sfx;

@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/outfits_owned.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "persistence/save_binding.h"
-#include "town/outfits_owned.h"
 
 namespace shared {
 class Fields;

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "economy/relic_levels.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "persistence/save_binding.h"
-#include "town/relic_levels.h"
 
 namespace shared {
 class Fields;

@@ -64,6 +64,21 @@ TEST(Layers, AnIncludeUpOrACircleFails) {
     EXPECT_NE(up.output.find("include points up: shared/party.h includes combat/mob.h"), std::string::npos)
         << up.output;
 
+    // The game folders stand one above the other: the model below the fight, the fight below the
+    // scene flow.
+    t.file("economy/wallet.h", "#include \"combat/mob.h\"\n");
+    Checked model = check(t.root);
+    EXPECT_NE(model.code, 0);
+    EXPECT_NE(model.output.find("include points up: economy/wallet.h includes combat/mob.h"), std::string::npos)
+        << model.output;
+    t.file("economy/wallet.h", "");
+
+    // An include listed as running back up that is gone leaves the list too.
+    t.file("economy/currency_manager.cpp", "#include \"combat/mob.h\"\n");
+    EXPECT_NE(check(t.root).output.find("no longer included: economy/currency_manager.cpp combat/mob2.h"),
+              std::string::npos);
+    fs::remove(t.root / "economy/currency_manager.cpp");
+
     t.file("shared/party.h", "#include \"engine/world.h\"\n");
     // The member reads the scene flow's state while the scene flow drives the member: a circle,
     // even though each header alone includes nothing of the other.

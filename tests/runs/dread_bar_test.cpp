@@ -8,13 +8,13 @@
 
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
+#include "combat/next_scene.h"
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
 #include "economy/stage_manager.h"
 #include "runs/modes_fixture.h"
-#include "runs/next_scene.h"
-#include "town/leader_manager.h"
 
 using modestest::ModesFixture;
 

@@ -6,12 +6,12 @@
 #include "combat/auto_attack.h"
 #include "combat/enemy_health.h"
 #include "combat/mob.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "runs/modes_fixture.h"
 #include "scenes/screen_layout.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 
 using modestest::ModesFixture;
 

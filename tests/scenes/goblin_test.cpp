@@ -8,8 +8,8 @@
 #include "../engine/fixture.h"
 #include "combat/bonus_gob_manager.h"
 #include "combat/bonus_goblin.h"
+#include "combat/dread_bar.h"
 #include "engine/headless.h"
-#include "runs/dread_bar.h"
 #include "scenes/game_scenes.h"
 
 namespace {

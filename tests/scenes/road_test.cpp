@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../engine/fixture.h"
+#include "combat/dread_bar.h"
 #include "combat/enemy.h"
 #include "combat/mob.h"
 #include "combat/pools.h"
@@ -17,7 +18,6 @@
 #include "economy/stage_manager.h"
 #include "engine/headless.h"
 #include "meta/acheivement_manager.h"
-#include "runs/dread_bar.h"
 #include "runs/scene_change.h"
 #include "runs/stage_banner.h"
 #include "scenes/game_scenes.h"

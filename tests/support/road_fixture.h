@@ -28,6 +28,7 @@
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/headless.h"
@@ -38,7 +39,6 @@
 #include "scenes/prefabs/road_prefabs.h"
 #include "support/temp_dir.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
 
 namespace roadtest {

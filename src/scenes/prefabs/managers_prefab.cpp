@@ -9,10 +9,12 @@
 #include "combat/mob4.h"
 #include "combat/mob5.h"
 #include "combat/mob_attack.h"
+#include "combat/rescue_manager.h"
 #include "combat/stats_manager.h"
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
@@ -31,9 +33,7 @@
 #include "settings/accessibility_settings.h"
 #include "settings/mix_levels.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 
 namespace prefabs {
 
@@ -313,7 +313,6 @@ void wire(Managers& m, const Party& p) {
     }
     p.mob->dmgManager = m.DM;
     p.mob->RM = peers.RM;
-    p.mob->HM = peers.HM;
     p.mob->seasonalManager = peers.seasonal;
     p.mob2->armorer = peers.armorer;
     MobAttack& attack = *p.mobAttack;

@@ -7,6 +7,7 @@
 
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
+#include "economy/leader_manager.h"
 #include "engine/presentation.h"
 #include "meta/acheivement_manager.h"
 #include "runs/scene_change.h"
@@ -16,7 +17,6 @@
 #include "shared/arithmetic.h"
 #include "shared/party.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 
 namespace scenes::town {
 

@@ -5,6 +5,7 @@
 
 #include "combat/damage_manager.h"
 #include "combat/mob2.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "meta/acheivement_manager.h"
@@ -15,7 +16,6 @@
 #include "town/buy_weapon_button.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 #include "town/weapon_purchase_manager.h"
 
 namespace scenes::town {

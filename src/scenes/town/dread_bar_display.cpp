@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "runs/dread_bar.h"
+#include "combat/dread_bar.h"
 #include "settings/accessibility_settings.h"
 
 namespace scenes::town {

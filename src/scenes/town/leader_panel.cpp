@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "economy/leader_manager.h"
 #include "runs/scene_change.h"
 #include "scenes/shown_while.h"
 #include "shared/party.h"
-#include "town/leader_manager.h"
 
 namespace scenes::town {
 

@@ -7,6 +7,7 @@
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
 #include "economy/game_stats_manager.h"
+#include "economy/leader_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/presentation.h"
 #include "meta/button_test.h"
@@ -14,7 +15,6 @@
 #include "scenes/town/service_tuning.h"
 #include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
-#include "town/leader_manager.h"
 #include "town/mob_upgrade_button.h"
 
 namespace scenes::town {

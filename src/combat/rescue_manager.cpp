@@ -1,11 +1,11 @@
-#include "town/rescue_manager.h"
+#include "combat/rescue_manager.h"
 
+#include "economy/leader_manager.h"
+#include "economy/run_state.h"
 #include "engine/world.h"
-#include "runs/run_state.h"
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/leader_manager.h"
 
 namespace {
 constexpr size_t at(int n) {

@@ -1,4 +1,4 @@
-#include "town/leader_manager.h"
+#include "economy/leader_manager.h"
 
 #include "settings/mix_levels.h"
 #include "shared/fields.h"

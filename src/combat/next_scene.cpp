@@ -1,24 +1,24 @@
-#include "runs/next_scene.h"
+#include "combat/next_scene.h"
 
 #include <array>
 #include <optional>
 
+#include "combat/dread_bar.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
+#include "combat/rescue_manager.h"
 #include "combat/spawn_enemies.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/run_state.h"
 #include "economy/stage_manager.h"
 #include "engine/world.h"
-#include "runs/dread_bar.h"
-#include "runs/run_state.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/leader_manager.h"
-#include "town/rescue_manager.h"
 
 namespace {
 constexpr float kFadeSeconds = 1.5f;

@@ -1,9 +1,9 @@
-#include "runs/dread_bar.h"
+#include "combat/dread_bar.h"
 
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
+#include "economy/run_state.h"
 #include "engine/world.h"
-#include "runs/run_state.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 

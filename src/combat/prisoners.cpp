@@ -1,4 +1,4 @@
-#include "town/prisoners.h"
+#include "combat/prisoners.h"
 
 #include "shared/fields.h"
 #include "shared/party.h"

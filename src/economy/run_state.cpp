@@ -1,4 +1,4 @@
-#include "runs/run_state.h"
+#include "economy/run_state.h"
 
 #include "economy/game_stats_manager.h"
 #include "engine/world.h"

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,9 +34,9 @@ Checked check(const fs::path& tree) {
 }
 
 struct Tree {
-    fs::path root = fs::temp_directory_path() / ("relic-layers-" + std::to_string(::getpid()));
+    support::ScratchDir scratch{"layers"};
+    fs::path root = scratch.path;
     Tree() {
-        fs::remove_all(root);
         file("engine/world.h", "");
         file("shared/party.h", "#include \"engine/world.h\"\n");
         file("combat/mob.h", "#include \"shared/party.h\"\n");
@@ -42,7 +44,6 @@ struct Tree {
         file("runs/scene_change.h", "");
         file("runs/scene_change.cpp", "#include \"runs/scene_change.h\"\n#include \"combat/mob.h\"\n");
     }
-    ~Tree() { fs::remove_all(root); }
     void file(const std::string& path, const std::string& text) {
         fs::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;

@@ -7,7 +7,6 @@
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/leader_manager.h"
 #include "economy/outfits_owned.h"

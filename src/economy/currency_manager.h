@@ -27,7 +27,6 @@ class KillCountManager;
 class StageManager;
 class LeaderManager;
 class RelicLevels;
-class GameStatsManager;
 class RunState;
 class SeasonalManager;
 class Mob;
@@ -45,7 +44,6 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<StageManager> SM;
     engine::Ref<LeaderManager> LM;
     engine::Ref<RelicLevels> relicUpgrades;
-    engine::Ref<GameStatsManager> GSM;
     engine::Ref<RunState> SC;
     engine::Ref<SeasonalManager> seasonManager;
     int32_t goldPerKill = 10;

@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/run_state.h"
 #include "engine/dotnet_format.h"

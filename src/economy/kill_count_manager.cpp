@@ -1,6 +1,5 @@
 #include "economy/kill_count_manager.h"
 
-#include "economy/game_stats_manager.h"
 #include "economy/relic_levels.h"
 #include "engine/world.h"
 #include "shared/fields.h"

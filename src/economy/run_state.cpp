@@ -1,6 +1,5 @@
 #include "economy/run_state.h"
 
-#include "economy/game_stats_manager.h"
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"

@@ -30,7 +30,6 @@ class MixLevels;
 class ArmorerManager;
 class RelicUpgrades;
 class DamageManager;
-class GameStatsManager;
 class SeasonalManager;
 class DreadBar;
 class DifficultyMode;
@@ -80,7 +79,6 @@ class RunState : public engine::Behaviour {
     engine::Ref<ArmorerManager> armorer;
     engine::Ref<RelicUpgrades> RU;
     engine::Ref<DamageManager> DM;
-    engine::Ref<GameStatsManager> GSM;
     engine::Ref<SeasonalManager> seasonalManager;
     // Wired in the scene.
     engine::Ref<DreadBar> DB;

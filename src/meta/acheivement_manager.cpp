@@ -1,7 +1,6 @@
 #include "meta/acheivement_manager.h"
 
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/run_state.h"
 #include "settings/mix_levels.h"

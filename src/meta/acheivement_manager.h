@@ -25,7 +25,6 @@ class MobUpgradeButton;
 class RelicUpgrades;
 class RunState;
 class WeaponPurchaseManager;
-class GameStatsManager;
 class MixLevels;
 
 class AcheivementManager : public engine::Behaviour {
@@ -44,7 +43,6 @@ class AcheivementManager : public engine::Behaviour {
     engine::Ref<RelicUpgrades> RU;
     engine::Ref<RunState> SC;
     engine::Ref<WeaponPurchaseManager> WPM;
-    engine::Ref<GameStatsManager> GSM;
     engine::Ref<MixLevels> sfx;
     // Its counters are the world's tally: bossKillCount (bosses defeated outside the gauntlet,
     // achievement 2's), and the kills, taps, stages and gauntlet bosses the others count.

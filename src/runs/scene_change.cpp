@@ -15,7 +15,6 @@
 #include "combat/rescue_manager.h"
 #include "combat/spawn_enemies.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/leader_manager.h"
 #include "economy/stage_manager.h"
@@ -64,7 +63,6 @@ void SceneChange::findPeers() {
     armorer = w.findObjectOfType<ArmorerManager>();
     RU = w.findObjectOfType<RelicUpgrades>();
     DM = w.findObjectOfType<DamageManager>();
-    GSM = w.findObjectOfType<GameStatsManager>();
     seasonalManager = w.findObjectOfType<SeasonalManager>();
     mob = w.findObjectOfType<Mob>();
     mob2 = w.findObjectOfType<Mob2>();
@@ -120,7 +118,6 @@ engine::Routine SceneChange::LoadScene() {
         if (int n = LM->leader(); n > 0) {
             const auto i = static_cast<size_t>(n - 1);
             mobScore[i] += 1;
-            if (GSM) shared::setText(GSM->mobScore[i], std::to_string(mobScore[i]));
             mobScoreCounter = true;
         }
     }
@@ -248,7 +245,6 @@ void SceneChange::backInTown(bool byMenu) {
     }
     if (byMenu) {
         RTTScore += 1;
-        if (GSM) shared::setText(GSM->RTTScoreText, std::to_string(RTTScore));
     }
     if (LM) LM->leaderSaved = false;
 
@@ -421,9 +417,5 @@ void SceneChange::LoadSceneData() {
         if (huntingModeUnlocked) shared::setActive(HM->modeUnlocked, true);
         for (int n = 1; n <= 5; ++n)
             if (huntingModeActive[static_cast<size_t>(n - 1)]) HM->showMode(n);
-    }
-    if (GSM) {
-        for (size_t i = 0; i < 5; ++i) shared::setText(GSM->mobScore[i], std::to_string(mobScore[i]));
-        shared::setText(GSM->RTTScoreText, std::to_string(RTTScore));
     }
 }

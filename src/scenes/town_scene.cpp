@@ -7,7 +7,7 @@
 #include "combat/party_member.h"
 #include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "economy/leader_manager.h"
 #include "meta/acheivement_manager.h"
 #include "meta/ad_manager.h"
@@ -193,8 +193,8 @@ void buildHierarchy(engine::World& w, bool developer) {
     x.menus->sfx = m.sfx;
     x.menus->CM = m.CM;
     x.bwb->currencyManager = m.CM;
-    x.wpm->GSM = m.GSM;
     m.GSM->WPM = x.wpm;
+    m.GSM->SC = x.sc;
     prefabs::Party party = prefabs::buildParty(w, partyTuning());
     prefabs::wire(m, party);
     // The shop shows each family's member, and equipping draws the weapon on that member.

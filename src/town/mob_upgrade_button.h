@@ -22,7 +22,6 @@ class Fields;
 }
 
 class CurrencyManager;
-class GameStatsManager;
 class PartyMember;
 class MixLevels;
 
@@ -38,7 +37,6 @@ class MobUpgradeButton : public engine::Behaviour {
     // The price factor: after a purchase the price is multiplied by it.
     std::array<float, kMembers> mobupgradePercentage{};
     engine::Ref<CurrencyManager> currencyManager;
-    engine::Ref<GameStatsManager> GSM;
     // mob, mob2, mob3New, mob4, mob5.
     std::array<engine::Ref<PartyMember>, kMembers> party{};
     // The damage growth coefficient: it multiplies the square root of the base damage (not saved).
@@ -78,9 +76,6 @@ class MobUpgradeButton : public engine::Behaviour {
 
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
-
-  private:
-    void showScore();
 };
 
 // "/SaveUpgrades.dat": the five prices, the five price factors and the score. The growth

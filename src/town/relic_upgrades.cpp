@@ -4,7 +4,6 @@
 #include "combat/damage_manager.h"
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
 #include "engine/dotnet_format.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
@@ -97,7 +96,6 @@ void RelicUpgrades::raise(Upgrade u) {
     if (lvl == row.cap) shared::setActive(button[u], false);
     shared::setText(relicUpgradeText[u], priceLabel(cost));
     relicUpgradeScore += 1;
-    showScore();
     SaveRelicData();
 }
 
@@ -108,10 +106,6 @@ void RelicUpgrades::showAll() {
         shared::setText(relicUpgradeText[u], priceLabel(this->*row.price));
         shared::setActive(button[u], this->*row.level != row.cap);
     }
-}
-
-void RelicUpgrades::showScore() {
-    if (GSM) shared::setText(GSM->relicsUpgradeScore, std::to_string(relicUpgradeScore));
 }
 
 void RelicUpgrades::onStart() {
@@ -127,7 +121,6 @@ void RelicUpgrades::LoadRelicData() {
     for (const Row& row : rows())
         if (this->*row.price == 0) this->*row.price = row.basePrice;
     showAll();
-    showScore();
     if (DamageManager* dm = damageManager())
         dm->critChance = 1.0f + static_cast<float>(precisionUpgradeLevel);
     // The strike interval follows the stamina level, as after a purchase.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/game_stats_manager.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 #include "town/weapon_marks.h"
@@ -28,7 +27,6 @@ void savegame::SaveBinding<WeaponPurchaseManager>::fromRecord(WeaponPurchaseMana
 
 void WeaponPurchaseManager::AddWeaponScore() {
     weaponScore += 1;
-    if (GSM) shared::setText(GSM->weaponsPurScore, std::to_string(weaponScore));
 }
 
 void WeaponPurchaseManager::SaveWeaponData() {
@@ -37,7 +35,6 @@ void WeaponPurchaseManager::SaveWeaponData() {
 
 void WeaponPurchaseManager::LoadWeaponData() {
     if (!savegame::load(*this)) return;
-    if (GSM) shared::setText(GSM->weaponsPurScore, std::to_string(weaponScore));
     // Weapons not owned are left as the scene shows them.
     for (int f = 1; f <= shared::kPartySize; ++f)
         for (int k = 1; k <= shared::kWeaponTiers; ++k)

@@ -14,7 +14,6 @@ class Fields;
 }
 
 class WeaponMarks;
-class GameStatsManager;
 
 class WeaponPurchaseManager : public engine::Behaviour {
   public:
@@ -23,7 +22,6 @@ class WeaponPurchaseManager : public engine::Behaviour {
     int32_t weaponScore = 0;
     // The shop (BuyWeaponButton), which shows each weapon as bought.
     engine::Ref<WeaponMarks> BWB;
-    engine::Ref<GameStatsManager> GSM;
 
     bool owns(int family, int tier) const { return isWeapon(family, tier) && cell(owned, family, tier); }
 

@@ -7,7 +7,7 @@
 #include "combat/mob5.h"
 #include "combat/particles.h"
 #include "combat/stats_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "engine/dotnet_format.h"
 #include "persistence/save_store.h"
 #include "support/road_fixture.h"

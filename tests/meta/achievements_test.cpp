@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "meta/acheivement_manager.h"
 #include "runs/scene_change.h"
 #include "settings/accessibility_settings.h"

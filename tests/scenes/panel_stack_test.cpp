@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/fixture.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "economy/leader_manager.h"
 #include "engine/headless.h"
 #include "runs/scene_change.h"

@@ -26,7 +26,7 @@
 #include "combat/spawn_enemies.h"
 #include "combat/stats_manager.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/leader_manager.h"
 #include "economy/stage_manager.h"

@@ -7,7 +7,7 @@
 #include "combat/mob3_new.h"
 #include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "persistence/save_store.h"
 #include "scenes/weapon_catalogue.h"
 #include "shared/arithmetic.h"

@@ -12,7 +12,7 @@
 #include "combat/rescue_manager.h"
 #include "combat/stats_manager.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/leader_manager.h"
 #include "economy/stage_manager.h"
@@ -275,15 +275,13 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     // The manager wiring that needs no party.
     cm.killCount = m.KCM;
     cm.SM = m.SM;
-    cm.GSM = &gsm;
     cm.SC = peers.SC;
     cm.LM = peers.LM;
     cm.relicUpgrades = peers.relicUpgrades;
     cm.seasonManager = peers.seasonal;
     cm.armorer = peers.armorer;
     m.KCM->relicUpgrades = peers.relicUpgrades;
-    m.KCM->GSM = &gsm;
-    m.SM->GSM = &gsm;
+    gsm.SM = m.SM;
     m.DM->AM = peers.armorer;
     m.DM->LM = peers.LM;
     return m;

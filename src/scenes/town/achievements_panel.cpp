@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
 #include "meta/acheivement_manager.h"
 #include "runs/scene_change.h"
@@ -174,7 +174,6 @@ void buildAchievementsPanel(TownKit& kit) {
     am.RU = kit.x.ru;
     am.SC = kit.x.sc;
     am.WPM = kit.x.wpm;
-    am.GSM = kit.m.GSM;
     am.sfx = kit.m.sfx;
 
     // The entrance, with the town's own buttons; a mark on it while a step waits to be collected.

@@ -6,7 +6,7 @@
 
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "economy/leader_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/presentation.h"
@@ -86,7 +86,6 @@ void buildUpgradePanel(TownKit& kit) {
         if (kit.party) mub.party[i] = kit.party->members[i];
     }
     mub.currencyManager = kit.m.CM;
-    mub.GSM = kit.m.GSM;
     mub.sfx = kit.m.sfx;
     kit.m.GSM->MUB = &mub;
     menus.MUB = &mub;

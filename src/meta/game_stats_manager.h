@@ -1,6 +1,6 @@
-// The statistics panel: a sliding panel of lifetime totals and the build label. The totals of the
-// wallet and the tally are read from them at each frame's end; the others are written by the owner
-// of their counter.
+// The statistics panel: a sliding panel of lifetime totals and the build label. Every total is read
+// at each frame's end from where it is kept: the wallet, the tally, the weapon shop, the essence
+// upgrades, the relic device, the stage counter and the run's state. No owner writes its label.
 #pragma once
 
 #include <array>
@@ -17,7 +17,7 @@ class Fields;
 
 class WeaponPurchaseManager;
 class CurrencyManager;
-class SceneChange;
+class RunState;
 class KillCountManager;
 class AcheivementManager;
 class MobUpgradeButton;
@@ -29,7 +29,7 @@ class GameStatsManager : public engine::Behaviour {
   public:
     engine::Ref<WeaponPurchaseManager> WPM;
     engine::Ref<CurrencyManager> CM;
-    engine::Ref<SceneChange> SC;
+    engine::Ref<RunState> SC;
     engine::Ref<KillCountManager> KCM;
     engine::Ref<AcheivementManager> ACM;
     engine::Ref<MobUpgradeButton> MUB;
@@ -49,16 +49,18 @@ class GameStatsManager : public engine::Behaviour {
     void BGClose();
 
     void onStart() override;
-    // The lifetime totals of the wallet and the tally, as they stand at the frame's end.
+    // Every total as it stands at the frame's end; a total whose owner is not in the world keeps its
+    // label.
     void onFrameEnd() override;
 
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
 
   private:
+    static constexpr size_t kTotals = 19;
     // What each total's label was last written from (none at first, so the first frame writes).
-    std::array<int64_t, 9> drawn_{};
-    bool drawnOnce_ = false;
+    std::array<int64_t, kTotals> drawn_{};
+    std::array<bool, kTotals> drawnOnce_{};
 };
 
 // The application's version string.

@@ -5,12 +5,17 @@
 #include "economy/outfits_owned.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
+#include "shared/wiring.h"
 
 void DamageManager::onCreated() {
     if (world().claim(*this))
         world().keepAcrossLoads(gameObject());
     else
         world().destroy(gameObject());
+}
+
+void DamageManager::onStart() {
+    shared::expectWired(*this, "DamageManager", {{"AM", bool(AM)}, {"LM", bool(LM)}});
 }
 
 float DamageManager::mob3LeaderFactor(bool outfit1, bool outfit2, bool outfit3) {

@@ -18,12 +18,26 @@
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 void CurrencyManager::onCreated() {
     if (world().claim(*this))
         world().keepAcrossLoads(gameObject());
     else
         world().destroy(gameObject());
+}
+
+void CurrencyManager::onStart() {
+    // The managers and the town's services they pay through are built together, so a game scene
+    // wires all of these.
+    shared::expectWired(*this, "CurrencyManager",
+                        {{"killCount", bool(killCount)},
+                         {"SM", bool(SM)},
+                         {"SC", bool(SC)},
+                         {"LM", bool(LM)},
+                         {"relicUpgrades", bool(relicUpgrades)},
+                         {"seasonManager", bool(seasonManager)},
+                         {"armorer", bool(armorer)}});
 }
 
 void CurrencyManager::onUpdate() {

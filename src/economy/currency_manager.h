@@ -141,6 +141,7 @@ class CurrencyManager : public engine::Behaviour {
     static std::optional<float> huntingFactor(int mode) { return rewards::huntingFactor(mode); }
 
     void onCreated() override;
+    void onStart() override;
     void onUpdate() override;
     void onFrameEnd() override;
 

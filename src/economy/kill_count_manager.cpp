@@ -4,8 +4,12 @@
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
-void KillCountManager::onStart() { shared::setText(killCountText, std::to_string(killCount)); }
+void KillCountManager::onStart() {
+    shared::expectWired(*this, "KillCountManager", {{"relicUpgrades", bool(relicUpgrades)}});
+    shared::setText(killCountText, std::to_string(killCount));
+}
 
 void KillCountManager::markAchievements() {
     for (size_t i = 0; i < kAchievementKills.size(); ++i)

@@ -7,11 +7,12 @@
 #include "economy/tally.h"
 #include "economy/wallet.h"
 #include "settings/mix_levels.h"
+#include "shared/fields.h"
+#include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
 #include "town/weapon_purchase_manager.h"
-#include "shared/fields.h"
-#include "shared/scene_refs.h"
 
 #ifndef RELIC_VERSION
 #define RELIC_VERSION "0.0.0"
@@ -20,6 +21,13 @@
 std::string applicationVersion() { return RELIC_VERSION; }
 
 void GameStatsManager::onStart() {
+    shared::expectWired(*this, "GameStatsManager",
+                        {{"SM", bool(SM)},
+                         {"SC", bool(SC)},
+                         {"RU", bool(RU)},
+                         {"WPM", bool(WPM)},
+                         {"MUB", bool(MUB)},
+                         {"sfx", bool(sfx)}});
     BGOpened = false;
     version = applicationVersion();
     shared::setText(gameVersion, "Build " + version);

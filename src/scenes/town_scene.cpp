@@ -194,7 +194,6 @@ void buildHierarchy(engine::World& w, bool developer) {
     x.menus->CM = m.CM;
     x.bwb->currencyManager = m.CM;
     m.GSM->WPM = x.wpm;
-    m.GSM->SC = x.sc;
     prefabs::Party party = prefabs::buildParty(w, partyTuning());
     prefabs::wire(m, party);
     // The shop shows each family's member, and equipping draws the weapon on that member.

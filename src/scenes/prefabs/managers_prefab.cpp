@@ -281,7 +281,6 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     cm.seasonManager = peers.seasonal;
     cm.armorer = peers.armorer;
     m.KCM->relicUpgrades = peers.relicUpgrades;
-    gsm.SM = m.SM;
     m.DM->AM = peers.armorer;
     m.DM->LM = peers.LM;
     return m;

@@ -101,7 +101,6 @@ void buildRelicDevicePanel(TownKit& kit) {
     ru.currencyManager = kit.m.CM;
     ru.MUB = kit.x.mub;
     ru.autoAttack = kit.m.autoAttack;
-    kit.m.GSM->RU = &ru;
     ru.DM = kit.m.DM;
     if (kit.party)
         for (size_t i = 0; i < 5; ++i)

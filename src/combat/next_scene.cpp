@@ -19,6 +19,7 @@
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 constexpr float kFadeSeconds = 1.5f;
@@ -42,6 +43,21 @@ void NextScene::onStart() {
     mob3New = w.findObjectOfType<Mob3New>();
     mob4 = w.findObjectOfType<Mob4>();
     mob5 = w.findObjectOfType<Mob5>();
+    // Every stage holds the party, its spawner and the dread bar; the managers come from town.
+    shared::expectWired(*this, "NextScene",
+                        {{"KCM", bool(KCM)},
+                         {"CM", bool(CM)},
+                         {"SM", bool(SM)},
+                         {"LM", bool(LM)},
+                         {"SC", bool(SC)},
+                         {"RM", bool(RM)},
+                         {"SE", bool(SE)},
+                         {"DB", bool(DB)},
+                         {"mob", bool(mob)},
+                         {"mob2", bool(mob2)},
+                         {"mob3New", bool(mob3New)},
+                         {"mob4", bool(mob4)},
+                         {"mob5", bool(mob5)}});
     if (SE) SE->nextScene = this;
     // The new stage may count once.
     if (SM) SM->stageCounter = 0;

@@ -24,6 +24,7 @@
 #include "runs/wave_start_manager.h"
 #include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/armorer_manager.h"
 #include "town/relic_upgrades.h"
 
@@ -80,6 +81,20 @@ void SceneChange::onStart() {
     RTTBGOpened = false;
     mobScoreCounter = false;
     findPeers();
+    // The managers and the town's services are built before the scene flow starts.
+    shared::expectWired(*this, "SceneChange",
+                        {{"KCM", bool(KCM)},
+                         {"CM", bool(CM)},
+                         {"SM", bool(SM)},
+                         {"LM", bool(LM)},
+                         {"RM", bool(RM)},
+                         {"sfx", bool(sfx)},
+                         {"armorer", bool(armorer)},
+                         {"RU", bool(RU)},
+                         {"DM", bool(DM)},
+                         {"seasonalManager", bool(seasonalManager)},
+                         {"DB", bool(DB)},
+                         {"HM", bool(HM)}});
     BOMRewardOpened = false;
     BOMTimerActive = true;
     // In town by the scene shown: a run that waits to be resumed keeps its stage in sceneName.

@@ -19,6 +19,7 @@
 #include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 constexpr const char* kGauntletScene = "BridgeofMalevolence";
@@ -115,6 +116,22 @@ void Enemy::onStart() {
     dmgManager = w.findObjectOfType<DamageManager>();
     relicUpgrades = w.the<RelicLevels>();
     mob = w.findObjectOfType<Mob>();
+    // The stage an enemy walks in holds the party, its spawner, drops and exit; the managers come
+    // from town.
+    shared::expectWired(*this, "Enemy",
+                        {{"killCount", bool(killCount)},
+                         {"SM", bool(SM)},
+                         {"LM", bool(LM)},
+                         {"sfx", bool(sfx)},
+                         {"SC", bool(SC)},
+                         {"SE", bool(SE)},
+                         {"mobAttack", bool(mobAttack)},
+                         {"nextScene", bool(nextScene)},
+                         {"spawnEss", bool(spawnEss)},
+                         {"loot", bool(loot)},
+                         {"dmgManager", bool(dmgManager)},
+                         {"relicUpgrades", bool(relicUpgrades)},
+                         {"mob", bool(mob)}});
     animFinished = false;
     setAlpha(healthCanvas, 0.0f);
     speed = maxSpeed;

@@ -10,6 +10,7 @@
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 bool pointerOverInterface(const engine::World& world) {
@@ -30,6 +31,8 @@ void MobAttack::onStart() {
     attackStarted = false;
     sceneLoadsSeen_ = world().sceneLoads();
     if (!dmgManager) dmgManager = world().the<DamageManager>();
+    shared::expectWired(*this, "MobAttack",
+                        {{"dmgManager", bool(dmgManager)}, {"KCM", bool(KCM)}, {"sfx", bool(sfx)}, {"SC", bool(SC)}});
 }
 
 void MobAttack::onUpdate() {

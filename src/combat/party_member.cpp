@@ -11,6 +11,7 @@
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 std::string PartyMember::weaponEquipName(int tier) { return shared::numberedName("Weapon", tier, "Equip"); }
 std::string PartyMember::equipOutfitName(int outfit) { return shared::numberedName("EquipOutfit", outfit); }
@@ -26,6 +27,12 @@ void PartyMember::onCreated() {
 }
 
 void PartyMember::onStart() {
+    shared::expectWired(*this, "PartyMember",
+                        {{"statManager", bool(statManager)},
+                         {"relicUpgrades", bool(relicUpgrades)},
+                         {"SC", bool(SC)},
+                         {"AM", bool(AM)},
+                         {"sfx", bool(sfx)}});
     // The load sweep ran before: re-apply the saved weapon tier.
     if (int tier = equippedTier()) {
         WeaponEquip(tier);

@@ -7,6 +7,7 @@
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
 #include "town/weapon_purchase_manager.h"
@@ -117,6 +118,14 @@ int32_t AcheivementManager::counter(int achievement) const {
 }
 
 void AcheivementManager::onStart() {
+    shared::expectWired(*this, "AcheivementManager",
+                        {{"CM", bool(CM)},
+                         {"KCM", bool(KCM)},
+                         {"MUB", bool(MUB)},
+                         {"RU", bool(RU)},
+                         {"SC", bool(SC)},
+                         {"WPM", bool(WPM)},
+                         {"sfx", bool(sfx)}});
     menuOpened = false;
 }
 

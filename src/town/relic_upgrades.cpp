@@ -7,6 +7,7 @@
 #include "engine/dotnet_format.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/mob_upgrade_button.h"
 
 const std::array<RelicUpgrades::Row, RelicUpgrades::kUpgrades>& RelicUpgrades::rows() {
@@ -109,6 +110,11 @@ void RelicUpgrades::showAll() {
 }
 
 void RelicUpgrades::onStart() {
+    shared::expectWired(*this, "RelicUpgrades",
+                        {{"currencyManager", bool(currencyManager)},
+                         {"MUB", bool(MUB)},
+                         {"autoAttack", bool(autoAttack)},
+                         {"DM", bool(DM)}});
     showAll();
 }
 

@@ -58,7 +58,14 @@ TEST_F(RoadFixture, ASecondCurrencyManagerArrivingWithASceneRemovesItselfAndTheF
     CurrencyManager* first = managers.CM;
     first->wallet().currentGold = 77;
     first->wallet().goldScore = 5;
-    const size_t notFound = w().log().count(engine::LogLevel::Error);
+    // Each save file the load sweep misses logs one line.
+    auto notFoundLines = [&] {
+        size_t n = 0;
+        for (const engine::LogEntry& e : w().log().entries())
+            n += e.text.starts_with("Save file not found");
+        return n;
+    };
+    const size_t notFound = notFoundLines();
     w().loadScene("Road"); // builds the managers and the party again
     run->frame();
     run->frame();
@@ -69,5 +76,5 @@ TEST_F(RoadFixture, ASecondCurrencyManagerArrivingWithASceneRemovesItselfAndTheF
     EXPECT_DOUBLE_EQ(first->wallet().currentGold, 77.0);
     EXPECT_EQ(first->wallet().goldScore, 5);
     EXPECT_EQ(w().findObjectsOfType<SaveLoadManager>().size(), 1u);
-    EXPECT_EQ(w().log().count(engine::LogLevel::Error), notFound) << "no second load sweep";
+    EXPECT_EQ(notFoundLines(), notFound) << "no second load sweep";
 }

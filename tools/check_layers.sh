@@ -40,12 +40,6 @@ done)
 
 # The includes that still run back up: "file included".
 upward='
-# the kill, chest and skip rewards add up the gold and essence bonuses of the five members
-economy/currency_manager.cpp combat/mob.h
-economy/currency_manager.cpp combat/mob2.h
-economy/currency_manager.cpp combat/mob3_new.h
-economy/currency_manager.cpp combat/mob4.h
-economy/currency_manager.cpp combat/mob5.h
 # a defeat in the winter run counts towards the winter event; the rewards of the event mark them collected
 economy/defeat.cpp runs/seasonal_manager.h
 economy/event_rewards.cpp runs/seasonal_manager.h

@@ -4,6 +4,7 @@
 #include "combat/enemy_health.h"
 #include "combat/member_stats.h"
 #include "economy/outfits_owned.h"
+#include "economy/party_bonuses.h"
 #include "economy/relic_levels.h"
 #include "economy/run_state.h"
 #include "engine/dotnet_format.h"
@@ -52,6 +53,9 @@ void PartyMember::WeaponEquip(int tier) {
     weaponDmg = static_cast<float>(wpDmg[i]);
     totalDmg = mobDmg + weaponDmg;
     essIncrease = wpEss[i];
+    PartyBonuses& bonuses = partyBonusesOf(world());
+    bonuses.gold[static_cast<size_t>(memberNumber_ - 1)] = goldIncrease;
+    bonuses.essence[static_cast<size_t>(memberNumber_ - 1)] = essIncrease;
     if (statManager) {
         shared::setText(statManager->essIncrease, engine::dotnet::toString(essIncrease) + "%");
         shared::setText(statManager->goldIncrease, engine::dotnet::toString(goldIncrease) + "%");

@@ -2,14 +2,10 @@
 
 #include <cmath>
 
-#include "combat/mob.h"
-#include "combat/mob2.h"
-#include "combat/mob3_new.h"
-#include "combat/mob4.h"
-#include "combat/mob5.h"
 #include "economy/kill_count_manager.h"
 #include "economy/leader_manager.h"
 #include "economy/outfits_owned.h"
+#include "economy/party_bonuses.h"
 #include "economy/relic_levels.h"
 #include "economy/run_state.h"
 #include "economy/stage_manager.h"
@@ -149,33 +145,13 @@ void CurrencyManager::describe(shared::Fields& f) const {
     f.add("instagramRewardCollected", w.instagramRewardCollected);
 }
 
-namespace {
-template <class M> float bonusOf(const engine::Ref<M>& m, float PartyMember::*field) {
-    return m ? (*m).*field : 0.0f;
-}
-} // namespace
-
 // ---- the road's payments ----
 int CurrencyManager::huntingMode() const { return SC ? SC->activeHuntingMode() : 0; }
 int32_t CurrencyManager::stageNum() const { return SM ? SM->stageNum : 0; }
 
-float CurrencyManager::goldBonusPercent() const {
-    float g = bonusOf(mob, &PartyMember::goldIncrease);
-    g += bonusOf(mob2, &PartyMember::goldIncrease);
-    g += bonusOf(mob3New, &PartyMember::goldIncrease);
-    g += bonusOf(mob4, &PartyMember::goldIncrease);
-    g += bonusOf(mob5, &PartyMember::goldIncrease);
-    return g;
-}
+float CurrencyManager::goldBonusPercent() const { return partyBonusesOf(world()).goldPercent(); }
 
-float CurrencyManager::essBonusPercent() const {
-    float e = bonusOf(mob, &PartyMember::essIncrease);
-    e += bonusOf(mob2, &PartyMember::essIncrease);
-    e += bonusOf(mob3New, &PartyMember::essIncrease);
-    e += bonusOf(mob4, &PartyMember::essIncrease);
-    e += bonusOf(mob5, &PartyMember::essIncrease);
-    return e;
-}
+float CurrencyManager::essBonusPercent() const { return partyBonusesOf(world()).essencePercent(); }
 
 void CurrencyManager::payGold(Source s) {
     wallet().pay(Currency::Gold, static_cast<double>(goldToAdd), s);

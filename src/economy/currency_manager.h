@@ -29,11 +29,6 @@ class LeaderManager;
 class RelicLevels;
 class RunState;
 class SeasonalManager;
-class Mob;
-class Mob2;
-class Mob3New;
-class Mob4;
-class Mob5;
 class OutfitsOwned;
 
 class CurrencyManager : public engine::Behaviour {
@@ -52,11 +47,6 @@ class CurrencyManager : public engine::Behaviour {
     int32_t essPerKill = 5;
     float essToAdd = 0;
     int32_t relicToAdd = 0;
-    engine::Ref<Mob> mob;
-    engine::Ref<Mob2> mob2;
-    engine::Ref<Mob3New> mob3New;
-    engine::Ref<Mob4> mob4;
-    engine::Ref<Mob5> mob5;
     engine::Ref<OutfitsOwned> armorer;
     engine::Ref<engine::GameObject> socialBtn;
 

@@ -75,10 +75,10 @@ TEST(Layers, AnIncludeUpOrACircleFails) {
     t.file("economy/wallet.h", "");
 
     // An include listed as running back up that is gone leaves the list too.
-    t.file("economy/currency_manager.cpp", "#include \"combat/mob.h\"\n");
-    EXPECT_NE(check(t.root).output.find("no longer included: economy/currency_manager.cpp combat/mob2.h"),
+    t.file("economy/defeat.cpp", "");
+    EXPECT_NE(check(t.root).output.find("no longer included: economy/defeat.cpp runs/seasonal_manager.h"),
               std::string::npos);
-    fs::remove(t.root / "economy/currency_manager.cpp");
+    fs::remove(t.root / "economy/defeat.cpp");
 
     t.file("shared/party.h", "#include \"engine/world.h\"\n");
     // The member reads the scene flow's state while the scene flow drives the member: a circle,

@@ -289,11 +289,6 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
 void wire(Managers& m, const Party& p) {
     const ManagerPeers& peers = m.peers;
     for (size_t i = 0; i < 5; ++i) m.DM->party[i] = p.members[i];
-    m.CM->mob = p.mob;
-    m.CM->mob2 = p.mob2;
-    m.CM->mob3New = p.mob3New;
-    m.CM->mob4 = p.mob4;
-    m.CM->mob5 = p.mob5;
     static_cast<StatsManager*>(m.stats[0])->mob = p.mob;
     static_cast<StatsManager2*>(m.stats[1])->mob2 = p.mob2;
     static_cast<StatsManager3*>(m.stats[2])->mob3New = p.mob3New;

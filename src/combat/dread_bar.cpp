@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 constexpr const char* kGauntletScene = "BridgeofMalevolence";
@@ -26,6 +27,7 @@ void DreadBar::findPeers() {
 
 void DreadBar::onStart() {
     findPeers();
+    shared::expectWired(*this, "DreadBar", {{"mob", bool(mob)}, {"mobAttack", bool(mobAttack)}, {"SC", bool(SC)}});
     timer = 0.0f;
     shared::setFill(dreadBarFill, 0.0f);
     maxValueReached = false;

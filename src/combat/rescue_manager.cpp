@@ -6,6 +6,7 @@
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 constexpr size_t at(int n) {
@@ -47,6 +48,10 @@ void RescueManager::DebugVendorsUnlocked() {
 void RescueManager::DebugVendorsLocked() {
     prisonerRescued.fill(false);
     SaveUnlockedVendorsData();
+}
+
+void RescueManager::onStart() {
+    shared::expectWired(*this, "RescueManager", {{"LM", bool(LM)}, {"sfx", bool(sfx)}, {"SC", bool(SC)}});
 }
 
 void RescueManager::onUpdate() {

@@ -53,6 +53,7 @@ class RescueManager : public engine::Behaviour {
     void DebugVendorsLocked();
 
     // Brings the covers, the wizard and the request lines in line with the four flags.
+    void onStart() override;
     void onUpdate() override;
 
     // Its value fields under the game's names, in declaration order (the state dump).

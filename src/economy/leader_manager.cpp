@@ -3,6 +3,7 @@
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 // Shows the one of five objects that belongs to member N (0 for none) and hides the others.
@@ -71,6 +72,7 @@ void LeaderManager::LoadLeaderData() {
 }
 
 void LeaderManager::onStart() {
+    shared::expectWired(*this, "LeaderManager", {{"sfx", bool(sfx)}});
     showOnly(mobCrown, 0);
     shared::setActive(playButton, false);
     showOnly(mobInfo, 0);

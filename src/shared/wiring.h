@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/log.h"
 #include "engine/object.h"
 
 namespace shared {

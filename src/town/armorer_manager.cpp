@@ -7,6 +7,7 @@
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/run_gate.h"
 
 namespace {
@@ -68,6 +69,11 @@ void ArmorerManager::BuyMobOutfit(int m, int k) {
         // The third outfit is the achievement's reward: it costs nothing.
         dress();
     }
+}
+
+void ArmorerManager::onStart() {
+    shared::expectWired(*this, "ArmorerManager",
+                        {{"sfx", bool(sfx)}, {"CM", bool(CM)}, {"AM", bool(AM)}, {"LM", bool(LM)}, {"SC", bool(SC)}});
 }
 
 void ArmorerManager::ArmorerOpen() {

@@ -59,6 +59,7 @@ class ArmorerManager : public OutfitsOwned {
     // BuyMob<N>Outfit<K>.
     void BuyMobOutfit(int member, int outfit);
     // The armorer's button in town: with a leader chosen (or the winter run pending) it starts the run.
+    void onStart() override;
     void ArmorerOpen();
     void ArmorerClose();
     void MobOpen(int member);

@@ -9,6 +9,7 @@
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 bool validMember(int n) {
@@ -54,6 +55,10 @@ PartyMember* MobUpgradeButton::member(int n) {
     engine::Ref<PartyMember>& m = party[at(n)];
     if (!m) m = partyMember(world(), n);
     return m.get();
+}
+
+void MobUpgradeButton::onStart() {
+    shared::expectWired(*this, "MobUpgradeButton", {{"currencyManager", bool(currencyManager)}, {"sfx", bool(sfx)}});
 }
 
 void MobUpgradeButton::Upgrade(int n) {

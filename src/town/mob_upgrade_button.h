@@ -45,6 +45,7 @@ class MobUpgradeButton : public engine::Behaviour {
     int32_t upgradeScore = 0;
 
     // Upgrade, Upgrade2 … Upgrade5: buys one upgrade of member 1 to 5 when the essence suffices.
+    void onStart() override;
     void Upgrade(int member);
     // DamageIncrease, DamageIncrease2 …: raises the member's base damage, shows it, saves the member.
     void DamageIncrease(int member);

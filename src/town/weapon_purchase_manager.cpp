@@ -4,6 +4,7 @@
 
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/weapon_marks.h"
 
 namespace {
@@ -24,6 +25,8 @@ void savegame::SaveBinding<WeaponPurchaseManager>::fromRecord(WeaponPurchaseMana
                                                               const SaveWeapon& r) {
     eachSaved(WPM, r, savegame::intoOwner);
 }
+
+void WeaponPurchaseManager::onStart() { shared::expectWired(*this, "WeaponPurchaseManager", {{"BWB", bool(BWB)}}); }
 
 void WeaponPurchaseManager::AddWeaponScore() {
     weaponScore += 1;

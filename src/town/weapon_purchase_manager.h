@@ -26,6 +26,7 @@ class WeaponPurchaseManager : public engine::Behaviour {
     bool owns(int family, int tier) const { return isWeapon(family, tier) && cell(owned, family, tier); }
 
     // One more weapon bought, shown on the statistics panel.
+    void onStart() override;
     void AddWeaponScore();
     void SaveWeaponData();
     // Brings back the owned weapons and the score, and shows each owned weapon as bought.

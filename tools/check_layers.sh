@@ -40,9 +40,6 @@ done)
 
 # The includes that still run back up: "file included".
 upward='
-# a defeat in the winter run counts towards the winter event; the rewards of the event mark them collected
-economy/defeat.cpp runs/seasonal_manager.h
-economy/event_rewards.cpp runs/seasonal_manager.h
 # the third outfit of a member is free once the seventh reward of its achievement is collected
 town/armorer_manager.cpp meta/acheivement_manager.h
 '

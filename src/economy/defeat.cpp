@@ -2,8 +2,8 @@
 
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/seasonal_manager.h"
 #include "economy/tally.h"
-#include "runs/seasonal_manager.h"
 
 namespace rewards {
 

@@ -6,11 +6,11 @@
 #include "combat/dread_bar.h"
 #include "combat/enemy.h"
 #include "combat/rescue_manager.h"
+#include "economy/seasonal_manager.h"
 #include "engine/disk_files.h"
 #include "persistence/save_store.h"
 #include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
-#include "runs/seasonal_manager.h"
 #include "town/town_fixture.h"
 
 namespace modestest {

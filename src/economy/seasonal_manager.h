@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "economy/seasonal_rewards.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -17,13 +16,7 @@ namespace shared {
 class Fields;
 }
 
-class Mob;
-class Mob2;
-class Mob3New;
-class Mob4;
-class Mob5;
-
-class SeasonalManager : public SeasonalRewards {
+class SeasonalManager : public engine::Behaviour {
   public:
     static constexpr int32_t kEnemyGoal = 2000;
     static constexpr int32_t kBossGoal = 200;
@@ -34,7 +27,12 @@ class SeasonalManager : public SeasonalRewards {
     engine::Ref<engine::Animator> objMenuAnim;
     bool WTLPlayWindowOpen = false;
     bool objMenuToggle = false;
-    // enemyRewardCollected … finalRewardCollected: SeasonalRewards.
+    // The four rewards collected: member 1 may wear its fourth outfit once the final one is.
+    bool enemyRewardCollected = false, bossRewardCollected = false, relicGobRewardCollected = false,
+         finalRewardCollected = false;
+    bool allRewardsCollected() const {
+        return enemyRewardCollected && bossRewardCollected && relicGobRewardCollected && finalRewardCollected;
+    }
     engine::Ref<engine::GameObject> objMenu;
     // The still-open marks of the three objectives.
     engine::Ref<engine::GameObject> obj1, obj2, obj3;
@@ -43,12 +41,6 @@ class SeasonalManager : public SeasonalRewards {
     engine::Ref<engine::GameObject> objComp;
     int32_t enemyCount = 0, bossCount = 0, relicGobCount = 0;
     engine::Ref<engine::Text> enemyCountText, bossCountText, relicGobCountText;
-    // Only member 1 is used: its fourth outfit.
-    engine::Ref<Mob> mob_1;
-    engine::Ref<Mob2> mob_2;
-    engine::Ref<Mob3New> mob_3;
-    engine::Ref<Mob4> mob_4;
-    engine::Ref<Mob5> mob_5;
 
     // Counted by the enemies' deaths and the currency manager's relic grant.
     void WTLEnemyCount();

@@ -1,8 +1,7 @@
-#include "runs/seasonal_manager.h"
+#include "economy/seasonal_manager.h"
 
 #include <string>
 
-#include "combat/mob.h"
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
@@ -15,7 +14,7 @@ std::string against(int32_t count, int32_t goal) {
 
 void SeasonalManager::onCreated() {
     // Member 1 asks the event whether its fourth outfit is free.
-    world().claim(static_cast<SeasonalRewards&>(*this));
+    world().claim(*this);
 }
 
 void SeasonalManager::writeLabels() {
@@ -80,11 +79,7 @@ void SeasonalManager::WTLFinalRewardCollect() {
     shared::setActive(finalRewardBtn, false);
     finalRewardCollected = true;
     shared::setActive(objMenu, false);
-    if (mob_1) {
-        shared::setActive(mob_1->outfitLock[3], false);
-        shared::setActive(mob_1->outfitUnlocked, true);
-        shared::trigger(mob_1->outfitUnlockedAnim, "Start");
-    }
+    // Member 1 frees its fourth outfit when it sees the reward collected.
     // Kept at once: a game stopped before the next count still knows the outfit is free.
     SaveSeasonalData();
 }
@@ -134,9 +129,6 @@ void SeasonalManager::LoadSeasonalData() {
     }
     if (finalRewardCollected) {
         shared::setActive(finalRewardBtn, false);
-        // The load sweep runs before member 1 is looked up anywhere: find it now.
-        if (!mob_1) mob_1 = world().findObjectOfType<Mob>();
-        if (mob_1) shared::setActive(mob_1->outfitLock[3], false);
     }
     if (allRewardsCollected()) shared::setActive(objMenu, false);
 }

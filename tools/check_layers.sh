@@ -7,8 +7,6 @@
 #   engine < shared < persistence (the save format and the owners' binding) < the game folders, each
 #   above the one before it: settings < economy (the model) < combat < town < runs < meta < savegame
 #   < scenes < platform < app < main.cpp
-# A few includes still run back up between game folders, each listed below with what it asks of the
-# higher folder; a new one fails the check, and a listed one that is gone should leave the list.
 # A module is a header with the source file of the same name; a source file without a header of its
 # own belongs to the module of the first project header it includes. Module A depends on module B
 # when a file of A includes a header of B, and these dependencies may not form a circle. The world
@@ -38,13 +36,7 @@ edges=$(for f in $files; do
   done
 done)
 
-# The includes that still run back up: "file included".
-upward='
-# the third outfit of a member is free once the seventh reward of its achievement is collected
-town/armorer_manager.cpp meta/acheivement_manager.h
-'
-
-printf '%s\n' "$edges" | awk -v files="$files" -v upward="$upward" '
+printf '%s\n' "$edges" | awk -v files="$files" '
 function layer(p) {
     if (p ~ /^engine\//) return 0
     if (p ~ /^shared\//) return 1
@@ -93,20 +85,14 @@ function visit(v,    i, w) {
         }
     }
 }
-BEGIN {
-    nf = split(files, all, "\n"); for (i = 1; i <= nf; i++) isFile[all[i]] = 1
-    nu = split(upward, up, "\n"); for (i = 1; i <= nu; i++) if (up[i] != "" && up[i] !~ /^#/) listedUp[up[i]] = 1
-}
+BEGIN { nf = split(files, all, "\n"); for (i = 1; i <= nf; i++) isFile[all[i]] = 1 }
 NF == 2 {
     from = $1; to = $2
     if (!(from in firstInclude)) firstInclude[from] = to
     edgeFrom[++ne] = from; edgeTo[ne] = to
     if (layer(from) < layer(to)) {
-        if ((from " " to) in listedUp) usedUp[from " " to] = 1
-        else {
-            print "include points up: " from " includes " to > "/dev/stderr"
-            failed = 1
-        }
+        print "include points up: " from " includes " to > "/dev/stderr"
+        failed = 1
     }
 }
 END {
@@ -118,8 +104,6 @@ END {
         if (!((a, b) in why)) why[a, b] = edgeFrom[i]
         else if (index(" " why[a, b] " ", " " edgeFrom[i] " ") == 0) why[a, b] = why[a, b] " " edgeFrom[i]
     }
-    for (e in listedUp)
-        if (!(e in usedUp) && (substr(e, 1, index(e, " ") - 1) in isFile)) { print "listed as running back up, but no longer included: " e > "/dev/stderr"; failed = 1 }
     counter = 0; top = 0
     for (v in nodes) if (!(v in index_)) visit(v)
     exit failed

@@ -16,6 +16,9 @@ class OutfitsOwned : public engine::Behaviour {
 
     // mob<N>Outfit<K>Owned: ownedOutfits[N-1][K-1].
     std::array<std::array<bool, kOutfits>, kMembers> ownedOutfits{};
+    // Member N's third outfit is free to take (thirdOutfitFree[N-1]): it is an achievement's reward,
+    // and the achievements say so once that reward is collected.
+    std::array<bool, kMembers> thirdOutfitFree{};
 
     bool owns(int member, int outfit) const { return ownedOutfits[member - 1][outfit - 1]; }
     // How many of member N's three outfits are owned.

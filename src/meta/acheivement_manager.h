@@ -105,6 +105,8 @@ class AcheivementManager : public engine::Behaviour {
     void describe(shared::Fields& f) const;
 
   private:
+    // Tells the armorer which third outfits the collected rewards have freed.
+    void grantOutfits();
     void showLevel(int achievement);
     void earnSteps(int achievement);
     void showCompleted(int achievement, bool complete);

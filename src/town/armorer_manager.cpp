@@ -2,7 +2,6 @@
 
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "meta/acheivement_manager.h"
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/party.h"
@@ -65,7 +64,7 @@ void ArmorerManager::BuyMobOutfit(int m, int k) {
     if (k <= 2) {
         if (CM && CM->wallet().trySpend(Currency::Relic, static_cast<double>(price(m, k)), dress))
             CM->BalancesTextUpdate();
-    } else if (AM && AM->collected(outfit3Achievement(m), 7)) {
+    } else if (thirdOutfitFree[at(m)]) {
         // The third outfit is the achievement's reward: it costs nothing.
         dress();
     }
@@ -73,7 +72,7 @@ void ArmorerManager::BuyMobOutfit(int m, int k) {
 
 void ArmorerManager::onStart() {
     shared::expectWired(*this, "ArmorerManager",
-                        {{"sfx", bool(sfx)}, {"CM", bool(CM)}, {"AM", bool(AM)}, {"LM", bool(LM)}, {"SC", bool(SC)}});
+                        {{"sfx", bool(sfx)}, {"CM", bool(CM)}, {"LM", bool(LM)}, {"SC", bool(SC)}});
 }
 
 void ArmorerManager::ArmorerOpen() {

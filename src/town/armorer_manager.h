@@ -24,7 +24,6 @@ class Fields;
 
 class MixLevels;
 class CurrencyManager;
-class AcheivementManager;
 class LeaderManager;
 class RunState;
 class PartyMember;
@@ -45,7 +44,6 @@ class ArmorerManager : public OutfitsOwned {
     // The ownership flags mob<N>Outfit<K>Owned are OutfitsOwned's.
     engine::Ref<MixLevels> sfx;
     engine::Ref<CurrencyManager> CM;
-    engine::Ref<AcheivementManager> AM;
     engine::Ref<LeaderManager> LM;
     engine::Ref<RunState> SC;
     // mob_1 … mob_5; each member's outfitKLock covers its outfit K until it is owned.

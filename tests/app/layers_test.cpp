@@ -74,12 +74,6 @@ TEST(Layers, AnIncludeUpOrACircleFails) {
         << model.output;
     t.file("economy/wallet.h", "");
 
-    // An include listed as running back up that is gone leaves the list too.
-    t.file("town/armorer_manager.cpp", "");
-    EXPECT_NE(check(t.root).output.find("no longer included: town/armorer_manager.cpp meta/acheivement_manager.h"),
-              std::string::npos);
-    fs::remove(t.root / "town/armorer_manager.cpp");
-
     t.file("shared/party.h", "#include \"engine/world.h\"\n");
     // The member reads the scene flow's state while the scene flow drives the member: a circle,
     // even though each header alone includes nothing of the other.

@@ -225,7 +225,6 @@ void buildArmorerPanel(TownKit& kit) {
     }
     armorer.sfx = kit.m.sfx;
     armorer.CM = kit.m.CM;
-    armorer.AM = kit.x.am;
     armorer.LM = kit.x.lm;
     armorer.SC = kit.x.sc;
 

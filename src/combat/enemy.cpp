@@ -16,6 +16,7 @@
 #include "economy/run_state.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
+#include "settings/haptics.h"
 #include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
@@ -169,6 +170,7 @@ float Enemy::GetDamage(float combatDamage) {
     // The party's total carries the blow as struck, a critical one tripled.
     dmgManager->totalMobDmg = dealt;
     showFloating(critical ? critFloatingTextTemplate : floatingTextTemplate, dealt);
+    if (critical) buzz(world(), Buzz::Critical);
     return dealt;
 }
 

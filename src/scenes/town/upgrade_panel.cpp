@@ -6,12 +6,13 @@
 
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "meta/game_stats_manager.h"
 #include "economy/leader_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/presentation.h"
 #include "meta/button_test.h"
+#include "meta/game_stats_manager.h"
 #include "runs/scene_change.h"
+#include "scenes/reward_moments.h"
 #include "scenes/town/service_tuning.h"
 #include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
@@ -128,6 +129,14 @@ void buildUpgradePanel(TownKit& kit) {
         auto& buy = ui::bind(w, row, {"Buy", {570, y}, {190, 104}, kPlay, ""},
                              MobUpgradeButton::upgradeName(n), mub, &MobUpgradeButton::Upgrade, n);
         view.rows[i].buy = buy.gameObject().get<engine::Image>();
+        if (PartyMember* member = kit.party ? kit.party->members[i] : nullptr) {
+            engine::Ref<PartyMember> m(member);
+            ui::showsChange(buy, [m, n] {
+                const float before = m ? m->totalDmg : 0;
+                return std::function<ui::Change()>(
+                    [m, n, before] { return ui::Change{damageChange(n, before, m ? m->totalDmg : 0), ""}; });
+            });
+        }
         buyColouring(buy.gameObject());
         currencyIcon(w, buy.gameObject(), "essence", {505, y}, 40);
         auto& price = ui::label(w, buy.gameObject(), "Price", "", {590, y}, {140, 44}, 30, kWhite);

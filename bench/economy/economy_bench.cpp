@@ -94,12 +94,12 @@ void measureLeaders(SeedRun& r, const fs::path& snap) {
 }
 
 // Each hunting mode for ten minutes of road at a range of damage, from the snapshot: gold a minute.
-// The damage steps by a factor of √2 from an eighth of a regular enemy's health at the best stage to
+// The damage steps by a factor of √2 from a sixteenth of a regular enemy's health at the best stage to
 // sixteen times it: a mode is the best while its bosses, and not the next mode's, fall before the
 // dread bar fills, a band narrower than a doubling of damage.
 void measureModes(SeedRun& r, const fs::path& snap, int best) {
     const double hp = 18.0 * std::sqrt(std::max(1.0, best - 1.0));
-    for (double d = hp / 8; d <= hp * 16 * 1.01; d *= std::sqrt(2.0)) {
+    for (double d = hp / 16; d <= hp * 16 * 1.01; d *= std::sqrt(2.0)) {
         std::array<double, 6> perMinute{};
         for (size_t mode = 0; mode <= 5; ++mode) {
             Journal j;

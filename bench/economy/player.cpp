@@ -64,6 +64,7 @@ void Player::open(bool fresh) {
         world_->loadScene("InTown");
     }
     run_->run(0.5);
+    if (!fresh) portalOn();
 }
 
 void Player::snapshot(const fs::path& to) {
@@ -304,14 +305,18 @@ int Player::armorer() {
 }
 
 void Player::settings() {
-    if (rescued(4)) {
-        WaveStartManager& wsm = the<WaveStartManager>();
-        if (!wsm.portalToggle && press("OpenPortalMenu")) {
-            press("OnOff");
-            press("ClosePortalMenu");
-        }
-    }
+    portalOn();
     pickMode();
+}
+
+// The portal's switch is not kept over a restart: the player turns it on again.
+void Player::portalOn() {
+    if (!rescued(4)) return;
+    WaveStartManager& wsm = the<WaveStartManager>();
+    if (!wsm.portalToggle && press("OpenPortalMenu")) {
+        press("OnOff");
+        press("ClosePortalMenu");
+    }
 }
 
 void Player::choose(int mode) {
@@ -378,6 +383,7 @@ void Player::road(int leader, double until) {
             scene = world_->activeSceneName();
             stageStart = now();
             paused = 0;
+            bossSince_ = -1;
             enemyHealth_ = 0;
             stage = sm.stageNum;
             if (sm.highestStage > bestAtStart && stage == sm.highestStage) j_.progress.push_back(now());

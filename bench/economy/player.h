@@ -119,6 +119,7 @@ class Player {
     void watchBosses();
     bool look();
     void settings();
+    void portalOn();
     void pickMode();
     double weaponDamage(int family);
     std::optional<WeaponChoice> bestWeapon(double gold);

@@ -453,7 +453,10 @@ bool Player::look() {
             press(close);
         }
     }
-    if (BonusGoblin* g = world_->findObjectOfType<BonusGoblin>(); g && g->gameObject().activeInHierarchy()) {
+    // In the experiments the goblin is let by: its adverts (ten relics, and seven seconds, each) would
+    // weigh more than what is compared.
+    BonusGoblin* g = stayOut ? nullptr : world_->findObjectOfType<BonusGoblin>();
+    if (g && g->gameObject().activeInHierarchy()) {
         run_->tapWorld(g->gameObject().position());
         run_->run(0.5);
     }

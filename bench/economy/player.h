@@ -77,7 +77,8 @@ class Player {
 
     // Called as simulated time passes (the curve's samples).
     std::function<void()> onTime;
-    // Out on the road, the player goes home only when the dread bar sends it (the experiments).
+    // Out on the road, the player goes home only when the dread bar sends it, and lets the goblin by
+    // (the experiments).
     bool stayOut = false;
 
     // The game quit and its files copied to `to`; then it goes on as after a restart.

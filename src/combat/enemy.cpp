@@ -12,6 +12,7 @@
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
+#include "meta/haptics.h"
 #include "meta/mix_levels.h"
 #include "runs/next_scene.h"
 #include "runs/run_state.h"
@@ -152,6 +153,7 @@ float Enemy::GetDamage(float combatDamage) {
     // The party's total carries the blow as struck, a critical one tripled.
     dmgManager->totalMobDmg = dealt;
     showFloating(critical ? critFloatingTextTemplate : floatingTextTemplate, dealt);
+    if (critical) buzz(world(), Buzz::Critical);
     return dealt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/mob.h"
 #include "economy/currency_manager.h"
+#include "economy/reward_cues.h"
 #include "engine/world.h"
 #include "meta/mix_levels.h"
 #include "shared/scene_refs.h"
@@ -39,6 +40,7 @@ void Move2D::onContactBegin(engine::GameObject& other) {
         if (CM) {
             CM->ChestGold();
             CM->keepPayment();
+            rewardCuesOf(world()).chest = RewardCues::Chest{gameObject().position(), CM->goldToAdd};
         }
     } else if (other.tag == "Chest") {
         startRoutine(CloseChest());

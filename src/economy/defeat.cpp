@@ -3,6 +3,7 @@
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/tally.h"
+#include "meta/haptics.h"
 #include "runs/seasonal_manager.h"
 
 namespace rewards {
@@ -12,6 +13,7 @@ void onDefeat(engine::World& world, const Defeat& d) {
     KillCountManager* kills = world.findObjectOfType<KillCountManager>();
     Tally& tally = tallyOf(world);
     const bool boss = d.kind != Defeat::Kind::Enemy;
+    if (boss) buzz(world, Buzz::BossDefeated);
     switch (d.kind) {
     case Defeat::Kind::Enemy:
         if (gold) gold->GoldToAdd();

@@ -19,6 +19,7 @@
 #include "runs/wave_start_manager.h"
 #include "scenes/panel_stack.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "scenes/reward_moments.h"
 #include "scenes/road_scenes.h"
 #include "scenes/scenery.h"
 #include "scenes/town/town_panels.h"
@@ -123,6 +124,7 @@ void buildInterface(engine::World& w, prefabs::Managers& m, const town::Services
     town::buildDeveloperPanel(kit);
     town::buildOverlay(kit);
     town::buildAdvertCard(kit);
+    ui::buildRewardMoments(w, m);
 }
 
 // The town's services, built under the managers' top object right after the save manager.

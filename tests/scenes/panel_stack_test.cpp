@@ -66,7 +66,8 @@ TEST_F(PanelStackTest, AMembersInfoPageOpensAboveThePanelAndItsBackClosesIt) {
     tap({480, 940}); // the panel's Close
     EXPECT_FALSE(lm.leads(5));
     EXPECT_TRUE(leaderPanelOpen());
-    tap({360, 900}); // the page's Back
+    const engine::Rect back = engine::canvasRect(*lm.mobInfo[2]->find("Close"));
+    tap({back.x + back.w / 2, back.y + back.h / 2}); // the page's Back
     EXPECT_FALSE(lm.mobInfo[2]->activeSelf());
     EXPECT_EQ(stack().top(), world.findByPath("Managers/Interface/LeaderSelection"));
     // Back on the panel, its buttons answer again.

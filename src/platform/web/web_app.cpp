@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "meta/accessibility_settings.h"
+#include "meta/haptics.h"
 #include "platform/canvas/letterbox.h"
 #include "persistence/game/save_load_manager.h"
 #include "platform/web/web_files.h"
@@ -14,6 +15,8 @@
 EM_JS(void, relic_js_present, (const uint32_t* pixels, int width, int height), {
     Module.relicPresent(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height);
 });
+// A short buzz where the phone can (page.js, Module.relicVibrate).
+EM_JS(void, relic_js_vibrate, (int milliseconds), { Module.relicVibrate(milliseconds); });
 EM_JS(void, relic_js_open_url, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
 namespace platform::web {
@@ -76,6 +79,7 @@ void WebApp::frame(float dt) {
     if (surface_.width() > 0 && surface_.height() > 0) world_->setScreen(box().screen);
     if (!background_) world_->step(dt);
     audio_->update();
+    if (std::optional<int> ms = hapticsOf(*world_).since(buzzesSeen_)) relic_js_vibrate(*ms);
     double t1 = emscripten_get_now();
     if (surface_.width() > 0 && surface_.height() > 0) {
         const AccessibilitySettings::Look chosen = AccessibilitySettings::look(*world_);

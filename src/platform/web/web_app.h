@@ -88,6 +88,7 @@ class WebApp {
     canvas::Letterbox box() const;
     bool background_ = false;
     bool halted_ = false;
+    uint64_t buzzesSeen_ = 0; // the world's asks for a vibration already passed to the page
 };
 
 } // namespace platform::web

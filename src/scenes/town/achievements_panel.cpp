@@ -14,6 +14,7 @@
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
 #include "runs/scene_change.h"
+#include "scenes/reward_moments.h"
 #include "scenes/shown_while.h"
 #include "scenes/town/entrance_tile.h"
 #include "shared/scene_refs.h"
@@ -154,6 +155,7 @@ void buildRow(TownKit& kit, engine::GameObject& panel, AcheivementManager& am, A
         auto& b = ui::bind(w, card, {"Collect" + std::to_string(k), {632, y}, kCollectSize, kGold, "Collect"},
                            AcheivementManager::collectName(n, k), am, &AcheivementManager::CollectAch, n, k);
         progress.collect.push_back(b.gameObject().get<engine::Image>());
+        ui::collectsTrophy(b);
         b.gameObject().setActive(false);
         am.achBtn[i][s] = &b.gameObject();
         auto& mark = icon("Notification", "notice", {686, y - 36}, {32, 32});

@@ -11,7 +11,10 @@
 #include "meta/acheivement_manager.h"
 #include "meta/mix_levels.h"
 #include "runs/scene_change.h"
+#include "scenes/reward_moments.h"
+#include "scenes/reward_moments.h"
 #include "scenes/town/entrance_tile.h"
+#include "scenes/town/leader_bonus.h"
 #include "scenes/town/service_tuning.h"
 #include "shared/arithmetic.h"
 #include "shared/party.h"
@@ -173,6 +176,20 @@ void memberOutfits(TownKit& kit, ArmorerManager& armorer, ArmorerView& view, int
                              ArmorerManager::buyName(m, k), armorer, &ArmorerManager::BuyMobOutfit, m, k);
         armorer.mobOutfitPur[at(m)][at(k)] = &buy.gameObject();
         view.members[at(m)].buy[at(k)] = buy.gameObject().get<engine::Image>();
+        // An outfit raises its member's bonus as leader.
+        engine::Ref<ArmorerManager> owner(&armorer);
+        ui::showsChange(buy, [owner, m] {
+            auto bonus = [owner, m] {
+                auto has = [&](int o) { return owner && owner->owns(m, o); };
+                return leaderBonus(m, has(1), has(2), has(3));
+            };
+            const std::string before = bonus().figure;
+            return std::function<ui::Change()>([bonus, m, before] {
+                const LeaderBonus now = bonus();
+                return ui::Change{std::string(memberTitle(m)) + " as leader " + before + " \u2192 " + now.figure,
+                                  now.numbers.empty() ? "" : now.numbers.front()};
+            });
+        });
         buyColouring(buy.gameObject());
         if (member) {
             ui::bind(w, card, {"Wear", {540, y + 60}, {190, 80}, kButton, "Wear"},

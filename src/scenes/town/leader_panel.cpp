@@ -2,11 +2,15 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "runs/scene_change.h"
 #include "scenes/shown_while.h"
+#include "scenes/town/leader_bonus.h"
 #include "shared/party.h"
+#include "shared/scene_refs.h"
 #include "town/leader_manager.h"
+#include "town/outfits_owned.h"
 
 namespace scenes::town {
 
@@ -17,6 +21,65 @@ namespace {
 // What each member brings as leader, in a few words.
 constexpr std::array<const char*, 5> kBonus = {"More relics", "Wave skips", "More damage", "More essence",
                                                "More gold"};
+
+// The numbers of a leader's page follow the outfits the member owns: they are read again each time
+// the page opens.
+class LeaderNumbers : public engine::Behaviour {
+  public:
+    int member = 1;
+    std::vector<engine::Ref<engine::Text>> lines;
+    engine::Ref<engine::Text> outfits;
+    void onEnable() override {
+        const OutfitsOwned* owned = world().the<OutfitsOwned>();
+        auto has = [&](int k) { return owned && owned->owns(member, k); };
+        const LeaderBonus bonus = leaderBonus(member, has(1), has(2), has(3));
+        for (size_t i = 0; i < lines.size(); ++i)
+            shared::setText(lines[i], i < bonus.numbers.size() ? bonus.numbers[i] : "");
+        const int count = int(has(1)) + int(has(2)) + int(has(3));
+        shared::setText(outfits, "Each outfit it owns adds to it: " + std::to_string(count) + " of 3");
+    }
+};
+
+// A member's information page, over the leader panel and sized to what it holds: the portrait with
+// the member's name and bonus beside it, the bonus's numbers a line each, what the outfits do, Back.
+engine::GameObject& infoPage(TownKit& kit, engine::GameObject& leaders, int n) {
+    engine::World& w = kit.w;
+    const std::string id = std::to_string(n);
+    const size_t rows = leaderBonus(n, false, false, false).numbers.size();
+    // Each number has room for two lines: large text wraps the longer ones.
+    constexpr float kLine = 80, kWidth = 620;
+    const float height = ui::kTitleBand + 190 + kLine * static_cast<float>(rows) + 60 + 130;
+    const float top = 640 - height / 2;
+    auto& page = ui::panel(w, leaders, "InfoPage" + id, {360, 640}, {kWidth, height}, "The leader's bonus",
+                           Color::rgb(30, 24, 40));
+    float y = top + ui::kTitleBand;
+    auto& frame = ui::box(w, page, "PortraitFrame", {150, y + 86}, {132, 172}, Color::rgb(60, 50, 80));
+    frame.get<engine::Image>()->raycastTarget = false;
+    frame.get<engine::Image>()->cornerRadius = 14;
+    ui::box(w, page, "Portrait", {150, y + 86}, {110, 156}, kWhite, "member" + id).get<engine::Image>()->raycastTarget =
+        false;
+    auto& name = ui::label(w, page, "Name", memberTitle(n), {440, y + 46}, {320, 56}, 40, kTitle);
+    name.bold = true;
+    name.align = engine::Align::Left;
+    auto& bonus = ui::label(w, page, "Bonus", kBonus[static_cast<size_t>(n - 1)], {440, y + 110}, {320, 50}, 34, kGold);
+    bonus.bold = true;
+    bonus.align = engine::Align::Left;
+    y += 190;
+    LeaderNumbers& numbers = page.add<LeaderNumbers>();
+    numbers.member = n;
+    for (size_t r = 0; r < rows; ++r) {
+        auto& line = ui::label(w, page, "Number" + std::to_string(r + 1), "", {360, y + kLine / 2}, {kWidth - 60, kLine},
+                               30, kWhite);
+        line.bold = true;
+        numbers.lines.push_back(&line);
+        y += kLine;
+    }
+    numbers.outfits = &ui::label(w, page, "Outfits", "", {360, y + 30}, {kWidth - 60, 52}, 24, Color::rgb(215, 205, 230));
+    y += 60;
+    ui::bind(w, page, {"Close", {360, y + 60}, {220, 80}, kButton, "Back"}, "CloseInfo", *kit.x.lm,
+             &LeaderManager::CloseInfo);
+    return page;
+}
 } // namespace
 
 void buildLeaderPanel(TownKit& kit) {
@@ -53,13 +116,7 @@ void buildLeaderPanel(TownKit& kit) {
             ui::box(w, crowns, "LeaderCrown" + id, seat.at(seat.size.x / 2 - 18, -seat.size.y / 2), {32, 26}, kWhite, "crown");
         equipped.get<engine::Image>()->raycastTarget = false;
         equipped.setActive(false);
-        // The member's info page opens over the whole panel.
-        auto& page = ui::panel(w, leaders, "InfoPage" + id, {360, 640}, {600, 700}, kBonus[i], Color::rgb(30, 24, 40));
-        ui::label(w, page, "Text",
-                  std::string("Leading: ") + kBonus[i] + ", more with this member's outfits.", {360, 600},
-                  {540, 200}, 30, kWhite);
-        ui::bind(w, page, {"Close", {360, 900}, {200, 80}, kButton, "Back"}, "CloseInfo", lm,
-                 &LeaderManager::CloseInfo);
+        auto& page = infoPage(kit, leaders, n);
         kit.stack.addPage(page, leaders);
         lm.mobCrown[i] = &crown;
         lm.mobEquippedCrown[i] = &equipped;

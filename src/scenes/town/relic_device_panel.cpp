@@ -12,6 +12,7 @@
 #include "economy/game_stats_manager.h"
 #include "engine/dotnet_format.h"
 #include "meta/button_test.h"
+#include "scenes/reward_moments.h"
 #include "scenes/town/service_tuning.h"
 #include "shared/arithmetic.h"
 #include "town/mob_upgrade_button.h"
@@ -142,6 +143,16 @@ void buildRelicDevicePanel(TownKit& kit) {
         auto& buy = ui::bind(w, row, {"Buy", {570, y}, {190, 100}, kPlay, ""}, RelicUpgrades::handlerName(u),
                              ru, &RelicUpgrades::buy, u);
         view.buy[i] = buy.gameObject().get<engine::Image>();
+        engine::Ref<RelicUpgrades> device(&ru);
+        ui::showsChange(buy, [device, i] {
+            auto levelNow = [device, i] { return device ? (*device).*(RelicUpgrades::rows()[i].level) : 0; };
+            const int32_t before = levelNow();
+            return std::function<ui::Change()>([levelNow, i, before] {
+                return ui::Change{std::string(RelicUpgrades::rows()[i].name) + " " + std::to_string(before) + " \u2192 " +
+                                      std::to_string(levelNow()),
+                                  ""};
+            });
+        });
         buyColouring(buy.gameObject());
         ru.button[i] = &buy.gameObject();
         currencyIcon(w, buy.gameObject(), "relic", {505, y}, 40);

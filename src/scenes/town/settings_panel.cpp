@@ -2,6 +2,7 @@
 
 #include "meta/accessibility_settings.h"
 #include "meta/button_test.h"
+#include "meta/haptics.h"
 #include "meta/mix_levels.h"
 
 namespace scenes::town {
@@ -65,6 +66,21 @@ void soundSwitch(TownKit& kit, engine::GameObject& panel, const char* name, cons
     sfx.*mark = &on;
 }
 
+// The vibration switch, with the sound: on a phone that can, a critical hit, a boss's defeat and a
+// purchase give a short buzz.
+void vibrationSwitch(TownKit& kit, engine::GameObject& panel, float y) {
+    engine::World& w = kit.w;
+    VibrationSwitch& vibration = panel.add<VibrationSwitch>();
+    ui::label(w, panel, "VibrationCaption", "Vibration", {255, y}, {330, 60}, 32, kWhite).align = engine::Align::Left;
+    ui::bind(w, panel, {"Vibration", {545, y}, {150, 70}, kButton, "Off"}, "VibrationOnOff", vibration,
+             &VibrationSwitch::VibrationOnOff);
+    auto& on = ui::box(w, panel, "VibrationOn", {545, y}, {150, 70}, kPlay);
+    on.get<engine::Image>()->cornerRadius = 12;
+    on.get<engine::Image>()->raycastTarget = false;
+    ui::label(w, on, "Label", "On", {545, y}, {150, 70}, 30);
+    vibration.vibrationOn = &on;
+}
+
 // The credits, opened from the settings; in a game started for a developer the developer panel opens
 // from their foot. A player's game offers no way in: its actions stay bound for tests and scripts.
 void buildCredits(TownKit& kit) {
@@ -99,7 +115,7 @@ void buildSettingsPanel(TownKit& kit) {
                               sfx, &MixLevels::OpenSettings);
         iconButton(open.gameObject(), at, "icon:gear");
     }
-    constexpr engine::Vec2 kAt{360, 640}, kSize{600, 900};
+    constexpr engine::Vec2 kAt{360, 640}, kSize{600, 990};
     auto& panel = ui::panel(w, kit.canvas, "Settings", kAt, kSize, "Settings");
     sfx.settings = &panelOf(panel, "open", "close", {0, 1000}, false);
     // The settings menu's sections stack down the panel: the sound first, then accessibility.
@@ -108,7 +124,8 @@ void buildSettingsPanel(TownKit& kit) {
     heading.bold = true;
     soundSwitch(kit, panel, "Music", "Music", top + 100, "MusicOnOff", &MixLevels::MusicOnOff, &MixLevels::musicOn);
     soundSwitch(kit, panel, "Effects", "Sound effects", top + 196, "SFXOnOff", &MixLevels::SFXOnOff, &MixLevels::sfxOn);
-    const float end = buildAccessibilitySection(kit, panel, top + 258);
+    vibrationSwitch(kit, panel, top + 292);
+    const float end = buildAccessibilitySection(kit, panel, top + 354);
     ui::bind(w, panel, {"Credits", {250, end + 64}, {190, 76}, Color::rgb(70, 80, 110), "Credits"}, "OpenCredits", sfx,
              &MixLevels::OpenCredits);
     ui::bind(w, panel, {"Close", {470, end + 64}, {190, 76}, kButton, "Close"}, "CloseSettings", sfx,

@@ -10,6 +10,7 @@
 #include "engine/dotnet_format.h"
 #include "engine/presentation.h"
 #include "meta/button_test.h"
+#include "scenes/reward_moments.h"
 #include "meta/mix_levels.h"
 #include "runs/scene_change.h"
 #include "scenes/town/service_tuning.h"
@@ -129,6 +130,14 @@ void buildUpgradePanel(TownKit& kit) {
         auto& buy = ui::bind(w, row, {"Buy", {570, y}, {190, 104}, kPlay, ""},
                              MobUpgradeButton::upgradeName(n), mub, &MobUpgradeButton::Upgrade, n);
         view.rows[i].buy = buy.gameObject().get<engine::Image>();
+        if (PartyMember* member = kit.party ? kit.party->members[i] : nullptr) {
+            engine::Ref<PartyMember> m(member);
+            ui::showsChange(buy, [m, n] {
+                const float before = m ? m->totalDmg : 0;
+                return std::function<ui::Change()>(
+                    [m, n, before] { return ui::Change{damageChange(n, before, m ? m->totalDmg : 0), ""}; });
+            });
+        }
         buyColouring(buy.gameObject());
         currencyIcon(w, buy.gameObject(), "essence", {505, y}, 40);
         auto& price = ui::label(w, buy.gameObject(), "Price", "", {590, y}, {140, 44}, 30, kWhite);

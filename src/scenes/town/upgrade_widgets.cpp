@@ -10,12 +10,6 @@ namespace scenes::town {
 using engine::Color;
 using namespace ui::palette;
 
-const char* memberTitle(int member) {
-    static constexpr std::array<const char*, 5> kTitles = {"Swordsman", "Spearman", "Hammerer", "Macebearer",
-                                                           "Axeman"};
-    return kTitles[static_cast<size_t>(member - 1)];
-}
-
 void installRunGate(engine::World& w) {
     // The live scene flow at the moment of the press: the town is built again on every return, and
     // its second copy of the managers goes at once.

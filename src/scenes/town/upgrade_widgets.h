@@ -8,12 +8,10 @@
 #include "engine/animator.h"
 #include "engine/ui.h"
 #include "scenes/town/buy_colouring.h"
+#include "scenes/town/leader_bonus.h"
 #include "scenes/town/town_panels.h"
 
 namespace scenes::town {
-
-// "Swordsman" … "Axeman": member N by the weapon it fights with.
-const char* memberTitle(int member);
 
 // The town's services start a run through the scene flow when a leader is chosen (town/run_gate.h).
 void installRunGate(engine::World& w);

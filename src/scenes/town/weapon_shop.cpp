@@ -5,6 +5,8 @@
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
 #include "meta/button_test.h"
+#include "scenes/reward_moments.h"
+#include "scenes/town/leader_bonus.h"
 #include "scenes/town/weapon_card.h"
 #include "scenes/town/buy_colouring.h"
 #include "scenes/town/weapon_shop_view.h"
@@ -59,6 +61,17 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
         auto& buy = ui::bind(w, *c.card, {"Buy", action, kActionSize, kPlay, ""},
                              BuyWeaponButton::handlerName(f, k), bwb, &BuyWeaponButton::BuyWeapon, f, k);
         cell(bwb.weaponBtn, f, k) = &buy.gameObject();
+        // What the weapon gives its member once worn: the member's damage now, and with it.
+        if (PartyMember* member = kit.party ? kit.party->members[static_cast<size_t>(f - 1)] : nullptr) {
+            engine::Ref<PartyMember> m(member);
+            ui::showsChange(buy, [m, f, k] {
+                const float before = m ? m->totalDmg : 0;
+                return std::function<ui::Change()>([m, f, k, before] {
+                    const float with = m ? m->mobDmg + static_cast<float>(m->wpDmg[static_cast<size_t>(k - 1)]) : 0;
+                    return ui::Change{damageChange(f, before, with), "Equip it to fight with it"};
+                });
+            });
+        }
         buyColouring(buy.gameObject());
         // The shop writes its prices from a thousand to a million; the scene gives the others theirs.
         const double cost = weaponCatalogue()[static_cast<size_t>(k - 1)].cost;

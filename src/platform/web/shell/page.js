@@ -244,6 +244,16 @@ window.Module = window.Module || {};
   })();
   Module.relicAudio = relicAudio;
 
+  // ---- touch you can feel ----------------------------------------------------------------------
+  // A short buzz the game asks for (a critical hit, a boss down, a purchase), where the phone has a
+  // vibrator; the game asks nothing while the player's Vibration switch is off.
+  const buzzes = [];
+  Module.relicVibrate = function (ms) {
+    buzzes.push(ms);
+    if (buzzes.length > 64) buzzes.shift();
+    if (typeof navigator.vibrate === "function") navigator.vibrate(ms);
+  };
+
   // ---- saves -----------------------------------------------------------------------------------
   // The store starts the game once this tab holds it and its saves are in; when another tab takes
   // the game, this one saves (the pause sweep) and stops for good.
@@ -375,6 +385,8 @@ window.Module = window.Module || {};
     holdsGame: function () { return relicStore.holding(); },
     heapBytes: function () { return Module.HEAPU8.length; },
     audioUnlocked: function () { return relicAudio.unlocked(); },
+    // The lengths of the latest buzzes the game asked the phone for, in milliseconds.
+    buzzes: function () { return buzzes.slice(); },
     // How many voices are sounding through Web Audio now.
     audioSounding: function () { return relicAudio.sounding(); },
     // The loudest sample of sounds rendered offline through the page's buses and limiter.

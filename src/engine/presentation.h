@@ -23,6 +23,9 @@ class Sprite : public Component {
     Color color{};
     int order = 0;
     bool flipX = false;
+    // Drawn this far from its object (world units): a figure drawn larger than its contact box
+    // stands on the same feet.
+    Vec2 offset{0, 0};
 };
 
 // A figure drawn in costumes; the frame number selects the costume.

@@ -28,6 +28,12 @@ struct RoadWide {
     float leftEdgeX = -6.5f;
     Vec2 enemySize{0.8f, 1.0f};
     Vec2 bossSize{1.4f, 1.8f};
+    // The pictures are larger than the figures, grown back into the empty lane behind them: an
+    // enemy as broad as it is tall, a boss towering over the party.
+    Vec2 enemyDrawn{1.2f, 1.2f};
+    float enemyDrawnBack = 0.15f;
+    Vec2 bossDrawn{2.3f, 2.3f};
+    float bossDrawnBack = 0.4f;
     // The figures show their own colours.
     Color enemyColor = Color::rgb(255, 255, 255);
     Color bossColor = Color::rgb(255, 255, 255);
@@ -230,9 +236,9 @@ prefabs::RoadTuning roadTuning(const StageSpec& s) {
     const bool gauntlet = s.name == "BridgeofMalevolence";
     const std::string look = std::to_string(s.look);
     prefabs::EnemyTuning enemy{"enemy:" + look, s.enemyHealth, s.enemySpeed, k.deathSeconds, 1,
-                               k.enemySize,     k.enemyColor,  k.boxScale};
+                               k.enemySize,     k.enemyColor,  k.boxScale,  k.enemyDrawn, k.enemyDrawnBack};
     prefabs::EnemyTuning boss{"boss:" + look, s.bossHealth, s.enemySpeed, k.deathSeconds, 1,
-                              k.bossSize,     k.bossColor,  k.boxScale};
+                              k.bossSize,     k.bossColor,  k.boxScale,  k.bossDrawn, k.bossDrawnBack};
     prefabs::RoadTuning t;
     t.theme = s.theme;
     t.roadSpeed = k.roadSpeed;
@@ -265,7 +271,8 @@ engine::GameObject& onTheRoad(engine::World& w, engine::GameObject& road, std::s
                               const char* art, Color color, Vec2 size) {
     auto& o = w.create(std::move(name), &road);
     o.localPosition = {distance, kRoadY};
-    o.add<engine::Sprite>(art, size, color, 4);
+    // The gate stands behind whoever walks through it.
+    o.add<engine::Sprite>(art, size, color, 0);
     o.add<engine::BoxCollider>(size);
     return o;
 }
@@ -277,12 +284,15 @@ void placePrisoner(engine::World& w, engine::GameObject& road, int n, float dist
     o.localPosition = {distance, kRoadY};
     RoadPrisoner& p = addPrisoner(o, n);
     const Vec2 size{0.7f, 1.2f};
+    // Drawn with its feet on the enemies' line, a step behind the party's, so the member who frees
+    // it and the enemies who pass it walk in front of the post.
+    const Vec2 drawn{0.7f, 1.0f};
     auto& captive = prefabs::child(w, o, "Captive");
     captive.tag = RoadPrisoner::tagOf(n);
-    captive.add<engine::Sprite>("prisoner", size, Color::rgb(160, 150, 130), 4);
+    captive.add<engine::Sprite>("prisoner", drawn, Color::rgb(160, 150, 130), 4);
     captive.add<engine::BoxCollider>(size);
     auto& cell = prefabs::child(w, o, "Cell");
-    cell.add<engine::Sprite>("cell", size, Color::rgb(160, 150, 130), 4);
+    cell.add<engine::Sprite>("cell", drawn, Color::rgb(160, 150, 130), 4);
     cell.setActive(false);
     p.prisoner = &captive;
     p.prisonerCell = &cell;

@@ -244,16 +244,16 @@ Scenery buildScenery(engine::World& w, const std::string& theme, bool scrolls, f
 
     if (!scrolls) return s;
 
-    // Tall things at the front edge of the road, one every twelve units: they fade while a health bar
-    // is behind them.
+    // Tall things on the far verge of the road, one every twelve units: they stand behind the fight,
+    // never over it, and fade while a health bar passes in front of them.
     if (!look.obstacle.empty()) {
         constexpr float kPitch = 12.0f;
         const Vec2 size{0.7f, 4.0f};
         std::vector<Background*> posts;
         for (int i = 0; i < 2; ++i) {
             auto& post = w.create("Obstacle" + std::to_string(i + 1), &root);
-            post.localPosition = {5.0f + kPitch * static_cast<float>(i), kRoadY - 1.6f + size.y / 2.0f};
-            post.add<engine::Sprite>(look.obstacle, size, tint(Color{}, look.light), 30);
+            post.localPosition = {5.0f + kPitch * static_cast<float>(i), kRoadY - 0.1f + size.y / 2.0f};
+            post.add<engine::Sprite>(look.obstacle, size, tint(Color{}, look.light), 2);
             post.add<engine::BoxCollider>(size);
             post.add<Obstacle>();
             posts.push_back(&wrapping(post, size.x, roadSpeed));

@@ -1,7 +1,7 @@
 // A scene's backdrop and weather, by theme ("road", "woods", "hall", ...): the sky (or an indoor back
 // wall), far and near layers and the ground, each a row of tiles that scrolls at its own pace and
 // wraps at the "Reset" line; clouds and weather that keep drifting while the party fights; tall
-// things in the foreground that fade when a health bar passes behind them; and the strip that
+// things on the road's far verge that fade when a health bar passes in front of them; and the strip that
 // carries what lies on the road. The game manager moves them all.
 #pragma once
 
@@ -17,11 +17,11 @@ namespace scenes {
 // The party's line on the road, in world units.
 constexpr float kRoadY = -2.0f;
 
-// How a theme looks beyond its art: the light over it, its clouds, its weather and its foreground.
+// How a theme looks beyond its art: the light over it, its clouds, its weather and its roadside props.
 // Every field has its default, so a theme names only what sets it apart from a fair day.
 struct SceneryLook {
     std::string theme{};
-    // The light over the foreground obstacles, which are the same pictures in every scene (a trunk
+    // The light over the roadside obstacles, which are the same pictures in every scene (a trunk
     // by day and by night); white is daylight. The backdrop layers carry each theme's own colours.
     engine::Color light = engine::Color::rgb(255, 255, 255);
     // Indoors there is no sky and no cloud.
@@ -33,7 +33,7 @@ struct SceneryLook {
     // "rain", "snow", "fog", "fireflies", "embers", "dust", or empty.
     std::string weather{};
     float weatherSpeed = 0.3f;
-    // The foreground obstacles' art ("obstacle:post"), or empty for none.
+    // The roadside obstacles' art ("obstacle:post"), or empty for none.
     std::string obstacle{};
 };
 

@@ -84,7 +84,6 @@ prefabs::PartyTuning partyTuning() {
     t.memberSize = kTown.memberSize;
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        t.memberColors[i] = Color::rgb(90 + 30 * n, 120, 200 - 20 * n);
         t.members[i].mobDmg = kTown.memberDamage[i];
     }
     return t;

@@ -53,10 +53,42 @@ engine::Button& button(engine::World& w, engine::GameObject& parent, std::string
                        std::function<void()> onClick, engine::Vec2 pos, engine::Vec2 size, engine::Color color,
                        std::string caption) {
     auto& o = box(w, parent, std::move(name), pos, size, color);
-    o.get<engine::Image>()->cornerRadius = 12.0f;
+    o.get<engine::Image>()->cornerRadius = 14.0f;
     auto& b = o.add<engine::Button>(std::move(handler), std::move(onClick));
-    if (!caption.empty()) label(w, o, "Label", std::move(caption), pos, size, size.y * 0.4f);
+    if (!caption.empty()) {
+        // The main action reads bold; the way out is quieter, light letters on its slate.
+        auto& text = label(w, o, "Label", std::move(caption), pos, size, size.y * 0.4f,
+                           color == palette::kClose ? palette::kCloseCaption : palette::kWhite);
+        text.bold = color == palette::kPlay;
+    }
     return b;
+}
+
+void switchFace(engine::World& w, engine::GameObject& face, engine::Vec2 pos, bool on, std::string caption) {
+    const engine::Vec2 size = face.size;
+    const float knob = size.y - 12.0f, side = (size.x - size.y) / 2.0f, knobSide = on ? 1.0f : -1.0f;
+    auto flat = [&](std::string name, engine::Vec2 at, engine::Vec2 extent, engine::Color colour) {
+        auto& p = box(w, face, std::move(name), at, extent, colour);
+        p.get<engine::Image>()->cornerRadius = extent.y / 2.0f;
+        p.get<engine::Image>()->raycastTarget = false;
+    };
+    // The face itself is only the place a tap lands: what shows is a flat pill over a soft shadow, so
+    // the "On" face covers the "Off" face exactly.
+    face.get<engine::Image>()->color = palette::kSwitchOff.withAlpha(0.0f);
+    face.get<engine::Image>()->raycastTarget = face.get<engine::Button>() != nullptr;
+    flat("Shadow", pos + engine::Vec2{0, 4}, size, engine::Color::rgb(0, 0, 0, 0.35f));
+    flat("Track", pos, size, on ? palette::kPlay : palette::kSwitchOff);
+    flat("Knob", {pos.x + knobSide * side, pos.y}, {knob, knob}, engine::Color::rgb(245, 242, 250));
+    label(w, face, "Label", std::move(caption), {pos.x - knobSide * size.y / 2.0f, pos.y}, {size.x - size.y - 8.0f, size.y}, 24.0f);
+}
+
+engine::GameObject& switchFaces(engine::World& w, engine::GameObject& parent, engine::Button& button, std::string markName,
+                                engine::Vec2 pos) {
+    switchFace(w, button.gameObject(), pos, false, "Off");
+    auto& mark = box(w, parent, std::move(markName), pos, button.gameObject().size, palette::kPlay);
+    switchFace(w, mark, pos, true, "On");
+    mark.setActive(false);
+    return mark;
 }
 
 std::shared_ptr<const engine::AnimatorController> panelController(const PanelMotion& m) {

@@ -21,8 +21,14 @@ inline constexpr engine::Color kPanel = engine::Color::rgb(40, 32, 52);
 inline constexpr engine::Color kGold = engine::Color::rgb(235, 190, 60);
 inline constexpr engine::Color kEss = engine::Color::rgb(90, 200, 230);
 inline constexpr engine::Color kRelic = engine::Color::rgb(200, 110, 230);
+// The one family of buttons, each kind with one look wherever it stands: kPlay for a panel's main
+// action (Play, Lead, Buy, Return), kButton for the others beside it (Equip, Wear, Credits, "?"),
+// kClose for the way back out (Close, Back, Stay), and the switches (ui::toggle), a pill with its knob.
 inline constexpr engine::Color kButton = engine::Color::rgb(120, 70, 40);
 inline constexpr engine::Color kPlay = engine::Color::rgb(60, 150, 70);
+inline constexpr engine::Color kClose = engine::Color::rgb(72, 64, 94);
+inline constexpr engine::Color kCloseCaption = engine::Color::rgb(226, 218, 240);
+inline constexpr engine::Color kSwitchOff = engine::Color::rgb(86, 82, 98);
 inline constexpr engine::Color kWhite = engine::Color::rgb(255, 255, 255);
 inline constexpr engine::Color kDim = engine::Color::rgb(20, 20, 28, 0.85f);
 inline constexpr engine::Color kTitle = engine::Color::rgb(255, 236, 200);
@@ -80,6 +86,22 @@ engine::Button& bind(engine::World& w, engine::GameObject& parent, Place place, 
             if (ref) (ref.get()->*op)(args...);
         },
         place.pos, place.size, place.color, std::move(place.caption));
+}
+
+// A switch bound to the game operation `handler` of `target`: a pill that reads "Off" with its knob
+// at the left, and over it its "On" mark, named `name` + "On" and returned inactive, green with the
+// knob at the right, which the game shows while the setting is on (the mark lets taps through).
+inline constexpr engine::Vec2 kSwitchSize{132, 64};
+// Dresses `face` (a button, or the mark over one) as one face of a switch standing at `pos`: a pill,
+// green with its knob at the right when on, grey with it at the left when off, `caption` beside the knob.
+void switchFace(engine::World& w, engine::GameObject& face, engine::Vec2 pos, bool on, std::string caption);
+engine::GameObject& switchFaces(engine::World& w, engine::GameObject& parent, engine::Button& button, std::string markName,
+                                engine::Vec2 pos);
+template <class T, class C>
+engine::GameObject& toggle(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                           std::string handler, T& target, void (C::*op)()) {
+    engine::Button& b = bind(w, parent, {name, pos, kSwitchSize, palette::kSwitchOff, ""}, std::move(handler), target, op);
+    return switchFaces(w, parent, b, name + "On", pos);
 }
 
 // A panel that opens on trigger `open` and closes on `close`: open it sits where it was placed at

@@ -25,7 +25,7 @@ struct TownLook : enginetest::WorldFixture {
     }
     // Whether the crown by member N's card can be seen.
     bool crownShown(int n) {
-        engine::GameObject* crown = world.findByPath("Managers/Interface/LeaderCrowns/LeaderCrown" + std::to_string(n));
+        engine::GameObject* crown = world.findByPath("Managers/HUD/LeaderCrowns/LeaderCrown" + std::to_string(n));
         EXPECT_NE(crown, nullptr);
         return crown && crown->activeInHierarchy() && crown->displayAlpha() > 0.5f;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <tuple>
 
 #include "engine/animator.h"
 #include "engine/presentation.h"
@@ -250,19 +251,35 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
 // ---- the world --------------------------------------------------------------------------------------
 void Renderer::drawWorld(const engine::World& world) {
     struct Item {
-        int order;
+        int band, depth, order;
         const engine::Sprite* sprite;
         const GameObject* object;
+    };
+    // Pictures that stand on the ground (orders 1 to 19: the party, the enemies, prisoners, chests)
+    // are drawn far to near by where their feet stand, on a grid of a sixteenth of a unit so figures on
+    // one line keep their order; backdrops under them and what flies in front keep their order alone.
+    constexpr int kStandingFirst = 1, kStandingLast = 19;
+    auto itemOf = [](const engine::Sprite& s, const GameObject& o) {
+        const int band = s.order < kStandingFirst ? 0 : s.order <= kStandingLast ? 1 : 2;
+        int depth = 0;
+        if (band == 1) {
+            const float scaleY = o.worldScale().y;
+            const float feet = o.position().y + s.offset.y * scaleY - std::fabs(s.size.y * scaleY) / 2;
+            depth = -static_cast<int>(std::lround(feet * 16.0f));
+        }
+        return Item{band, depth, s.order, &s, &o};
     };
     std::vector<Item> sprites;
     std::vector<const GameObject*> effects, labels;
     for (GameObject* o : world.objects()) {
         if (o->destroyed() || !o->activeInHierarchy() || o->isInterface()) continue;
-        if (auto* s = o->get<engine::Sprite>()) sprites.push_back({s->order, s, o});
+        if (auto* s = o->get<engine::Sprite>()) sprites.push_back(itemOf(*s, *o));
         if (o->get<engine::ParticleEffect>()) effects.push_back(o);
         if (o->get<engine::Image>() || o->get<engine::Text>()) labels.push_back(o);
     }
-    std::stable_sort(sprites.begin(), sprites.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.band, a.depth, a.order) < std::tie(b.band, b.depth, b.order);
+    });
 
     float unit = camera_.pixelsPerUnit * box_.scale; // output pixels per world unit
     for (const Item& it : sprites) {
@@ -270,7 +287,7 @@ void Renderer::drawWorld(const engine::World& world) {
         float alpha = o.displayAlpha();
         if (alpha <= 0.001f) continue;
         Vec2 scale = o.worldScale() * chainPoseScale(o);
-        Vec2 c = worldToOutput(o.displayPosition());
+        Vec2 c = worldToOutput(o.displayPosition() + it.sprite->offset * scale);
         Box b{c.x, c.y, std::fabs(it.sprite->size.x * scale.x) * unit, std::fabs(it.sprite->size.y * scale.y) * unit,
               it.sprite->flipX != (scale.x < 0)};
         if (c.x + b.w / 2 < static_cast<float>(clip_.x0) || c.x - b.w / 2 > static_cast<float>(clip_.x1) ||

@@ -45,7 +45,7 @@
 //   dungeon, gallery, throne) draw a back wall in place of the sky.
 //   bg:weather:<kind>           a sheet of weather that repeats sideways: rain, snow, fireflies,
 //                               embers, dust (7.2 x 10.8), fog (7.2 x 2.6).
-//   obstacle:<kind>             a tall thing in the foreground: post, scarecrow, trunk, deadtree,
+//   obstacle:<kind>             a tall thing by the road: post, scarecrow, trunk, deadtree,
 //                               torch, pillar, banner, column. 0.7 x 4.
 //
 // Conventions

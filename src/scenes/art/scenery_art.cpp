@@ -12,7 +12,7 @@ namespace {
 using namespace pen;
 
 // ---- themes -------------------------------------------------------------------------------------------
-enum class Sky { Sun, Moon, Hall, Sunset, Afternoon, Overcast, Dusk, Stone, Dungeon, Gallery };
+enum class Sky { Sun, Moon, Hall, Sunset, Afternoon, Overcast, Snowcloud, Dusk, Stone, Dungeon, Gallery };
 enum class Far {
     Hills,
     Houses,
@@ -72,7 +72,7 @@ const std::array<NamedTheme, 14> kThemeTable = {{
     {"gallery", {hex(0x4a3a5a), hex(0x2e2438), hex(0x3a2c48), hex(0x3060a0), hex(0x5a4a6a), hex(0xd0b060), hex(0x4a3c50), hex(0x3a3040), hex(0x2a4a8a), Sky::Gallery, Far::Tapestries, Near::Armour, Floor::Carpet}},
     {"throne",  {hex(0x3a1f2a), hex(0x6a3040), hex(0x5a2a36), hex(0xe0b33a), hex(0x8a6a5a), hex(0xe0b33a), hex(0x6a5a58), hex(0x5a4a48), hex(0x8a1a2a), Sky::Hall, Far::Pillars, Near::Columns, Floor::Carpet}},
     {"bridge",  {hex(0x2a1a3a), hex(0xc0503a), hex(0x3a2038), hex(0x2a1628), hex(0x4a3a30), hex(0x2a2018), hex(0x1a1018), hex(0x140c12), hex(0x6a4a30), Sky::Sunset, Far::Mountains, Near::Railing, Floor::Boards}},
-    {"winter",  {hex(0xa8c8e8), hex(0xeef6ff), hex(0x8aa0b8), hex(0xffffff), hex(0x2f5a4a), hex(0xffffff), hex(0xf0f6fa), hex(0xdce6ee), hex(0xc8d4e0), Sky::Sun, Far::SnowyPeaks, Near::SnowyPines}},
+    {"winter",  {hex(0x98a2b0), hex(0xe4e8ee), hex(0x8aa0b8), hex(0xffffff), hex(0x2f5a4a), hex(0xffffff), hex(0xf0f6fa), hex(0xdce6ee), hex(0xc8d4e0), Sky::Snowcloud, Far::SnowyPeaks, Near::SnowyPines}},
 }};
 // clang-format on
 
@@ -178,6 +178,15 @@ void drawSky(Pen& p, const Theme& t) {
                 p.ellipse(-0.45f + 0.32f * static_cast<float>(j) + 0.08f * static_cast<float>(k % 2), y,
                           0.24f, 0.05f, c);
         }
+        break;
+    case Sky::Snowcloud: // a snowstorm's low white-grey ceiling, no sun: soft banks of cloud, paler near the ground
+        for (int k = 0; k < 5; ++k) {
+            float y = 0.44f - 0.11f * static_cast<float>(k);
+            Color c = mix(hex(0x8890a0), hex(0xd6dce4), static_cast<float>(k) / 4.0f).withAlpha(0.7f);
+            for (int j = 0; j < 4; ++j)
+                p.ellipse(-0.42f + 0.3f * static_cast<float>(j) + 0.1f * static_cast<float>(k % 2), y, 0.26f, 0.06f, c);
+        }
+        p.rect(0, -0.3f, 1, 0.4f, hex(0xeef2f6, 0.35f));
         break;
     case Sky::Dusk: // the sun going down behind the marsh, the first stars above
         stars(p, 16, 0.3f, kWhite);

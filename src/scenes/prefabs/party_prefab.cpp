@@ -49,7 +49,8 @@ void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n,
     const std::string family(shared::familyName(shared::familyOfMember(n)));
     auto figure = [&](const std::string& name, const std::string& id) {
         engine::GameObject& f = child(w, o, name);
-        f.add<engine::Sprite>(id, t.memberSize, t.memberColors[static_cast<size_t>(n - 1)], 10 - n);
+        // Untinted: the figure wears its own skin, hair and outfit colours, as the portraits do.
+        f.add<engine::Sprite>(id, t.memberSize, engine::Color{}, 10 - n);
         return &f;
     };
     p.startingWeapon[static_cast<size_t>(n - 1)] = figure("default" + family, art);

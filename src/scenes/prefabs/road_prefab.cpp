@@ -55,7 +55,11 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 engine::World& w = o.world();
                 o.tag = boss ? "Boss" : "Enemy";
                 o.layer = kEnemyLayer;
-                o.add<engine::Sprite>(t.art, t.size, t.color, 5);
+                const engine::Vec2 drawn = t.drawSize.x > 0 ? t.drawSize : t.size;
+                auto& picture = o.add<engine::Sprite>(t.art, drawn, t.color, 5);
+                // It faces the party on its left, so a larger picture grows back to the right.
+                picture.offset = {t.drawBack, (drawn.y - t.size.y) / 2.0f};
+                const float top = picture.offset.y + drawn.y / 2.0f;
                 o.add<engine::BoxCollider>(t.size * t.boxScale);
                 o.add<engine::Animator>(motions::enemy(t.animWaitTime));
 
@@ -65,7 +69,7 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 const engine::Vec2 barSize = boss ? engine::Vec2{1.6f, 0.18f} : engine::Vec2{0.9f, 0.12f};
                 const engine::Vec2 trackSize = barSize + engine::Vec2{0.05f, 0.05f};
                 const engine::Vec2 frameSize = trackSize + engine::Vec2{0.05f, 0.05f};
-                engine::GameObject& canvas = child(w, o, "HealthCanvas", {0.0f, t.size.y / 2.0f + 0.25f});
+                engine::GameObject& canvas = child(w, o, "HealthCanvas", {0.0f, top + 0.25f});
                 canvas.tag = "Healthbar";
                 canvas.add<engine::BoxCollider>(engine::Vec2{frameSize.x, 0.4f});
                 auto& group = canvas.add<engine::CanvasGroup>();
@@ -94,7 +98,7 @@ engine::Template enemyTemplate(const EnemyTuning& t, bool boss) {
                 auto& text = label.add<engine::Text>("0/0", boss ? 24.0f : 20.0f);
                 text.bold = true;
                 text.outline = 3.0f;
-                engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, t.size.y / 2.0f + 0.5f});
+                engine::GameObject& textPoint = child(w, o, "CombatText", {0.0f, top + 0.5f});
                 engine::GameObject& burstObject = child(w, o, "Burst");
                 auto& burst = burstObject.add<engine::ParticleEffect>();
                 // A beaten enemy pops: a ring and shards of light.
@@ -133,10 +137,11 @@ engine::Template chestTemplate(const ChestTuning& t) {
                 o.tag = "Loot";
                 o.add<engine::BoxCollider>(t.size);
                 o.add<engine::Body>().groundY = t.groundY;
-                // The closed chest, and over it the open one, shown while the chest is open.
-                child(w, o, "Closed").add<engine::Sprite>("chest", t.size, engine::Color{}, 12);
+                // The closed chest, and over it the open one, shown while the chest is open; both lie
+                // on the road, under the figures standing on the same line.
+                child(w, o, "Closed").add<engine::Sprite>("chest", t.size, engine::Color{}, 3);
                 engine::GameObject& open = child(w, o, "Opened");
-                open.add<engine::Sprite>("chest", t.size, engine::Color{}, 13);
+                open.add<engine::Sprite>("chest", t.size, engine::Color{}, 4);
                 open.add<engine::SpriteMesh>().frame = 1;
                 auto& anim = open.add<engine::Animator>(motions::chest());
                 engine::GameObject& burstObject = child(w, o, "ChestBurst", {0.0f, 0.2f});

@@ -118,9 +118,8 @@ struct PartyTuning {
     engine::Vec2 essenceEndOffset{-1.0f, 1.5f};
     // The loot pick-up, from member 1.
     engine::Vec2 lootPickupOffset{0.2f, -0.3f};
-    // The figures: one size, a tint each.
+    // The size every member is drawn at.
     engine::Vec2 memberSize{0.5f, 1.0f};
-    std::array<engine::Color, 5> memberColors{};
     std::array<MemberTuning, 5> members = defaultMemberTuning();
 };
 
@@ -227,6 +226,11 @@ struct EnemyTuning {
     engine::Color color{};
     // The contact box, as a share of the figure.
     float boxScale = 1.0f;
+    // The picture, where the lane has room for it larger than the figure: its size (zero: the
+    // figure's) and how far behind the figure, away from the party, it stands; its feet stay on the
+    // figure's feet.
+    engine::Vec2 drawSize{};
+    float drawBack = 0.0f;
 };
 
 // The boss chest: thrown up when it is handed out, then carried left with the road; opened and paid

@@ -53,7 +53,7 @@ void buildStatistics(engine::World& w, engine::GameObject& hud, GameStatsManager
         y += 40;
     }
     gsm.gameVersion = &scenes::ui::label(w, panel, "Version", "", {360, 1030}, {400, 30}, 20);
-    scenes::ui::bind(w, panel, {"Close", {360, 1080}, {200, 70}, palette::kButton, "Close"}, "BGClose", gsm,
+    scenes::ui::bind(w, panel, {"Close", {360, 1080}, {200, 70}, palette::kClose, "Close"}, "BGClose", gsm,
                      &GameStatsManager::BGClose);
 }
 

@@ -204,7 +204,7 @@ void buildAchievementsPanel(TownKit& kit) {
     progress.AM = &am;
     for (int n = 1; n <= AcheivementManager::kAchievements; ++n)
         buildRow(kit, panel, am, progress, n);
-    ui::bind(w, panel, {"Close", {360, 1192}, {220, 80}, kButton, "Close"}, "MenuClose", am,
+    ui::bind(w, panel, {"Close", {360, 1192}, {220, 80}, kClose, "Close"}, "MenuClose", am,
              &AcheivementManager::MenuClose);
     kit.stack.add(panel);
 }

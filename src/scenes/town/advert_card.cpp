@@ -94,7 +94,7 @@ void buildAdvertCard(TownKit& kit) {
     fill.get<engine::Image>()->fill = engine::Fill::Horizontal;
     view.progress = fill.get<engine::Image>();
     view.countdown = &ui::label(w, card, "Countdown", "", {360, 1060}, {400, 44}, 30, kTitle);
-    ui::bind(w, card, {"Close", {600, 70}, {180, 70}, kButton, "Close"}, "CloseAdvert", view,
+    ui::bind(w, card, {"Close", {600, 70}, {180, 70}, kClose, "Close"}, "CloseAdvert", view,
              &AdvertCard::CloseAdvert);
     ui::label(w, card, "CloseNote", "Close early and the reward is lost.", {360, 1140}, {600, 40}, 26,
               Color::rgb(200, 190, 220));

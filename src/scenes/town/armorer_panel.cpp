@@ -221,11 +221,11 @@ void memberOutfits(TownKit& kit, ArmorerManager& armorer, ArmorerView& view, int
                   std::string("As leader the ") + memberTitle(m) + " brings " + kLeaderBonus[at(m)] +
                       ". Every outfit owned makes it stronger.",
                   {360, 745}, {520, 130}, 28, kWhite);
-        ui::bind(w, page, {"Back", {360, 900}, {220, 80}, kButton, "Back"},
+        ui::bind(w, page, {"Back", {360, 900}, {220, 80}, kClose, "Back"},
                  ArmorerManager::outfitName(m, k, "Close"), armorer, &ArmorerManager::MobOutfitClose, m, k);
     }
     if (m == 1 && member) winterOutfitRow(kit, *p.panel, *member);
-    ui::bind(w, *p.panel, {"Back", {360, 1130}, {260, 84}, kButton, "Back"},
+    ui::bind(w, *p.panel, {"Back", {360, 1130}, {260, 84}, kClose, "Back"},
              ArmorerManager::memberName(m, "Close"), armorer, &ArmorerManager::MobClose, m);
 }
 
@@ -284,7 +284,7 @@ void buildArmorerPanel(TownKit& kit) {
         ui::bind(w, row, {"Outfits", {570, y}, {190, 90}, kButton, "Outfits"},
                  ArmorerManager::memberName(m, "Open"), armorer, &ArmorerManager::MobOpen, m);
     }
-    ui::bind(w, *p.panel, {"Close", {360, 1130}, {260, 84}, kButton, "Close"}, "ArmorerClose", armorer,
+    ui::bind(w, *p.panel, {"Close", {360, 1130}, {260, 84}, kClose, "Close"}, "ArmorerClose", armorer,
              &ArmorerManager::ArmorerClose);
     for (int m = 1; m <= kMembers; ++m)
         memberOutfits(kit, armorer, view, m);

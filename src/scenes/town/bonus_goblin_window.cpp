@@ -32,12 +32,12 @@ void buildBonusGoblinWindow(TownKit& kit) {
     ads.playStoreId = meta::kPlayStoreId;
     ads.appStoreId = meta::kAppStoreId;
     ads.isTestAd = meta::kTestAds;
-    auto& watch = ui::bind(w, window, {"Watch", {250, layout::kFightTop - 70}, {200, 84}, kGold, "Watch"}, "PlayRewardedVideoAd",
+    auto& watch = ui::bind(w, window, {"Watch", {250, layout::kFightTop - 70}, {200, 84}, kPlay, "Watch"}, "PlayRewardedVideoAd",
                            ads, &AdManager::PlayRewardedVideoAd);
     auto& colouring = watch.gameObject().add<StateColouring>();
     colouring.state = StateColour::Collectable;
     colouring.image = watch.gameObject().get<engine::Image>();
-    ui::bind(w, window, {"Close", {470, layout::kFightTop - 70}, {200, 84}, kButton, "No thanks"}, "Close", bgm,
+    ui::bind(w, window, {"Close", {470, layout::kFightTop - 70}, {200, 84}, kClose, "No thanks"}, "Close", bgm,
              &BonusGobManager::Close);
     kit.stack.add(window);
     // Once it has been seen a moment, a tap beside it says no thanks: the fight behind it goes on.

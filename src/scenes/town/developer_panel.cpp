@@ -89,7 +89,7 @@ void buildDeveloperPanel(TownKit& kit) {
         if (engine::GameObject* b = panel.find(name))
             if (auto* label = b->getInChildren<engine::Text>()) label->fontSize = 24;
     }
-    ui::bind(w, panel, {"Close", {360, 1192}, {220, 80}, kButton, "Close"}, "DBugClose", *x.menus,
+    ui::bind(w, panel, {"Close", {360, 1192}, {220, 80}, kClose, "Close"}, "DBugClose", *x.menus,
              &buttonTest::DBugClose);
     kit.stack.add(panel);
 }

@@ -98,7 +98,7 @@ void buildEndOfTheRoad(TownKit& kit) {
     ui::bind(w, end, {"StartOver", {360, 596}, {340, 44}, kButton, "Ride the road again"}, "StartOver", sc,
              &SceneChange::StartOver);
     // Staying in the throne room a while is the player's choice too: the panel's own close, at its corner.
-    ui::bind(w, end, {"Close", {644, 164}, {52, 52}, Color::rgb(70, 60, 90), "X"}, "EndoftheRoadClose", sc,
+    ui::bind(w, end, {"Close", {644, 164}, {52, 52}, kClose, "X"}, "EndoftheRoadClose", sc,
              &SceneChange::EndoftheRoadClose);
     kit.stack.add(end);
     // The party reaches the end while the player is still tapping at the last fight: a tap that

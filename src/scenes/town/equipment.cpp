@@ -28,7 +28,7 @@ void buildEquipment(TownKit& kit) {
     if (kit.shopView) kit.shopView->equipment = &panel;
 
     ui::label(w, panel, "Title", "Equipment", {290, 44}, {440, 56}, 42, kWhite);
-    ui::bind(w, panel, {"Close", {620, 44}, {140, 64}, kButton, "Close"}, "WeaponBGClose", *kit.x.menus,
+    ui::bind(w, panel, {"Close", {620, 44}, {140, 64}, kClose, "Close"}, "WeaponBGClose", *kit.x.menus,
              &buttonTest::WeaponBGClose);
     auto& prompt =
         ui::label(w, panel, "Choose", "Choose a member to arm.", {360, 640}, {600, 50}, 30, kWhite);

@@ -91,7 +91,7 @@ void buildGauntletPanels(TownKit& kit) {
               Color::rgb(200, 190, 210));
     ui::bind(w, window, {"Fight", {250, 880}, {220, 90}, kPlay, "Fight"}, "BOMOpen", sc,
              &SceneChange::BOMOpen);
-    ui::bind(w, window, {"Close", {470, 880}, {200, 90}, kButton, "Close"}, "BOMPlayClose", sc,
+    ui::bind(w, window, {"Close", {470, 880}, {200, 90}, kClose, "Close"}, "BOMPlayClose", sc,
              &SceneChange::BOMPlayClose);
 
     // The reward panel, opened on the bridge by the full dread bar.

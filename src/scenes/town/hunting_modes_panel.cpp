@@ -74,10 +74,9 @@ void buildHuntingModesPanel(TownKit& kit) {
         const std::string id = std::to_string(n);
         auto& normal = ui::bind(w, panel, {"Mode" + id, {190, y}, {240, 88}, kButton, "Mode " + id},
                                 DifficultyMode::activateName(n), hm, &DifficultyMode::modeActivate, n);
-        auto& pressed = ui::bind(w, panel, {"Mode" + id + "Pressed", {190, y}, {240, 88}, kGold, ""},
+        auto& pressed = ui::bind(w, panel, {"Mode" + id + "Pressed", {190, y}, {240, 88}, kPlay, ""},
                                  DifficultyMode::deActivateName(n), hm, &DifficultyMode::modeDeActivate, n);
-        ui::label(w, pressed.gameObject(), "Label", "Mode " + id + " on", {190, y}, {230, 88}, 32,
-                  Color::rgb(40, 24, 10))
+        ui::label(w, pressed.gameObject(), "Label", "Mode " + id + " on", {190, y}, {230, 88}, 32, kWhite)
             .bold = true;
         pressed.gameObject().setActive(false);
         hm.mode[at(n)] = &normal.gameObject();
@@ -99,7 +98,7 @@ void buildHuntingModesPanel(TownKit& kit) {
 
     ui::bind(w, panel, {"Info", {230, 1080}, {200, 76}, kButton, "Gauntlet pay"}, "OpenInfo", hm,
              &DifficultyMode::OpenInfo);
-    ui::bind(w, panel, {"Close", {490, 1080}, {200, 76}, kButton, "Close"}, "CloseMenu", hm,
+    ui::bind(w, panel, {"Close", {490, 1080}, {200, 76}, kClose, "Close"}, "CloseMenu", hm,
              &DifficultyMode::CloseMenu);
 
     // The information panel, over the modes: what the gauntlet pays per boss in the last mode chosen.
@@ -113,7 +112,7 @@ void buildHuntingModesPanel(TownKit& kit) {
                                         {360, 570}, {520, 80}, 30, kGold);
     hm.huntingModeEssText =
         &ui::label(w, info, "Ess", "Ess earned is 50X the defeated count.", {360, 660}, {520, 80}, 30, kEss);
-    ui::bind(w, info, {"Close", {360, 790}, {200, 76}, kButton, "Back"}, "CloseInfo", hm,
+    ui::bind(w, info, {"Close", {360, 790}, {200, 76}, kClose, "Back"}, "CloseInfo", hm,
              &DifficultyMode::CloseInfo);
 }
 

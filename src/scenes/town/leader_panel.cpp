@@ -76,7 +76,7 @@ engine::GameObject& infoPage(TownKit& kit, engine::GameObject& leaders, int n) {
     }
     numbers.outfits = &ui::label(w, page, "Outfits", "", {360, y + 30}, {kWidth - 60, 52}, 24, Color::rgb(215, 205, 230));
     y += 60;
-    ui::bind(w, page, {"Close", {360, y + 60}, {220, 80}, kButton, "Back"}, "CloseInfo", *kit.x.lm,
+    ui::bind(w, page, {"Close", {360, y + 60}, {220, 80}, kClose, "Back"}, "CloseInfo", *kit.x.lm,
              &LeaderManager::CloseInfo);
     return page;
 }
@@ -90,8 +90,9 @@ void buildLeaderPanel(TownKit& kit) {
     sc.anim[SceneChange::leaderSelection] = &panelOf(leaders, "LeaderOpen", "LeaderClose", {0, 1300}, false);
     kit.stack.add(leaders);
     // The leader's crown by the cards at the foot shows only while a leader is chosen: a return to
-    // town clears the choice but leaves the last crown in place.
-    auto& crowns = w.create("LeaderCrowns", &kit.canvas);
+    // town clears the choice but leaves the last crown in place. It belongs to the cards' display, so
+    // a panel's dimmed backdrop covers it as it covers the cards.
+    auto& crowns = w.create("LeaderCrowns", kit.m.hud.canvas);
     crowns.add<engine::CanvasGroup>();
     engine::Ref<LeaderManager> leader(&lm);
     crowns.add<ui::ShownWhile>().condition = [leader] { return leader && leader->anyLeader(); };
@@ -125,7 +126,7 @@ void buildLeaderPanel(TownKit& kit) {
     auto& play = ui::bind(w, leaders, {"Play", {250, 900}, {220, 90}, kPlay, "Play"}, "PlayGame", sc,
                           &SceneChange::PlayGame);
     lm.playButton = &play.gameObject();
-    ui::bind(w, leaders, {"Close", {480, 900}, {200, 90}, kButton, "Close"}, "CloseLeaderSelection", sc,
+    ui::bind(w, leaders, {"Close", {480, 900}, {200, 90}, kClose, "Close"}, "CloseLeaderSelection", sc,
              &SceneChange::CloseLeaderSelection);
     // The request display: a line for each vendor still held on the road, each gone once it is freed,
     // and the whole display once the wizard is.
@@ -142,7 +143,7 @@ void buildLeaderPanel(TownKit& kit) {
     lm.alchemyReq = line("Alchemist", "The alchemist, for essence upgrades", 1038, kWhite);
     lm.artificerReq = line("Artificer", "The artificer, for the relic device", 1068, kWhite);
     line("Wizard", "The wizard, for the portal", 1098, kWhite);
-    ui::bind(w, request, {"Close", {630, 990}, {60, 60}, kButton, "x"}, "RequestClose", lm,
+    ui::bind(w, request, {"Close", {630, 990}, {60, 60}, kClose, "x"}, "RequestClose", lm,
              &LeaderManager::RequestClose);
 }
 

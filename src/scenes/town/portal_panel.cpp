@@ -19,7 +19,7 @@ void buildPortalPanel(TownKit& kit) {
                          &WaveStartManager::OnOff);
     wsm.portalOn = &on.gameObject();
     wsm.portalOff = &off.gameObject();
-    ui::bind(w, portal, {"Close", {360, 770}, {200, 80}, kButton, "Close"}, "ClosePortalMenu", wsm,
+    ui::bind(w, portal, {"Close", {360, 770}, {200, 80}, kClose, "Close"}, "ClosePortalMenu", wsm,
              &WaveStartManager::ClosePortalMenu);
     kit.stack.add(portal);
 }

@@ -171,10 +171,10 @@ void buildRelicDevicePanel(TownKit& kit) {
         ui::label(w, page, "Text", kDescriptions[i].page, {360, 600}, {520, 220}, 30, kWhite);
         ui::label(w, page, "Cap", "Up to level " + std::to_string(upgrade.cap), {360, 740}, {520, 40}, 28,
                   kRelic);
-        ui::bind(w, page, {"Back", {360, 850}, {220, 80}, kButton, "Back"},
+        ui::bind(w, page, {"Back", {360, 850}, {220, 80}, kClose, "Back"},
                  buttonTest::relicInfoName(i, false), menus, &buttonTest::RelicInfoClose, i);
     }
-    ui::bind(w, *p.panel, {"Close", {360, 1130}, {260, 84}, kButton, "Close"}, "RelicShopClose", menus,
+    ui::bind(w, *p.panel, {"Close", {360, 1130}, {260, 84}, kClose, "Close"}, "RelicShopClose", menus,
              &buttonTest::RelicShopClose);
 }
 

@@ -21,7 +21,7 @@ void buildReturnMenu(TownKit& kit) {
     kit.m.hud.relicToAdd->fontSize = 44;
     ui::bind(w, rtt, {"Confirm", {250, 760}, {200, 90}, kPlay, "Return"}, "ReturntoTown", sc,
              &SceneChange::ReturntoTown);
-    ui::bind(w, rtt, {"Cancel", {470, 760}, {200, 90}, kButton, "Stay"}, "CloseRTTMenu", sc,
+    ui::bind(w, rtt, {"Cancel", {470, 760}, {200, 90}, kClose, "Stay"}, "CloseRTTMenu", sc,
              &SceneChange::CloseRTTMenu);
     kit.stack.add(rtt);
 }

@@ -34,15 +34,8 @@ float buildAccessibilitySection(TownKit& kit, engine::GameObject& panel, float t
     for (const Row& r : kRows) {
         ui::label(w, panel, std::string(r.name) + "Caption", r.caption, {255, y}, {330, 60}, 32, kWhite).align =
             engine::Align::Left;
-        // The switch: a button that reads "Off", and over it the "On" mark while the setting is on
-        // (the mark lets the tap through to the button).
-        ui::bind(w, panel, {r.name, {545, y}, {150, 70}, kButton, "Off"}, r.handler, access, r.flip);
-        auto& on = ui::box(w, panel, std::string(r.name) + "On", {545, y}, {150, 70}, kPlay);
-        on.get<engine::Image>()->cornerRadius = 12;
-        on.get<engine::Image>()->raycastTarget = false;
-        ui::label(w, on, "Label", "On", {545, y}, {150, 70}, 30);
-        on.setActive(false);
-        access.*r.mark = &on;
+        // The switch, its "On" mark shown while the setting is on.
+        access.*r.mark = &ui::toggle(w, panel, r.name, {545, y}, r.handler, access, r.flip);
         y += 96;
     }
     return y;
@@ -50,19 +43,16 @@ float buildAccessibilitySection(TownKit& kit, engine::GameObject& panel, float t
 
 namespace {
 
-// A switch of the sound section: a button that reads "Off", and over it the "On" mark while the
-// sound is on (the sound player shows and hides the mark from the stored level every frame).
+// A switch of the sound section: its "On" mark shows while the sound is on (the sound player shows
+// and hides the mark from the stored level every frame).
 void soundSwitch(TownKit& kit, engine::GameObject& panel, const char* name, const char* caption, float y,
                  const char* handler, void (MixLevels::*flip)(), engine::Ref<engine::GameObject> MixLevels::*mark) {
     engine::World& w = kit.w;
     MixLevels& sfx = *kit.m.sfx;
     ui::label(w, panel, std::string(name) + "Caption", caption, {255, y}, {330, 60}, 32, kWhite).align =
         engine::Align::Left;
-    ui::bind(w, panel, {name, {545, y}, {150, 70}, kButton, "Off"}, handler, sfx, flip);
-    auto& on = ui::box(w, panel, std::string(name) + "On", {545, y}, {150, 70}, kPlay);
-    on.get<engine::Image>()->cornerRadius = 12;
-    on.get<engine::Image>()->raycastTarget = false;
-    ui::label(w, on, "Label", "On", {545, y}, {150, 70}, 30);
+    auto& on = ui::toggle(w, panel, name, {545, y}, handler, sfx, flip);
+    on.setActive(true);
     sfx.*mark = &on;
 }
 
@@ -72,12 +62,8 @@ void vibrationSwitch(TownKit& kit, engine::GameObject& panel, float y) {
     engine::World& w = kit.w;
     VibrationSwitch& vibration = panel.add<VibrationSwitch>();
     ui::label(w, panel, "VibrationCaption", "Vibration", {255, y}, {330, 60}, 32, kWhite).align = engine::Align::Left;
-    ui::bind(w, panel, {"Vibration", {545, y}, {150, 70}, kButton, "Off"}, "VibrationOnOff", vibration,
-             &VibrationSwitch::VibrationOnOff);
-    auto& on = ui::box(w, panel, "VibrationOn", {545, y}, {150, 70}, kPlay);
-    on.get<engine::Image>()->cornerRadius = 12;
-    on.get<engine::Image>()->raycastTarget = false;
-    ui::label(w, on, "Label", "On", {545, y}, {150, 70}, 30);
+    auto& on = ui::toggle(w, panel, "Vibration", {545, y}, "VibrationOnOff", vibration, &VibrationSwitch::VibrationOnOff);
+    on.setActive(true);
     vibration.vibrationOn = &on;
 }
 
@@ -96,9 +82,9 @@ void buildCredits(TownKit& kit) {
     ui::label(w, credits, "Font", "Its letters are DejaVu Sans.", {360, 680}, {540, 44}, 28, kWhite);
     ui::label(w, credits, "Thanks", "Thank you for playing!", {360, 750}, {540, 44}, 28, kTitle);
     if (kit.developer)
-        ui::bind(w, credits, {"Developer", {250, 880}, {190, 70}, Color::rgb(70, 70, 80), "Developer"},
+        ui::bind(w, credits, {"Developer", {250, 880}, {190, 70}, kButton, "Developer"},
                  "DBugOpen", *kit.x.menus, &buttonTest::DBugOpen);
-    ui::bind(w, credits, {"Close", {kit.developer ? 470.0f : 360.0f, 880}, {190, 70}, kButton, "Close"},
+    ui::bind(w, credits, {"Close", {kit.developer ? 470.0f : 360.0f, 880}, {190, 70}, kClose, "Close"},
              "CloseCredits", sfx, &MixLevels::CloseCredits);
     kit.stack.add(credits);
 }
@@ -126,9 +112,9 @@ void buildSettingsPanel(TownKit& kit) {
     soundSwitch(kit, panel, "Effects", "Sound effects", top + 196, "SFXOnOff", &MixLevels::SFXOnOff, &MixLevels::sfxOn);
     vibrationSwitch(kit, panel, top + 292);
     const float end = buildAccessibilitySection(kit, panel, top + 354);
-    ui::bind(w, panel, {"Credits", {250, end + 64}, {190, 76}, Color::rgb(70, 80, 110), "Credits"}, "OpenCredits", sfx,
+    ui::bind(w, panel, {"Credits", {250, end + 64}, {190, 76}, kButton, "Credits"}, "OpenCredits", sfx,
              &MixLevels::OpenCredits);
-    ui::bind(w, panel, {"Close", {470, end + 64}, {190, 76}, kButton, "Close"}, "CloseSettings", sfx,
+    ui::bind(w, panel, {"Close", {470, end + 64}, {190, 76}, kClose, "Close"}, "CloseSettings", sfx,
              &MixLevels::CloseSettings);
     kit.stack.add(panel);
     buildCredits(kit);

@@ -39,7 +39,7 @@ engine::GameObject& entry(TownKit& kit, engine::GameObject& menu, const char* na
                           const char* caption, float y, const char* handler, RatingManager& rm,
                           void (RatingManager::*op)()) {
     engine::World& w = kit.w;
-    auto& b = ui::bind(w, menu, {name, {360, y}, {520, 96}, Color::rgb(70, 80, 120), ""}, handler, rm, op);
+    auto& b = ui::bind(w, menu, {name, {360, y}, {520, 96}, kButton, ""}, handler, rm, op);
     picture(w, b.gameObject(), "Sign", art, {150, y}, {60, 60});
     ui::label(w, b.gameObject(), "Label", caption, {340, y}, {280, 84}, 30, kWhite).align =
         engine::Align::Left;
@@ -59,7 +59,7 @@ engine::Animator& followWindow(TownKit& kit, const char* name, const char* title
     picture(w, window, "Sign", art, {360, 520}, {84, 84});
     ui::label(w, window, "Text", text, {360, 622}, {540, 96}, 28, kWhite);
     rewardButton(kit, window, {"Follow", {360, 730}, {300, 84}, kGold, "Follow  +25"}, follow, rm, onFollow);
-    ui::bind(w, window, {"Close", {360, 840}, {200, 72}, kButton, "Close"}, close, rm, onClose);
+    ui::bind(w, window, {"Close", {360, 840}, {200, 72}, kClose, "Close"}, close, rm, onClose);
     kit.stack.add(window);
     return anim;
 }
@@ -93,7 +93,7 @@ void buildSocialMenu(TownKit& kit) {
                                 rm, &RatingManager::OpenFacebookMenu);
     rm.instagramMenuBtn = &entry(kit, menu, "Instagram", "camera", "Follow on Instagram", 760,
                                  "OpenInstagramMenu", rm, &RatingManager::OpenInstagramMenu);
-    ui::bind(w, menu, {"Close", {360, 900}, {200, 76}, kButton, "Close"}, "CloseSocialMenu", rm,
+    ui::bind(w, menu, {"Close", {360, 900}, {200, 76}, kClose, "Close"}, "CloseSocialMenu", rm,
              &RatingManager::CloseSocialMenu);
     kit.stack.add(menu);
 
@@ -114,7 +114,7 @@ void buildSocialMenu(TownKit& kit) {
                               "RatingBtnOpen", rm, &RatingManager::RatingBtnOpen);
     send.gameObject().setActive(false);
     rm.ratingBtn = &send.gameObject();
-    ui::bind(w, rating, {"Close", {360, 818}, {200, 72}, kButton, "Close"}, "CloseRatingMenu", rm,
+    ui::bind(w, rating, {"Close", {360, 818}, {200, 72}, kClose, "Close"}, "CloseRatingMenu", rm,
              &RatingManager::CloseRatingMenu);
     kit.stack.add(rating);
 

@@ -144,7 +144,7 @@ void buildUpgradePanel(TownKit& kit) {
         price.bold = true;
         mub.mobupgradeText[i] = &price;
     }
-    ui::bind(w, *p.panel, {"Close", {360, 1130}, {260, 84}, kButton, "Close"}, "CloseButton", menus,
+    ui::bind(w, *p.panel, {"Close", {360, 1130}, {260, 84}, kClose, "Close"}, "CloseButton", menus,
              &buttonTest::CloseButton);
 }
 

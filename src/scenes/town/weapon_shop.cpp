@@ -94,7 +94,7 @@ void buildFamilyMenu(TownKit& kit, engine::GameObject& shop, int f, WeaponShopVi
         actionCaption(w, worn, "Equipped", action, Color::rgb(40, 30, 20)).bold = true;
         cell(we.img, f, k) = &worn;
     }
-    ui::bind(w, menu, {"Back", {360, 1228}, {220, 64}, kButton, "Back"}, ShopButtonManager::backName(f), sbm,
+    ui::bind(w, menu, {"Back", {360, 1228}, {220, 64}, kClose, "Back"}, ShopButtonManager::backName(f), sbm,
              &ShopButtonManager::Back, f);
 }
 
@@ -137,7 +137,7 @@ void buildWeaponShop(TownKit& kit) {
         ui::bind(w, row, {"Open", {580, y}, {150, 80}, kPlay, "Open"}, ShopButtonManager::menuName(f),
                  *kit.x.shopButtons, &ShopButtonManager::FamilyMenu, f);
     }
-    ui::bind(w, shop, {"Close", {360, 1110}, {240, 80}, kButton, "Close"}, "ShopClose", *kit.x.menus,
+    ui::bind(w, shop, {"Close", {360, 1110}, {240, 80}, kClose, "Close"}, "ShopClose", *kit.x.menus,
              &buttonTest::ShopClose);
     for (int f = 1; f <= shared::kPartySize; ++f)
         buildFamilyMenu(kit, shop, f, view);

@@ -87,14 +87,14 @@ void buildWinterEvent(TownKit& kit) {
     view.progress = &ui::label(w, window, "Progress", "", {360, 762}, {580, 76}, 25, kFrost);
     ui::bind(w, window, {"Play", {250, 880}, {220, 90}, kPlay, "Play"}, "PlayWinterTerrorland", sc,
              &SceneChange::PlayWinterTerrorland);
-    ui::bind(w, window, {"Close", {470, 880}, {200, 90}, kButton, "Close"}, "WinterTerrorlandPlayClose", sc,
+    ui::bind(w, window, {"Close", {470, 880}, {200, 90}, kClose, "Close"}, "WinterTerrorlandPlayClose", sc,
              &SceneChange::WinterTerrorlandPlayClose);
 
     // The objectives menu, shown on the winter road: its tab, and the list the tab opens.
     auto& menu = w.create("WinterObjectives", &kit.canvas);
     s.objMenu = &menu;
     const layout::Slot& tab = layout::kWinterGoals;
-    ui::bind(w, menu, {"Goals", tab.pos, tab.size, Color::rgb(40, 90, 140), "Goals"}, "WTLObjToggle", s,
+    ui::bind(w, menu, {"Goals", tab.pos, tab.size, kButton, "Goals"}, "WTLObjToggle", s,
              &SeasonalManager::WTLObjToggle);
     const engine::Vec2 corner = tab.at(tab.size.x / 2 - 8, -tab.size.y / 2 + 6);
     auto& comp = ui::box(w, menu, "Complete", corner, {34, 34}, kGold);
@@ -165,7 +165,7 @@ void buildWinterEvent(TownKit& kit) {
         collect.gameObject().setActive(false);
         s.finalRewardBtn = &collect.gameObject();
     }
-    ui::bind(w, list, {"Close", {360, 975}, {200, 76}, kButton, "Close"}, "WTLObjToggle", s,
+    ui::bind(w, list, {"Close", {360, 975}, {200, 76}, kClose, "Close"}, "WTLObjToggle", s,
              &SeasonalManager::WTLObjToggle);
     menu.setActive(false);
 

@@ -48,7 +48,7 @@ struct TownTuning {
     bool portalStartsOn = false;
     // Seconds of fighting that fill the dread bar, and how much faster it drains while walking.
     float dreadSeconds = 18.0f;
-    int32_t dreadDrainSpeed = 2;
+    int32_t dreadDrainSpeed = 3;
     // A first game finds the boss gauntlet open; after each visit it rests for fifteen minutes.
     float gauntletFirstWait = 0.0f;
     // Gold of a kill and essence of a pick-up at stage 1; the double kill's lower bound (the slaying

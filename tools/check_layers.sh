@@ -4,8 +4,9 @@
 # prints nothing.
 #
 # Layers, lowest first; a file may include its own layer and the ones below it:
-#   engine < shared < persistence (the save codec and records) < the game folders (combat, economy,
-#   runs, town, meta, persistence/game) < scenes < platform < app < main.cpp
+#   engine < shared < persistence (the save format and the owners' binding) < the game folders, each
+#   above the one before it: settings < economy (the model) < combat < town < runs < meta < savegame
+#   < scenes < platform < app < main.cpp
 # A module is a header with the source file of the same name; a source file without a header of its
 # own belongs to the module of the first project header it includes. Module A depends on module B
 # when a file of A includes a header of B, and these dependencies may not form a circle. The world
@@ -20,7 +21,7 @@ cd "${1:-$(dirname "$0")/../src}"
 
 files=$(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
 
-statics=$(for d in combat economy runs town meta scenes persistence/game shared; do
+statics=$(for d in settings economy combat town runs meta savegame scenes shared; do
   [ -d "$d" ] && grep -rnE '^[[:space:]]*static[[:space:]]' "$d" || true
 done | grep -vE 'static[[:space:]]+(inline[[:space:]]+)?(constexpr|const)\b' | grep -v '(' || true)
 if [ -n "$statics" ]; then
@@ -39,13 +40,18 @@ printf '%s\n' "$edges" | awk -v files="$files" '
 function layer(p) {
     if (p ~ /^engine\//) return 0
     if (p ~ /^shared\//) return 1
-    if (p ~ /^persistence\/game\//) return 3
     if (p ~ /^persistence\//) return 2
-    if (p ~ /^(combat|economy|runs|town|meta)\//) return 3
-    if (p ~ /^scenes\//) return 4
-    if (p ~ /^platform\//) return 5
-    if (p ~ /^app\//) return 6
-    return 7
+    if (p ~ /^settings\//) return 3
+    if (p ~ /^economy\//) return 4
+    if (p ~ /^combat\//) return 5
+    if (p ~ /^town\//) return 6
+    if (p ~ /^runs\//) return 7
+    if (p ~ /^meta\//) return 8
+    if (p ~ /^savegame\//) return 9
+    if (p ~ /^scenes\//) return 10
+    if (p ~ /^platform\//) return 11
+    if (p ~ /^app\//) return 12
+    return 13
 }
 function stem(p) { sub(/\.(h|cpp)$/, "", p); return p }
 function module(p,    s) {

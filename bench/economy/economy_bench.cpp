@@ -46,6 +46,8 @@ struct SeedRun {
     bool leadersMeasured = false;
     // Per party damage tried: the gold a minute of each hunting mode, 0 to 5.
     std::vector<std::pair<double, std::array<double, 6>>> modes;
+    // The stages those runs cleared, by hunting mode, one list per damage tried.
+    std::array<std::vector<std::vector<Journal::StageVisit>>, 6> modeStages;
     double topTierAt = -1; // when the eighteenth tier was first bought
     double goldHeld = 0, goldLastHour = 0;
 };
@@ -61,7 +63,7 @@ Earned held(engine::World& w) {
 
 // A player from a copy of the snapshot, out on the road until the dread bar sends it home, nothing
 // spent: `play` gets it and returns what it earned.
-template <class Play> Earned fromSnapshot(const fs::path& snap, uint64_t seed, Play play) {
+template <class Play> Earned fromSnapshot(const fs::path& snap, uint64_t seed, Play play, Journal* kept = nullptr) {
     const fs::path dir = scratch("experiment");
     fs::remove_all(dir);
     fs::copy(snap, dir, fs::copy_options::recursive);
@@ -73,6 +75,7 @@ template <class Play> Earned fromSnapshot(const fs::path& snap, uint64_t seed, P
         e = play(q);
     }
     fs::remove_all(dir);
+    if (kept) *kept = std::move(j);
     return e;
 }
 
@@ -91,21 +94,31 @@ void measureLeaders(SeedRun& r, const fs::path& snap) {
 }
 
 // Each hunting mode for ten minutes of road at a range of damage, from the snapshot: gold a minute.
+// The damage steps by a factor of √2 from a sixteenth of a regular enemy's health at the best stage to
+// sixteen times it: a mode is the best while its bosses, and not the next mode's, fall before the
+// dread bar fills, a band narrower than a doubling of damage.
 void measureModes(SeedRun& r, const fs::path& snap, int best) {
     const double hp = 18.0 * std::sqrt(std::max(1.0, best - 1.0));
-    for (double d = hp / 2; d <= hp * 40; d *= 2) {
+    for (double d = hp / 16; d <= hp * 16 * 1.01; d *= std::sqrt(2.0)) {
         std::array<double, 6> perMinute{};
-        for (size_t mode = 0; mode <= 5; ++mode)
-            perMinute[mode] = fromSnapshot(snap, r.seed, [&](Player& q) {
-                                  q.choose(static_cast<int>(mode));
-                                  const double gold = held(q.world()).gold;
-                                  const double start = q.now(), until = start + 600;
-                                  while (q.now() < until) {
-                                      q.setPartyDamage(d);
-                                      q.road(1, until);
-                                  }
-                                  return Earned{(held(q.world()).gold - gold) / ((q.now() - start) / 60), 0, 0};
-                              }).gold;
+        for (size_t mode = 0; mode <= 5; ++mode) {
+            Journal j;
+            perMinute[mode] = fromSnapshot(
+                                  snap, r.seed,
+                                  [&](Player& q) {
+                                      q.choose(static_cast<int>(mode));
+                                      const double gold = held(q.world()).gold;
+                                      const double start = q.now(), until = start + 600;
+                                      while (q.now() < until) {
+                                          q.setPartyDamage(d);
+                                          q.road(1, until);
+                                      }
+                                      return Earned{(held(q.world()).gold - gold) / ((q.now() - start) / 60), 0, 0};
+                                  },
+                                  &j)
+                                  .gold;
+            r.modeStages[mode].push_back(j.stages);
+        }
         r.modes.push_back({d, perMinute});
     }
 }
@@ -254,17 +267,37 @@ std::vector<Verdict> judge(const SeedRun& r, double hours) {
     std::snprintf(buf, sizeof buf, "%d of %zu road runs (%.0f %%)", dread, j.runEndedByDread.size(), share * 100);
     v.push_back({"about one road run in four ends at the dread bar", buf, share >= 0.15 && share <= 0.4});
 
-    int pairs = 0, faster = 0;
+    // The same stage in the same mode under the same leader, cleared by a party at least half as strong
+    // again: from the experiments' runs, which start from one saved game and differ in damage alone.
+    // A party that fells every regular enemy at a blow is at the road's own pace (the walks between
+    // the fights), which no more damage shortens: only pairs whose weaker party needs two blows count.
+    // The game played gives few such pairs (its damage grows as its stage does); they are shown beside.
+    int pairs = 0, faster = 0, atPace = 0;
+    for (const auto& byDamage : r.modeStages)
+        for (size_t a = 0; a < byDamage.size(); ++a)
+            for (size_t b = a + 1; b < byDamage.size(); ++b)
+                for (const auto& x : byDamage[a])
+                    for (const auto& y : byDamage[b]) {
+                        if (x.stage != y.stage || y.damage < 1.5 * x.damage) continue;
+                        if (x.damage >= x.enemyHealth) {
+                            ++atPace;
+                            continue;
+                        }
+                        ++pairs;
+                        faster += y.seconds < x.seconds;
+                    }
+    int played = 0, playedFaster = 0;
     for (size_t a = 0; a < j.stages.size(); ++a)
         for (size_t b = a + 1; b < j.stages.size(); ++b) {
             const auto &x = j.stages[a], &y = j.stages[b];
             // Leader 2's wave skips cut a stage short whatever the damage.
             if (x.leader == 2 || y.leader == 2) continue;
             if (x.stage != y.stage || x.mode != y.mode || y.damage < 1.5 * x.damage) continue;
-            ++pairs;
-            faster += y.seconds < x.seconds;
+            ++played;
+            playedFaster += y.seconds < x.seconds;
         }
-    std::snprintf(buf, sizeof buf, "%d of %d pairs of one stage and mode, damage x1.5 or more", faster, pairs);
+    std::snprintf(buf, sizeof buf, "%d of %d pairs (%d more at the road's pace; in play %d of %d)", faster, pairs,
+                  atPace, playedFaster, played);
     v.push_back({"a stronger party clears a stage faster", buf, pairs > 0 && faster >= 0.8 * pairs});
 
     int goldOk = 0, essOk = 0, checked = 0;

@@ -8,13 +8,14 @@
 
 #include "combat/bonus_goblin.h"
 #include "combat/damage_manager.h"
+#include "combat/dread_bar.h"
 #include "combat/enemy.h"
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
 #include "combat/party_member.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
 #include "economy/stage_manager.h"
-#include "runs/dread_bar.h"
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
 #include "scenes/game_scenes.h"
@@ -24,7 +25,6 @@
 #include "town/buy_weapon_button.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 #include "town/weapon_purchase_manager.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +64,7 @@ void Player::open(bool fresh) {
         world_->loadScene("InTown");
     }
     run_->run(0.5);
+    if (!fresh) portalOn();
 }
 
 void Player::snapshot(const fs::path& to) {
@@ -304,14 +305,18 @@ int Player::armorer() {
 }
 
 void Player::settings() {
-    if (rescued(4)) {
-        WaveStartManager& wsm = the<WaveStartManager>();
-        if (!wsm.portalToggle && press("OpenPortalMenu")) {
-            press("OnOff");
-            press("ClosePortalMenu");
-        }
-    }
+    portalOn();
     pickMode();
+}
+
+// The portal's switch is not kept over a restart: the player turns it on again.
+void Player::portalOn() {
+    if (!rescued(4)) return;
+    WaveStartManager& wsm = the<WaveStartManager>();
+    if (!wsm.portalToggle && press("OpenPortalMenu")) {
+        press("OnOff");
+        press("ClosePortalMenu");
+    }
 }
 
 void Player::choose(int mode) {
@@ -359,8 +364,9 @@ void Player::road(int leader, double until) {
     StageManager& sm = the<StageManager>();
     const int32_t bestAtStart = sm.highestStage;
     std::string scene = world_->activeSceneName();
-    double stageStart = now(), nextLook = now() + kLookEvery;
+    double stageStart = now(), nextLook = now() + kLookEvery, paused = 0;
     int stage = sm.stageNum;
+    enemyHealth_ = 0;
     bool byDread = false;
     while (now() < until) {
         tapFight();
@@ -371,16 +377,23 @@ void Player::road(int leader, double until) {
             break;
         }
         if (world_->activeSceneName() != scene) {
-            j_.stages.push_back(
-                {stage, the<SceneChange>().activeHuntingMode(), leader, now() - stageStart, partyDamage()});
+            const double strike = the<DamageManager>().totalMobDmg / (leader == 1 ? 1.1 : 1.0);
+            j_.stages.push_back({stage, the<SceneChange>().activeHuntingMode(), leader, now() - stageStart - paused,
+                                 strike, enemyHealth_});
             scene = world_->activeSceneName();
             stageStart = now();
+            paused = 0;
+            bossSince_ = -1;
+            enemyHealth_ = 0;
             stage = sm.stageNum;
             if (sm.highestStage > bestAtStart && stage == sm.highestStage) j_.progress.push_back(now());
         }
         if (now() < nextLook) continue;
         nextLook = now() + kLookEvery;
-        if (look()) break;
+        const double lookedAt = now();
+        const bool home = look();
+        paused += now() - lookedAt;
+        if (home) break;
     }
     if (byDread) {
         ++j_.homeByDread;
@@ -419,6 +432,7 @@ void Player::gauntlet(double until) {
 // A boss's time: from its meeting the party to its death.
 void Player::watchBosses() {
     for (Enemy* e : world_->findObjectsOfType<Enemy>()) {
+        if (e->gameObject().tag == "Enemy" && e->playerFound) enemyHealth_ = std::max(enemyHealth_, double(e->maxHealth));
         if (e->gameObject().tag != "Boss" || !e->gameObject().activeInHierarchy()) continue;
         if (e->playerFound && !e->isDead && bossSince_ < 0) bossSince_ = now();
         if (e->isDead && bossSince_ >= 0) {
@@ -439,7 +453,10 @@ bool Player::look() {
             press(close);
         }
     }
-    if (BonusGoblin* g = world_->findObjectOfType<BonusGoblin>(); g && g->gameObject().activeInHierarchy()) {
+    // In the experiments the goblin is let by: its adverts (ten relics, and seven seconds, each) would
+    // weigh more than what is compared.
+    BonusGoblin* g = stayOut ? nullptr : world_->findObjectOfType<BonusGoblin>();
+    if (g && g->gameObject().activeInHierarchy()) {
         run_->tapWorld(g->gameObject().position());
         run_->run(0.5);
     }

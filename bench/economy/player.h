@@ -33,7 +33,10 @@ struct Journal {
     };
     struct StageVisit {
         int stage, mode, leader;
-        double seconds, damage;
+        // The stage's time less the player's pauses (a note read, an advert watched); the party's
+        // strike as it lands (the third leader's factor in, against the first leader's tougher foes);
+        // the health of the stage's regular enemies.
+        double seconds, damage, enemyHealth;
     };
     struct Boss {
         double at, seconds;
@@ -69,11 +72,13 @@ class Player {
     Player(const std::filesystem::path& dir, uint64_t seed, Journal& j, bool fresh = true);
 
     engine::World& world() { return *world_; }
+    const Journal& journal() const { return j_; }
     double now() const { return clock0_ + world_->time(); }
 
     // Called as simulated time passes (the curve's samples).
     std::function<void()> onTime;
-    // Out on the road, the player goes home only when the dread bar sends it (the experiments).
+    // Out on the road, the player goes home only when the dread bar sends it, and lets the goblin by
+    // (the experiments).
     bool stayOut = false;
 
     // The game quit and its files copied to `to`; then it goes on as after a restart.
@@ -115,6 +120,7 @@ class Player {
     void watchBosses();
     bool look();
     void settings();
+    void portalOn();
     void pickMode();
     double weaponDamage(int family);
     std::optional<WeaponChoice> bestWeapon(double gold);
@@ -133,6 +139,7 @@ class Player {
     int restarts_ = 0;
     int leader_ = 0;
     double bossSince_ = -1;
+    double enemyHealth_ = 0; // the toughest regular enemy met in this stage
     double dreadPeak_ = 0;
     std::vector<std::pair<int, int>> plannedWeapons_;
 };

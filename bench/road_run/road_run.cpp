@@ -1,10 +1,11 @@
 // A first run of the whole road, played headless as a player taps steadily: from the town (leader 1,
 // whose enemies are the toughest) through every stage to the end of the road, and a minute more
-// there. Per stage it prints the kills, the boss's time to die (from its first blow taken to its
+// there, or until the dread bar sends the party home. Per stage it prints the kills, the boss's time to die (from its first blow taken to its
 // death) and the stage's duration, and the chest's gold against what ChestGold pays.
 //
 //     build/release/bench/relic_road_run [tap interval in seconds ...]    (default: 0.1 0.25)
 //     build/release/bench/relic_road_run --seeds 1 2 3 --taps 0.2
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,7 @@ struct Stage {
 struct Run {
     std::vector<Stage> stages;
     bool reachedEnd = false;
+    int sentHomeAt = 0; // the stage whose fight filled the dread bar, if one did
     bool held = false;       // the party stood still for the minute after
     int spawnedAfterEnd = 0; // enemies sent during that minute
     int32_t stagesAfterEnd = 0;
@@ -88,8 +90,10 @@ Run play(uint64_t seed, double tapEvery) {
         float heldX = 0;
         engine::GameObject* strip = nullptr;
 
+        int32_t kills = 0;
         // Safety: a run that never ends stops after two simulated hours.
         while (t < 7200) {
+            kills = std::max(kills, kcm.killCount); // cleared as the bar sends the party home
             if (t >= nextTap) {
                 run.tap(kRoadTap);
                 nextTap += tapEvery;
@@ -98,6 +102,15 @@ Run play(uint64_t seed, double tapEvery) {
             }
             t += kStep;
             const std::string now = w.activeSceneName();
+            // Sent home by the dread bar: the run is over (the kill count is cleared on the way).
+            if (now == "InTown" && !cur.scene.empty()) {
+                cur.seconds = t - stageStart;
+                cur.kills = kills - killsAtStart;
+                cur.bosses = am.tally().bossKillCount - bossesAtStart;
+                result.stages.push_back(cur);
+                result.sentHomeAt = cur.number;
+                break;
+            }
             if (now != scene) {
                 if (!cur.scene.empty()) {
                     cur.seconds = t - stageStart;
@@ -129,12 +142,14 @@ Run play(uint64_t seed, double tapEvery) {
                 bossFirstBlow = t;
             if (boss && boss->isDead && cur.bossSeconds < 0) {
                 cur.bossSeconds = t - bossFirstBlow;
-                goldBefore = cm.wallet().currentGold;
                 cur.chestOwed = CurrencyManager::chestReward({sm.stageNum, cm.goldPerKill, 0.0f, {}, {}});
             }
-            // The chest pays the first gold after the boss's death.
-            if (cur.bossSeconds >= 0 && cur.chestGold == 0 && cm.wallet().currentGold > goldBefore) {
-                cur.chestGold = cm.wallet().currentGold - goldBefore;
+            // The chest pays ten kills' gold at once, after the boss's death; an enemy that walks up
+            // before the chest has slid to the party pays its kill first.
+            const double gained = cm.wallet().currentGold - goldBefore;
+            goldBefore = cm.wallet().currentGold;
+            if (cur.bossSeconds >= 0 && cur.chestGold == 0 && gained >= 0.99 * cur.chestOwed) {
+                cur.chestGold = gained;
                 if (strip) cur.chestAt = -strip->position().x;
             }
             if (strip && cur.exitAt == 0)
@@ -176,6 +191,11 @@ void print(uint64_t seed, double tapEvery, const Run& r) {
         std::printf("%-20s %5d %5d %6d %9.1f %8.1f %5.0f/%-4.0f %6.1f/%.0f\n", s.scene.c_str(), s.number,
                     s.kills, s.bosses, s.bossSeconds, s.seconds, s.chestGold, s.chestOwed, s.chestAt,
                     s.exitAt);
+    }
+    if (r.sentHomeAt > 0) {
+        std::printf("the run: %.1f min; the dread bar sent the party home from stage %d\n", total / 60.0,
+                    r.sentHomeAt);
+        return;
     }
     std::printf("the whole road: %.1f min; end of the road %s; held a minute: %s; sent after the end: %d; "
                 "stages counted after the end: %d\n",

@@ -1,6 +1,6 @@
 #include "combat/bonus_gob_manager.h"
 
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
 
 void BonusGobManager::Open() {

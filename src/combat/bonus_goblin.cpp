@@ -2,10 +2,11 @@
 
 #include "combat/bonus_gob_manager.h"
 #include "economy/currency_manager.h"
+#include "economy/run_state.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
-#include "runs/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
+#include "shared/wiring.h"
 
 namespace {
 constexpr const char* kTown = "InTown";
@@ -17,6 +18,7 @@ void SpawnBonusGoblin::onStart() {
     bonusGobSpawned = false;
     SC = world().the<RunState>();
     sfx = world().findObjectOfType<MixLevels>();
+    shared::expectWired(*this, "SpawnBonusGoblin", {{"bonusGob", bool(bonusGob)}, {"SC", bool(SC)}, {"sfx", bool(sfx)}});
     bonusGobSpawnTimer = kGoblinPause;
 }
 
@@ -62,6 +64,8 @@ void BonusGoblin::onStart() {
     BGM = w.findObjectOfType<BonusGobManager>();
     CM = w.findObjectOfType<CurrencyManager>();
     sfx = w.findObjectOfType<MixLevels>();
+    shared::expectWired(*this, "BonusGoblin",
+                        {{"SPG", bool(SPG)}, {"BGM", bool(BGM)}, {"CM", bool(CM)}, {"sfx", bool(sfx)}});
 }
 
 void BonusGoblin::runLeft() {

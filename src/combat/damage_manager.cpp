@@ -1,16 +1,21 @@
 #include "combat/damage_manager.h"
 
 #include "combat/party_member.h"
+#include "economy/leader_manager.h"
+#include "economy/outfits_owned.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
-#include "town/outfits_owned.h"
-#include "town/leader_manager.h"
+#include "shared/wiring.h"
 
 void DamageManager::onCreated() {
     if (world().claim(*this))
         world().keepAcrossLoads(gameObject());
     else
         world().destroy(gameObject());
+}
+
+void DamageManager::onStart() {
+    shared::expectWired(*this, "DamageManager", {{"AM", bool(AM)}, {"LM", bool(LM)}});
 }
 
 float DamageManager::mob3LeaderFactor(bool outfit1, bool outfit2, bool outfit3) {

@@ -35,6 +35,7 @@ class DamageManager : public engine::Behaviour {
     void DebugCritChance();
 
     void onCreated() override;
+    void onStart() override;
 
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;

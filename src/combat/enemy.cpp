@@ -7,19 +7,20 @@
 #include "combat/enemy_health.h"
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
+#include "combat/next_scene.h"
 #include "combat/spawn_enemies.h"
 #include "economy/defeat.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/relic_levels.h"
+#include "economy/run_state.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
-#include "meta/haptics.h"
-#include "meta/mix_levels.h"
-#include "runs/next_scene.h"
-#include "runs/run_state.h"
+#include "settings/haptics.h"
+#include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
 #include "shared/scene_refs.h"
-#include "town/leader_manager.h"
-#include "town/relic_upgrades.h"
+#include "shared/wiring.h"
 
 namespace {
 constexpr const char* kGauntletScene = "BridgeofMalevolence";
@@ -84,7 +85,7 @@ void Enemy::onEnable() {
     // Each activation, the first included.
     SC = world().the<RunState>();
     killCount = world().findObjectOfType<KillCountManager>();
-    relicUpgrades = world().findObjectOfType<RelicUpgrades>();
+    relicUpgrades = world().the<RelicLevels>();
     animFinished = false;
     isDead = false;
     if (inGauntlet()) {
@@ -114,8 +115,24 @@ void Enemy::onStart() {
     spawnEss = w.findObjectOfType<CreateEssence>();
     loot = w.findObjectOfType<CreateLoot>();
     dmgManager = w.findObjectOfType<DamageManager>();
-    relicUpgrades = w.findObjectOfType<RelicUpgrades>();
+    relicUpgrades = w.the<RelicLevels>();
     mob = w.findObjectOfType<Mob>();
+    // The stage an enemy walks in holds the party, its spawner, drops and exit; the managers come
+    // from town.
+    shared::expectWired(*this, "Enemy",
+                        {{"killCount", bool(killCount)},
+                         {"SM", bool(SM)},
+                         {"LM", bool(LM)},
+                         {"sfx", bool(sfx)},
+                         {"SC", bool(SC)},
+                         {"SE", bool(SE)},
+                         {"mobAttack", bool(mobAttack)},
+                         {"nextScene", bool(nextScene)},
+                         {"spawnEss", bool(spawnEss)},
+                         {"loot", bool(loot)},
+                         {"dmgManager", bool(dmgManager)},
+                         {"relicUpgrades", bool(relicUpgrades)},
+                         {"mob", bool(mob)}});
     animFinished = false;
     setAlpha(healthCanvas, 0.0f);
     speed = maxSpeed;

@@ -27,7 +27,7 @@ class NextScene;
 class CreateEssence;
 class CreateLoot;
 class DamageManager;
-class RelicUpgrades;
+class RelicLevels;
 class Mob;
 struct EnemyHealth;
 
@@ -69,7 +69,7 @@ class Enemy : public engine::Behaviour, public BlowTarget {
     engine::Ref<CreateEssence> spawnEss;
     engine::Ref<CreateLoot> loot;
     engine::Ref<DamageManager> dmgManager;
-    engine::Ref<RelicUpgrades> relicUpgrades;
+    engine::Ref<RelicLevels> relicUpgrades;
     engine::Ref<Mob> mob;
 
     // A blow of the party, of the damage it was struck with.

@@ -3,13 +3,15 @@
 #include "combat/particles.h"
 #include "economy/currency_manager.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
+#include "shared/wiring.h"
 
 void Essence::onStart() {
     engine::World& w = world();
     target = w.findWithTag("EndPoint");
     essManager = w.findObjectOfType<CurrencyManager>();
     burst = w.findObjectOfType<ParticleManager>();
+    shared::expectWired(*this, "Essence", {{"essManager", bool(essManager)}, {"burst", bool(burst)}});
 }
 
 void Essence::onUpdate() {
@@ -25,7 +27,10 @@ void Essence::onContactBegin(engine::GameObject& other) {
     if (burst) burst->EssenceBurst();
 }
 
-void EssenceSound::onStart() { sfx = world().findObjectOfType<MixLevels>(); }
+void EssenceSound::onStart() {
+    sfx = world().findObjectOfType<MixLevels>();
+    shared::expectWired(*this, "EssenceSound", {{"sfx", bool(sfx)}});
+}
 
 void EssenceSound::onContactBegin(engine::GameObject& other) {
     if (other.tag == "Essence" && sfx) sfx->EssSFXSound();

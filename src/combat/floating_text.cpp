@@ -5,7 +5,7 @@
 
 #include "combat/hit_feedback.h"
 #include "engine/world.h"
-#include "meta/accessibility_settings.h"
+#include "settings/accessibility_settings.h"
 
 void FloatingText::onStart() {
     world().destroy(gameObject(), destroyTime);

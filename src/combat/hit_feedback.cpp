@@ -6,7 +6,7 @@
 #include "engine/services.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "meta/accessibility_settings.h"
+#include "settings/accessibility_settings.h"
 
 namespace {
 struct Shake {

@@ -4,14 +4,13 @@
 #include "combat/damage_manager.h"
 #include "combat/enemy_health.h"
 #include "combat/mob_attack.h"
-#include "meta/mix_levels.h"
-#include "runs/difficulty_mode.h"
-#include "runs/run_state.h"
-#include "runs/seasonal_rewards.h"
+#include "combat/prisoners.h"
+#include "combat/rescue_manager.h"
+#include "economy/run_state.h"
+#include "economy/seasonal_manager.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/prisoners.h"
-#include "town/rescue_manager.h"
 
 namespace {
 // The prisoner whose trigger carries this tag, 1 to 4, or 0.
@@ -69,7 +68,6 @@ void Mob::reachEndOfTheRoad() {
     endOfTheRoadCheck = true;
     playthroughCompleted = true;
     if (SC) SC->huntingModeUnlocked = true;
-    if (HM) shared::setActive(HM->modeUnlocked, true);
     SaveMobDmgData();
 }
 
@@ -90,7 +88,22 @@ void Mob::onContactEnd(engine::GameObject& other) {
     if (other.tag == "Enemy" || other.tag == "Boss") enemyEngaged = false;
 }
 
+void Mob::onStart() {
+    PartyMember::onStart();
+    fourthOutfitFreed_ = seasonalManager && seasonalManager->finalRewardCollected;
+    if (fourthOutfitFreed_) shared::setActive(outfitLock[3], false);
+}
+
+void Mob::followFourthOutfit() {
+    if (fourthOutfitFreed_ || !seasonalManager || !seasonalManager->finalRewardCollected) return;
+    fourthOutfitFreed_ = true;
+    shared::setActive(outfitLock[3], false);
+    shared::setActive(outfitUnlocked, true);
+    shared::trigger(outfitUnlockedAnim, "Start");
+}
+
 void Mob::onUpdate() {
+    followFourthOutfit();
     engine::World& w = world();
     for (int n = 1; n <= RoadPrisoner::kPrisoners; ++n)
         prisoners[static_cast<size_t>(n - 1)] = findPrisoner(w, n);

@@ -9,8 +9,7 @@ class MobAttack;
 class DamageManager;
 class RescueManager;
 class RoadPrisoner;
-class DifficultyMode;
-class SeasonalRewards;
+class SeasonalManager;
 class Enemy;
 
 class Mob : public PartyMemberOf<Mob, 1, 4> {
@@ -24,8 +23,7 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
     engine::Ref<RescueManager> RM;
     // The prisoners of the stage (prisoner, prisoner2 ...), looked up every frame.
     std::array<engine::Ref<RoadPrisoner>, 4> prisoners{};
-    engine::Ref<DifficultyMode> HM;
-    engine::Ref<SeasonalRewards> seasonalManager;
+    engine::Ref<SeasonalManager> seasonalManager;
     // The enemy last met: a regular enemy tells member 1 so when they meet.
     engine::Ref<Enemy> enemy;
     // Fighting (read by the dread timer).
@@ -45,6 +43,7 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
     void LoadDmgData() override { LoadMobDmgData(); }
     std::function<void()> handler(std::string_view name) override;
 
+    void onStart() override;
     void onUpdate() override;
     void onContactBegin(engine::GameObject& other) override;
     void onContactEnd(engine::GameObject& other) override;
@@ -59,6 +58,10 @@ class Mob : public PartyMemberOf<Mob, 1, 4> {
 
   private:
     void reachEndOfTheRoad();
+    // The winter event's final reward frees the fourth outfit: its lock goes when the member starts
+    // with the reward collected, and with the "outfit unlocked" notice when it is collected later.
+    void followFourthOutfit();
+    bool fourthOutfitFreed_ = false;
 };
 
 // "/SaveMobDmg.dat": member 1's record also keeps the finished road and the fourth outfit.

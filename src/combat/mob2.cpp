@@ -1,8 +1,8 @@
 #include "combat/mob2.h"
 
+#include "economy/outfits_owned.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/outfits_owned.h"
 
 int32_t Mob2::skipChanceFor(bool o1, bool o2, bool o3, bool debug) {
     if (o1 && o2 && o3) return 4;

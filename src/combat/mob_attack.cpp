@@ -1,15 +1,16 @@
 #include "combat/mob_attack.h"
 
 #include "combat/auto_attack.h"
-#include "combat/damage_manager.h"
 #include "combat/blow_target.h"
+#include "combat/damage_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/run_state.h"
 #include "engine/physics.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
-#include "runs/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 bool pointerOverInterface(const engine::World& world) {
@@ -30,6 +31,8 @@ void MobAttack::onStart() {
     attackStarted = false;
     sceneLoadsSeen_ = world().sceneLoads();
     if (!dmgManager) dmgManager = world().the<DamageManager>();
+    shared::expectWired(*this, "MobAttack",
+                        {{"dmgManager", bool(dmgManager)}, {"KCM", bool(KCM)}, {"sfx", bool(sfx)}, {"SC", bool(SC)}});
 }
 
 void MobAttack::onUpdate() {

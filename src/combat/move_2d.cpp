@@ -4,8 +4,9 @@
 #include "economy/currency_manager.h"
 #include "economy/reward_cues.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 void Move2D::Jump() {
     auto* rb = gameObject().get<engine::Body>();
@@ -24,6 +25,7 @@ void Move2D::onStart() {
     mob = w.findObjectOfType<Mob>();
     CM = w.findObjectOfType<CurrencyManager>();
     sfx = w.findObjectOfType<MixLevels>();
+    shared::expectWired(*this, "Move2D", {{"mob", bool(mob)}, {"CM", bool(CM)}, {"sfx", bool(sfx)}});
 }
 
 void Move2D::onUpdate() {

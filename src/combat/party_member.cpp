@@ -2,15 +2,17 @@
 
 #include "combat/auto_attack.h"
 #include "combat/enemy_health.h"
-#include "economy/member_stats.h"
+#include "combat/member_stats.h"
+#include "economy/outfits_owned.h"
+#include "economy/party_bonuses.h"
+#include "economy/relic_levels.h"
+#include "economy/run_state.h"
 #include "engine/dotnet_format.h"
-#include "meta/mix_levels.h"
-#include "runs/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
-#include "town/outfits_owned.h"
-#include "town/relic_levels.h"
+#include "shared/wiring.h"
 
 std::string PartyMember::weaponEquipName(int tier) { return shared::numberedName("Weapon", tier, "Equip"); }
 std::string PartyMember::equipOutfitName(int outfit) { return shared::numberedName("EquipOutfit", outfit); }
@@ -26,6 +28,12 @@ void PartyMember::onCreated() {
 }
 
 void PartyMember::onStart() {
+    shared::expectWired(*this, "PartyMember",
+                        {{"statManager", bool(statManager)},
+                         {"relicUpgrades", bool(relicUpgrades)},
+                         {"SC", bool(SC)},
+                         {"AM", bool(AM)},
+                         {"sfx", bool(sfx)}});
     // The load sweep ran before: re-apply the saved weapon tier.
     if (int tier = equippedTier()) {
         WeaponEquip(tier);
@@ -45,6 +53,9 @@ void PartyMember::WeaponEquip(int tier) {
     weaponDmg = static_cast<float>(wpDmg[i]);
     totalDmg = mobDmg + weaponDmg;
     essIncrease = wpEss[i];
+    PartyBonuses& bonuses = partyBonusesOf(world());
+    bonuses.gold[static_cast<size_t>(memberNumber_ - 1)] = goldIncrease;
+    bonuses.essence[static_cast<size_t>(memberNumber_ - 1)] = essIncrease;
     if (statManager) {
         shared::setText(statManager->essIncrease, engine::dotnet::toString(essIncrease) + "%");
         shared::setText(statManager->goldIncrease, engine::dotnet::toString(goldIncrease) + "%");

@@ -20,7 +20,7 @@
 #include "engine/object.h"
 #include "engine/presentation.h"
 #include "engine/world.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 
 namespace shared {
 class Fields;

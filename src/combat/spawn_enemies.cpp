@@ -1,12 +1,13 @@
 #include "combat/spawn_enemies.h"
 
 #include "combat/mob.h"
+#include "economy/run_state.h"
 #include "engine/animator.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
-#include "runs/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 constexpr const char* kGauntletScene = "BridgeofMalevolence";
@@ -28,6 +29,7 @@ void SpawnEnemies::onStart() {
     SC = w.the<RunState>();
     sfx = w.findObjectOfType<MixLevels>();
     mob = w.findObjectOfType<Mob>();
+    shared::expectWired(*this, "SpawnEnemies", {{"SC", bool(SC)}, {"sfx", bool(sfx)}, {"mob", bool(mob)}});
     bossTriggerAmount = 0;
     bossSpawnCounter = 0;
     bossTriggered = false;

@@ -2,29 +2,38 @@
 
 #include <cmath>
 
-#include "combat/mob.h"
-#include "combat/mob2.h"
-#include "combat/mob3_new.h"
-#include "combat/mob4.h"
-#include "combat/mob5.h"
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/outfits_owned.h"
+#include "economy/party_bonuses.h"
+#include "economy/relic_levels.h"
+#include "economy/run_state.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
-#include "runs/run_state.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/leader_manager.h"
-#include "town/outfits_owned.h"
-#include "town/relic_levels.h"
+#include "shared/wiring.h"
 
 void CurrencyManager::onCreated() {
     if (world().claim(*this))
         world().keepAcrossLoads(gameObject());
     else
         world().destroy(gameObject());
+}
+
+void CurrencyManager::onStart() {
+    // The managers and the town's services they pay through are built together, so a game scene
+    // wires all of these.
+    shared::expectWired(*this, "CurrencyManager",
+                        {{"killCount", bool(killCount)},
+                         {"SM", bool(SM)},
+                         {"SC", bool(SC)},
+                         {"LM", bool(LM)},
+                         {"relicUpgrades", bool(relicUpgrades)},
+                         {"seasonManager", bool(seasonManager)},
+                         {"armorer", bool(armorer)}});
 }
 
 void CurrencyManager::onUpdate() {
@@ -136,33 +145,13 @@ void CurrencyManager::describe(shared::Fields& f) const {
     f.add("instagramRewardCollected", w.instagramRewardCollected);
 }
 
-namespace {
-template <class M> float bonusOf(const engine::Ref<M>& m, float PartyMember::*field) {
-    return m ? (*m).*field : 0.0f;
-}
-} // namespace
-
 // ---- the road's payments ----
 int CurrencyManager::huntingMode() const { return SC ? SC->activeHuntingMode() : 0; }
 int32_t CurrencyManager::stageNum() const { return SM ? SM->stageNum : 0; }
 
-float CurrencyManager::goldBonusPercent() const {
-    float g = bonusOf(mob, &PartyMember::goldIncrease);
-    g += bonusOf(mob2, &PartyMember::goldIncrease);
-    g += bonusOf(mob3New, &PartyMember::goldIncrease);
-    g += bonusOf(mob4, &PartyMember::goldIncrease);
-    g += bonusOf(mob5, &PartyMember::goldIncrease);
-    return g;
-}
+float CurrencyManager::goldBonusPercent() const { return partyBonusesOf(world()).goldPercent(); }
 
-float CurrencyManager::essBonusPercent() const {
-    float e = bonusOf(mob, &PartyMember::essIncrease);
-    e += bonusOf(mob2, &PartyMember::essIncrease);
-    e += bonusOf(mob3New, &PartyMember::essIncrease);
-    e += bonusOf(mob4, &PartyMember::essIncrease);
-    e += bonusOf(mob5, &PartyMember::essIncrease);
-    return e;
-}
+float CurrencyManager::essBonusPercent() const { return partyBonusesOf(world()).essencePercent(); }
 
 void CurrencyManager::payGold(Source s) {
     wallet().pay(Currency::Gold, static_cast<double>(goldToAdd), s);

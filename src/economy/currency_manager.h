@@ -17,7 +17,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 
 namespace shared {
 class Fields;
@@ -27,14 +27,8 @@ class KillCountManager;
 class StageManager;
 class LeaderManager;
 class RelicLevels;
-class GameStatsManager;
 class RunState;
 class SeasonalManager;
-class Mob;
-class Mob2;
-class Mob3New;
-class Mob4;
-class Mob5;
 class OutfitsOwned;
 
 class CurrencyManager : public engine::Behaviour {
@@ -45,7 +39,6 @@ class CurrencyManager : public engine::Behaviour {
     engine::Ref<StageManager> SM;
     engine::Ref<LeaderManager> LM;
     engine::Ref<RelicLevels> relicUpgrades;
-    engine::Ref<GameStatsManager> GSM;
     engine::Ref<RunState> SC;
     engine::Ref<SeasonalManager> seasonManager;
     int32_t goldPerKill = 10;
@@ -54,11 +47,6 @@ class CurrencyManager : public engine::Behaviour {
     int32_t essPerKill = 5;
     float essToAdd = 0;
     int32_t relicToAdd = 0;
-    engine::Ref<Mob> mob;
-    engine::Ref<Mob2> mob2;
-    engine::Ref<Mob3New> mob3New;
-    engine::Ref<Mob4> mob4;
-    engine::Ref<Mob5> mob5;
     engine::Ref<OutfitsOwned> armorer;
     engine::Ref<engine::GameObject> socialBtn;
 
@@ -143,6 +131,7 @@ class CurrencyManager : public engine::Behaviour {
     static std::optional<float> huntingFactor(int mode) { return rewards::huntingFactor(mode); }
 
     void onCreated() override;
+    void onStart() override;
     void onUpdate() override;
     void onFrameEnd() override;
 

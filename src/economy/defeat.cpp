@@ -2,9 +2,9 @@
 
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/seasonal_manager.h"
 #include "economy/tally.h"
-#include "meta/haptics.h"
-#include "runs/seasonal_manager.h"
+#include "settings/haptics.h"
 
 namespace rewards {
 

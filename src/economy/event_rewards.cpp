@@ -7,11 +7,10 @@
 #include <array>
 #include <cmath>
 
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/run_state.h"
+#include "economy/seasonal_manager.h"
 #include "engine/dotnet_format.h"
-#include "runs/run_state.h"
-#include "runs/seasonal_manager.h"
 #include "shared/arithmetic.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"

@@ -1,12 +1,15 @@
 #include "economy/kill_count_manager.h"
 
-#include "economy/game_stats_manager.h"
+#include "economy/relic_levels.h"
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
-#include "town/relic_levels.h"
+#include "shared/wiring.h"
 
-void KillCountManager::onStart() { shared::setText(killCountText, std::to_string(killCount)); }
+void KillCountManager::onStart() {
+    shared::expectWired(*this, "KillCountManager", {{"relicUpgrades", bool(relicUpgrades)}});
+    shared::setText(killCountText, std::to_string(killCount));
+}
 
 void KillCountManager::markAchievements() {
     for (size_t i = 0; i < kAchievementKills.size(); ++i)

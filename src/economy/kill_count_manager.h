@@ -8,21 +8,19 @@
 #include "economy/tally.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 
 namespace shared {
 class Fields;
 }
 
 class RelicLevels;
-class GameStatsManager;
 
 class KillCountManager : public engine::Behaviour {
   public:
     static constexpr std::array<int32_t, 7> kAchievementKills{50, 200, 500, 1000, 2500, 5000, 10000};
 
     engine::Ref<RelicLevels> relicUpgrades;
-    engine::Ref<GameStatsManager> GSM;
     engine::Ref<engine::Text> killCountText;
     engine::Ref<engine::Text> BOMKillCountText;
     int32_t killCount = 0;

@@ -1,6 +1,5 @@
 #include "economy/stage_manager.h"
 
-#include "economy/game_stats_manager.h"
 #include "engine/world.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
@@ -12,7 +11,7 @@ void StageManager::AddStage() {
         stageNum += 1;
         stageCounter += 1;
         // The best stage before this one: the new stage is compared when the next road scene starts.
-        if (GSM) shared::setText(GSM->highestWaveScore, std::to_string(highestStage));
+        highestStageShown = highestStage;
     }
     log().info("Stage added");
 }
@@ -21,7 +20,7 @@ void StageManager::SaveStageCountData() { savegame::save(*this, savegame::Durabi
 
 void StageManager::LoadStageCountData() {
     if (!savegame::load(*this)) return;
-    if (GSM) shared::setText(GSM->highestWaveScore, std::to_string(highestStage));
+    highestStageShown = highestStage;
 }
 
 void StageManager::SMReset() {

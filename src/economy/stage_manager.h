@@ -6,21 +6,22 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 
 namespace shared {
 class Fields;
 }
 
-class GameStatsManager;
 
 class StageManager : public engine::Behaviour {
   public:
     int32_t stageNum = 0;
     int32_t stageCounter = 0;
     int32_t highestStage = 0;
+    // The best stage as the statistics show it: highestStage as it stood when this stage was added
+    // or the record loaded (a stage counts towards it from the next road scene on).
+    int32_t highestStageShown = 0;
     engine::Ref<engine::Text> stageText;
-    engine::Ref<GameStatsManager> GSM;
 
     void AddStage();
     void SaveStageCountData();

@@ -1,7 +1,7 @@
 #include "economy/wallet.h"
 
 #include "engine/world.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "shared/arithmetic.h"
 
 namespace {

@@ -1,13 +1,15 @@
 #include "meta/acheivement_manager.h"
 
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
-#include "meta/mix_levels.h"
-#include "runs/run_state.h"
+#include "economy/outfits_owned.h"
+#include "economy/run_state.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
+#include "town/armorer_manager.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
 #include "town/weapon_purchase_manager.h"
@@ -118,10 +120,26 @@ int32_t AcheivementManager::counter(int achievement) const {
 }
 
 void AcheivementManager::onStart() {
+    shared::expectWired(*this, "AcheivementManager",
+                        {{"CM", bool(CM)},
+                         {"KCM", bool(KCM)},
+                         {"MUB", bool(MUB)},
+                         {"RU", bool(RU)},
+                         {"SC", bool(SC)},
+                         {"WPM", bool(WPM)},
+                         {"sfx", bool(sfx)}});
     menuOpened = false;
 }
 
+void AcheivementManager::grantOutfits() {
+    OutfitsOwned* outfits = world().the<OutfitsOwned>();
+    if (!outfits) return;
+    for (int m = 1; m <= OutfitsOwned::kMembers; ++m)
+        outfits->thirdOutfitFree[static_cast<size_t>(m - 1)] = collected(ArmorerManager::outfit3Achievement(m), 7);
+}
+
 void AcheivementManager::onUpdate() {
+    grantOutfits();
     for (int n = 1; n <= kAchievements; ++n) {
         showLevel(n);
         if (n > 1) earnSteps(n);
@@ -183,6 +201,7 @@ void AcheivementManager::CollectAch(int n, int k) {
     shared::setActive(achNotification[at(n)][at(k)], false);
     achLevel[at(n)] = k + 1;
     achCollected[at(n)][at(k)] = true;
+    grantOutfits();
     if (k == steps(n)) showCompleted(n, true);
     SaveAcheivementData();
     if (CM) {
@@ -253,6 +272,7 @@ void AcheivementManager::SaveAcheivementData() {
 
 void AcheivementManager::LoadAcheivementData() {
     savegame::load(*this);
+    grantOutfits();
 }
 
 void AcheivementManager::describe(shared::Fields& f) const {

@@ -16,7 +16,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "shared/fields.h"
 
 class CurrencyManager;
@@ -25,7 +25,6 @@ class MobUpgradeButton;
 class RelicUpgrades;
 class RunState;
 class WeaponPurchaseManager;
-class GameStatsManager;
 class MixLevels;
 
 class AcheivementManager : public engine::Behaviour {
@@ -44,7 +43,6 @@ class AcheivementManager : public engine::Behaviour {
     engine::Ref<RelicUpgrades> RU;
     engine::Ref<RunState> SC;
     engine::Ref<WeaponPurchaseManager> WPM;
-    engine::Ref<GameStatsManager> GSM;
     engine::Ref<MixLevels> sfx;
     // Its counters are the world's tally: bossKillCount (bosses defeated outside the gauntlet,
     // achievement 2's), and the kills, taps, stages and gauntlet bosses the others count.
@@ -107,6 +105,8 @@ class AcheivementManager : public engine::Behaviour {
     void describe(shared::Fields& f) const;
 
   private:
+    // Tells the armorer which third outfits the collected rewards have freed.
+    void grantOutfits();
     void showLevel(int achievement);
     void earnSteps(int achievement);
     void showCompleted(int achievement, bool complete);

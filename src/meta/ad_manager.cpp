@@ -4,10 +4,12 @@
 #include "economy/currency_manager.h"
 #include "engine/world.h"
 #include "shared/fields.h"
+#include "shared/wiring.h"
 
 void AdManager::onStart() {
     BGM = world().findObjectOfType<BonusGobManager>();
     CM = world().findObjectOfType<CurrencyManager>();
+    shared::expectWired(*this, "AdManager", {{"BGM", bool(BGM)}, {"CM", bool(CM)}});
     world().ads().addListener(*this, lifetime().watch());
     world().ads().initialize(playStoreId, isTestAd);
 }

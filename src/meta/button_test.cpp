@@ -1,7 +1,7 @@
 #include "meta/button_test.h"
 
 #include "economy/currency_manager.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
 #include "town/mob_upgrade_button.h"
 #include "town/run_gate.h"

@@ -2,7 +2,7 @@
 
 #include "economy/currency_manager.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
 

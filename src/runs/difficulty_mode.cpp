@@ -1,6 +1,6 @@
 #include "runs/difficulty_mode.h"
 
-#include "runs/run_state.h"
+#include "economy/run_state.h"
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"

@@ -4,29 +4,29 @@
 #include <cstdint>
 
 #include "combat/damage_manager.h"
+#include "combat/dread_bar.h"
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
 #include "combat/mob_attack.h"
+#include "combat/next_scene.h"
+#include "combat/rescue_manager.h"
 #include "combat/spawn_enemies.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/seasonal_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
 #include "runs/difficulty_mode.h"
-#include "runs/dread_bar.h"
-#include "runs/next_scene.h"
-#include "runs/seasonal_manager.h"
 #include "runs/wave_start_manager.h"
+#include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 
 namespace {
 
@@ -64,7 +64,6 @@ void SceneChange::findPeers() {
     armorer = w.findObjectOfType<ArmorerManager>();
     RU = w.findObjectOfType<RelicUpgrades>();
     DM = w.findObjectOfType<DamageManager>();
-    GSM = w.findObjectOfType<GameStatsManager>();
     seasonalManager = w.findObjectOfType<SeasonalManager>();
     mob = w.findObjectOfType<Mob>();
     mob2 = w.findObjectOfType<Mob2>();
@@ -82,6 +81,20 @@ void SceneChange::onStart() {
     RTTBGOpened = false;
     mobScoreCounter = false;
     findPeers();
+    // The managers and the town's services are built before the scene flow starts.
+    shared::expectWired(*this, "SceneChange",
+                        {{"KCM", bool(KCM)},
+                         {"CM", bool(CM)},
+                         {"SM", bool(SM)},
+                         {"LM", bool(LM)},
+                         {"RM", bool(RM)},
+                         {"sfx", bool(sfx)},
+                         {"armorer", bool(armorer)},
+                         {"RU", bool(RU)},
+                         {"DM", bool(DM)},
+                         {"seasonalManager", bool(seasonalManager)},
+                         {"DB", bool(DB)},
+                         {"HM", bool(HM)}});
     BOMRewardOpened = false;
     BOMTimerActive = true;
     // In town by the scene shown: a run that waits to be resumed keeps its stage in sceneName.
@@ -120,7 +133,6 @@ engine::Routine SceneChange::LoadScene() {
         if (int n = LM->leader(); n > 0) {
             const auto i = static_cast<size_t>(n - 1);
             mobScore[i] += 1;
-            if (GSM) shared::setText(GSM->mobScore[i], std::to_string(mobScore[i]));
             mobScoreCounter = true;
         }
     }
@@ -248,7 +260,6 @@ void SceneChange::backInTown(bool byMenu) {
     }
     if (byMenu) {
         RTTScore += 1;
-        if (GSM) shared::setText(GSM->RTTScoreText, std::to_string(RTTScore));
     }
     if (LM) LM->leaderSaved = false;
 
@@ -421,9 +432,5 @@ void SceneChange::LoadSceneData() {
         if (huntingModeUnlocked) shared::setActive(HM->modeUnlocked, true);
         for (int n = 1; n <= 5; ++n)
             if (huntingModeActive[static_cast<size_t>(n - 1)]) HM->showMode(n);
-    }
-    if (GSM) {
-        for (size_t i = 0; i < 5; ++i) shared::setText(GSM->mobScore[i], std::to_string(mobScore[i]));
-        shared::setText(GSM->RTTScoreText, std::to_string(RTTScore));
     }
 }

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "economy/run_state.h"
 #include "engine/routine.h"
-#include "runs/run_state.h"
 
 class PartyMember;
 

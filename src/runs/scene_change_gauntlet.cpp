@@ -5,20 +5,20 @@
 
 #include <cmath>
 
+#include "combat/dread_bar.h"
 #include "combat/mob.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/seasonal_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
-#include "meta/mix_levels.h"
-#include "runs/dread_bar.h"
-#include "runs/seasonal_manager.h"
+#include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 
 namespace {
 constexpr float kFadeSeconds = 1.5f;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 
 void SplashScreen::onStart() { startRoutine(PlaySplashScreen()); }
 

@@ -1,8 +1,9 @@
 #include "runs/wave_start_manager.h"
 
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 void showSwitch(WaveStartManager& w) {
@@ -11,7 +12,10 @@ void showSwitch(WaveStartManager& w) {
 }
 } // namespace
 
-void WaveStartManager::onStart() { showSwitch(*this); }
+void WaveStartManager::onStart() {
+    shared::expectWired(*this, "WaveStartManager", {{"sfx", bool(sfx)}});
+    showSwitch(*this);
+}
 
 void WaveStartManager::OnOff() {
     if (sfx) sfx->PortalSound();

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/dread_bar.h"
 #include "combat/enemy.h"
 #include "combat/mob.h"
+#include "combat/next_scene.h"
+#include "combat/prisoners.h"
 #include "combat/spawn_enemies.h"
 #include "economy/kill_count_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/world.h"
-#include "meta/accessibility_settings.h"
-#include "runs/dread_bar.h"
-#include "runs/next_scene.h"
 #include "scenes/panel_stack.h"
 #include "scenes/ui_kit.h"
-#include "town/prisoners.h"
+#include "settings/accessibility_settings.h"
 
 namespace scenes::ui {
 

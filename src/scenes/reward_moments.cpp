@@ -8,11 +8,11 @@
 #include "economy/reward_cues.h"
 #include "engine/dotnet_format.h"
 #include "engine/world.h"
-#include "meta/accessibility_settings.h"
-#include "meta/haptics.h"
 #include "scenes/panel_stack.h"
 #include "scenes/prefabs/road_prefabs.h"
 #include "scenes/ui_kit.h"
+#include "settings/accessibility_settings.h"
+#include "settings/haptics.h"
 #include "shared/arithmetic.h"
 
 namespace scenes::ui {

@@ -21,7 +21,7 @@
 #include "engine/object.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
-#include "meta/accessibility_settings.h"
+#include "settings/accessibility_settings.h"
 
 namespace prefabs {
 struct Managers;

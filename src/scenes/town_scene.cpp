@@ -3,19 +3,19 @@
 #include <array>
 #include <string>
 
+#include "combat/dread_bar.h"
 #include "combat/party_member.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/seasonal_manager.h"
 #include "meta/acheivement_manager.h"
 #include "meta/ad_manager.h"
 #include "meta/button_test.h"
-#include "meta/mix_levels.h"
+#include "meta/game_stats_manager.h"
 #include "meta/rating_manager.h"
-#include "meta/screen_capture.h"
 #include "runs/difficulty_mode.h"
-#include "runs/dread_bar.h"
 #include "runs/scene_change.h"
-#include "runs/seasonal_manager.h"
 #include "runs/wave_start_manager.h"
 #include "scenes/panel_stack.h"
 #include "scenes/prefabs/road_prefabs.h"
@@ -25,12 +25,12 @@
 #include "scenes/town/town_panels.h"
 #include "scenes/ui_kit.h"
 #include "scenes/weapon_catalogue.h"
+#include "settings/mix_levels.h"
+#include "settings/screen_capture.h"
 #include "town/armorer_manager.h"
 #include "town/buy_weapon_button.h"
-#include "town/leader_manager.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 #include "town/shop_button_manager.h"
 #include "town/weapon_button_manager.h"
 #include "town/weapon_equip.h"
@@ -48,7 +48,7 @@ struct TownTuning {
     bool portalStartsOn = false;
     // Seconds of fighting that fill the dread bar, and how much faster it drains while walking.
     float dreadSeconds = 18.0f;
-    int32_t dreadDrainSpeed = 2;
+    int32_t dreadDrainSpeed = 3;
     // A first game finds the boss gauntlet open; after each visit it rests for fifteen minutes.
     float gauntletFirstWait = 0.0f;
     // Gold of a kill and essence of a pick-up at stage 1; the double kill's lower bound (the slaying
@@ -183,8 +183,7 @@ void buildHierarchy(engine::World& w, bool developer) {
                                      .achievements = x.am,
                                      .rating = x.rating,
                                      .seasonal = x.seasonal,
-                                     .RM = x.rm,
-                                     .HM = x.hm};
+                                     .RM = x.rm};
     });
     x.wsm->sfx = m.sfx;
     x.lm->sfx = m.sfx;
@@ -195,7 +194,6 @@ void buildHierarchy(engine::World& w, bool developer) {
     x.menus->sfx = m.sfx;
     x.menus->CM = m.CM;
     x.bwb->currencyManager = m.CM;
-    x.wpm->GSM = m.GSM;
     m.GSM->WPM = x.wpm;
     prefabs::Party party = prefabs::buildParty(w, partyTuning());
     prefabs::wire(m, party);

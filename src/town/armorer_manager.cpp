@@ -2,11 +2,11 @@
 
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "meta/acheivement_manager.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/run_gate.h"
 
 namespace {
@@ -64,10 +64,15 @@ void ArmorerManager::BuyMobOutfit(int m, int k) {
     if (k <= 2) {
         if (CM && CM->wallet().trySpend(Currency::Relic, static_cast<double>(price(m, k)), dress))
             CM->BalancesTextUpdate();
-    } else if (AM && AM->collected(outfit3Achievement(m), 7)) {
+    } else if (thirdOutfitFree[at(m)]) {
         // The third outfit is the achievement's reward: it costs nothing.
         dress();
     }
+}
+
+void ArmorerManager::onStart() {
+    shared::expectWired(*this, "ArmorerManager",
+                        {{"sfx", bool(sfx)}, {"CM", bool(CM)}, {"LM", bool(LM)}, {"SC", bool(SC)}});
 }
 
 void ArmorerManager::ArmorerOpen() {

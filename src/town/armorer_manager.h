@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/outfits_owned.h"
 #include "engine/animator.h"
 #include "engine/object.h"
-#include "persistence/game/save_binding.h"
-#include "town/outfits_owned.h"
+#include "persistence/save_binding.h"
 
 namespace shared {
 class Fields;
@@ -24,7 +24,6 @@ class Fields;
 
 class MixLevels;
 class CurrencyManager;
-class AcheivementManager;
 class LeaderManager;
 class RunState;
 class PartyMember;
@@ -45,7 +44,6 @@ class ArmorerManager : public OutfitsOwned {
     // The ownership flags mob<N>Outfit<K>Owned are OutfitsOwned's.
     engine::Ref<MixLevels> sfx;
     engine::Ref<CurrencyManager> CM;
-    engine::Ref<AcheivementManager> AM;
     engine::Ref<LeaderManager> LM;
     engine::Ref<RunState> SC;
     // mob_1 … mob_5; each member's outfitKLock covers its outfit K until it is owned.
@@ -59,6 +57,7 @@ class ArmorerManager : public OutfitsOwned {
     // BuyMob<N>Outfit<K>.
     void BuyMobOutfit(int member, int outfit);
     // The armorer's button in town: with a leader chosen (or the winter run pending) it starts the run.
+    void onStart() override;
     void ArmorerOpen();
     void ArmorerClose();
     void MobOpen(int member);

@@ -3,9 +3,10 @@
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
 #include "engine/dotnet_format.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/weapon_purchase_manager.h"
 
 std::string BuyWeaponButton::prefix(int family) {
@@ -65,6 +66,8 @@ void BuyWeaponButton::DebugWeaponPurchaseUnlocked() {
 }
 
 void BuyWeaponButton::onStart() {
+    shared::expectWired(*this, "BuyWeaponButton",
+                        {{"currencyManager", bool(currencyManager)}, {"wpm", bool(wpm)}, {"sfx", bool(sfx)}});
     for (int f = 1; f <= shared::kPartySize; ++f) {
         const PartyMember* m = members[static_cast<size_t>(f - 1)].get();
         if (!m) continue;

@@ -4,12 +4,12 @@
 
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
 #include "engine/dotnet_format.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 
 namespace {
 bool validMember(int n) {
@@ -57,10 +57,14 @@ PartyMember* MobUpgradeButton::member(int n) {
     return m.get();
 }
 
+void MobUpgradeButton::onStart() {
+    shared::expectWired(*this, "MobUpgradeButton", {{"currencyManager", bool(currencyManager)}, {"sfx", bool(sfx)}});
+}
+
 void MobUpgradeButton::Upgrade(int n) {
     if (!validMember(n) || !currencyManager) return;
     const size_t i = at(n);
-    const bool bought = currencyManager->wallet().trySpend(Currency::Essence, mobupgradeValue[i], [&] {
+    currencyManager->wallet().trySpend(Currency::Essence, mobupgradeValue[i], [&] {
         if (sfx) sfx->ButtonClickSound();
         mobupgradeValue[i] = mobupgradeValue[i] * static_cast<double>(mobupgradePercentage[i]);
         if (auto text = priceLabel(n, mobupgradeValue[i])) shared::setText(mobupgradeText[i], *text);
@@ -70,7 +74,6 @@ void MobUpgradeButton::Upgrade(int n) {
         upgradeScore += 1;
         SaveUpgradesData();
     });
-    if (bought) showScore();
 }
 
 void MobUpgradeButton::DamageIncrease(int n) {
@@ -94,16 +97,12 @@ void MobUpgradeButton::RefreshPanelLabels() {
                 shared::setText(mobDmgText[at(n)], *text);
 }
 
-void MobUpgradeButton::showScore() {
-    if (GSM) shared::setText(GSM->mobUpgradesScore, std::to_string(upgradeScore));
-}
-
 void MobUpgradeButton::SaveUpgradesData() {
     savegame::save(*this, savegame::Durability::Durable);
 }
 
 void MobUpgradeButton::LoadUpgradesData() {
-    if (savegame::load(*this)) showScore();
+    savegame::load(*this);
 }
 
 void MobUpgradeButton::DebugResetEssUpgrades() {

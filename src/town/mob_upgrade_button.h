@@ -15,14 +15,13 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 
 namespace shared {
 class Fields;
 }
 
 class CurrencyManager;
-class GameStatsManager;
 class PartyMember;
 class MixLevels;
 
@@ -38,7 +37,6 @@ class MobUpgradeButton : public engine::Behaviour {
     // The price factor: after a purchase the price is multiplied by it.
     std::array<float, kMembers> mobupgradePercentage{};
     engine::Ref<CurrencyManager> currencyManager;
-    engine::Ref<GameStatsManager> GSM;
     // mob, mob2, mob3New, mob4, mob5.
     std::array<engine::Ref<PartyMember>, kMembers> party{};
     // The damage growth coefficient: it multiplies the square root of the base damage (not saved).
@@ -47,6 +45,7 @@ class MobUpgradeButton : public engine::Behaviour {
     int32_t upgradeScore = 0;
 
     // Upgrade, Upgrade2 … Upgrade5: buys one upgrade of member 1 to 5 when the essence suffices.
+    void onStart() override;
     void Upgrade(int member);
     // DamageIncrease, DamageIncrease2 …: raises the member's base damage, shows it, saves the member.
     void DamageIncrease(int member);
@@ -78,9 +77,6 @@ class MobUpgradeButton : public engine::Behaviour {
 
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
-
-  private:
-    void showScore();
 };
 
 // "/SaveUpgrades.dat": the five prices, the five price factors and the score. The growth

@@ -4,10 +4,10 @@
 #include "combat/damage_manager.h"
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
 #include "engine/dotnet_format.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/mob_upgrade_button.h"
 
 const std::array<RelicUpgrades::Row, RelicUpgrades::kUpgrades>& RelicUpgrades::rows() {
@@ -97,7 +97,6 @@ void RelicUpgrades::raise(Upgrade u) {
     if (lvl == row.cap) shared::setActive(button[u], false);
     shared::setText(relicUpgradeText[u], priceLabel(cost));
     relicUpgradeScore += 1;
-    showScore();
     SaveRelicData();
 }
 
@@ -110,11 +109,12 @@ void RelicUpgrades::showAll() {
     }
 }
 
-void RelicUpgrades::showScore() {
-    if (GSM) shared::setText(GSM->relicsUpgradeScore, std::to_string(relicUpgradeScore));
-}
-
 void RelicUpgrades::onStart() {
+    shared::expectWired(*this, "RelicUpgrades",
+                        {{"currencyManager", bool(currencyManager)},
+                         {"MUB", bool(MUB)},
+                         {"autoAttack", bool(autoAttack)},
+                         {"DM", bool(DM)}});
     showAll();
 }
 
@@ -127,7 +127,6 @@ void RelicUpgrades::LoadRelicData() {
     for (const Row& row : rows())
         if (this->*row.price == 0) this->*row.price = row.basePrice;
     showAll();
-    showScore();
     if (DamageManager* dm = damageManager())
         dm->critChance = 1.0f + static_cast<float>(precisionUpgradeLevel);
     // The strike interval follows the stamina level, as after a purchase.

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "economy/relic_levels.h"
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "persistence/game/save_binding.h"
-#include "town/relic_levels.h"
+#include "persistence/save_binding.h"
 
 namespace shared {
 class Fields;
@@ -22,7 +22,6 @@ class Fields;
 class CurrencyManager;
 class MobUpgradeButton;
 class AutoAttack;
-class GameStatsManager;
 class DamageManager;
 class PartyMember;
 
@@ -49,7 +48,6 @@ class RelicUpgrades : public RelicLevels {
     engine::Ref<CurrencyManager> currencyManager;
     engine::Ref<MobUpgradeButton> MUB;
     engine::Ref<AutoAttack> autoAttack;
-    engine::Ref<GameStatsManager> GSM;
     engine::Ref<DamageManager> DM;
     // mob, mob2, mob3New, mob4, mob5.
     std::array<engine::Ref<PartyMember>, 5> party{};
@@ -103,7 +101,6 @@ class RelicUpgrades : public RelicLevels {
     void raise(Upgrade u);
     // Level and price labels, and each button shown exactly while its level is below the cap.
     void showAll();
-    void showScore();
     PartyMember* member(int n);
     DamageManager* damageManager();
 };

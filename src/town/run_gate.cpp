@@ -1,7 +1,7 @@
 #include "town/run_gate.h"
 
-#include "runs/run_state.h"
-#include "town/leader_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/run_state.h"
 
 bool divertToRun(engine::World& world, const LeaderManager* LM, const RunState* SC) {
     const RunGate& gate = world.state<RunGate>();

@@ -1,6 +1,6 @@
 #include "town/weapon_button_manager.h"
 
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
 
 void WeaponButtonManager::Button(int n) {

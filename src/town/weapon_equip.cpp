@@ -1,9 +1,10 @@
 #include "town/weapon_equip.h"
 
 #include "combat/party_member.h"
-#include "meta/mix_levels.h"
+#include "settings/mix_levels.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/weapon_purchase_manager.h"
 
 namespace {
@@ -69,6 +70,7 @@ int WeaponEquip::equippedTier(int family) const {
 
 void WeaponEquip::onStart() {
     sfx = world().findObjectOfType<MixLevels>();
+    shared::expectWired(*this, "WeaponEquip", {{"WPM", bool(WPM)}, {"sfx", bool(sfx)}});
 }
 
 void WeaponEquip::onUpdate() {

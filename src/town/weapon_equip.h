@@ -11,7 +11,7 @@
 #include <array>
 
 #include "engine/object.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "town/weapon_grid.h"
 
 namespace shared {

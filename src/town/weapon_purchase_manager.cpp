@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "economy/game_stats_manager.h"
 #include "shared/fields.h"
 #include "shared/scene_refs.h"
+#include "shared/wiring.h"
 #include "town/weapon_marks.h"
 
 namespace {
@@ -26,9 +26,10 @@ void savegame::SaveBinding<WeaponPurchaseManager>::fromRecord(WeaponPurchaseMana
     eachSaved(WPM, r, savegame::intoOwner);
 }
 
+void WeaponPurchaseManager::onStart() { shared::expectWired(*this, "WeaponPurchaseManager", {{"BWB", bool(BWB)}}); }
+
 void WeaponPurchaseManager::AddWeaponScore() {
     weaponScore += 1;
-    if (GSM) shared::setText(GSM->weaponsPurScore, std::to_string(weaponScore));
 }
 
 void WeaponPurchaseManager::SaveWeaponData() {
@@ -37,7 +38,6 @@ void WeaponPurchaseManager::SaveWeaponData() {
 
 void WeaponPurchaseManager::LoadWeaponData() {
     if (!savegame::load(*this)) return;
-    if (GSM) shared::setText(GSM->weaponsPurScore, std::to_string(weaponScore));
     // Weapons not owned are left as the scene shows them.
     for (int f = 1; f <= shared::kPartySize; ++f)
         for (int k = 1; k <= shared::kWeaponTiers; ++k)

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/object.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "town/weapon_grid.h"
 
 namespace shared {
@@ -14,7 +14,6 @@ class Fields;
 }
 
 class WeaponMarks;
-class GameStatsManager;
 
 class WeaponPurchaseManager : public engine::Behaviour {
   public:
@@ -23,11 +22,11 @@ class WeaponPurchaseManager : public engine::Behaviour {
     int32_t weaponScore = 0;
     // The shop (BuyWeaponButton), which shows each weapon as bought.
     engine::Ref<WeaponMarks> BWB;
-    engine::Ref<GameStatsManager> GSM;
 
     bool owns(int family, int tier) const { return isWeapon(family, tier) && cell(owned, family, tier); }
 
     // One more weapon bought, shown on the statistics panel.
+    void onStart() override;
     void AddWeaponScore();
     void SaveWeaponData();
     // Brings back the owned weapons and the score, and shows each owned weapon as bought.

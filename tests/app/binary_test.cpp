@@ -17,6 +17,7 @@
 #include <string>
 
 #include "support/game_process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(Binary, HelpListsTheFlagsAndABadFlagExitsWithTwo) {
 }
 
 TEST(Binary, HeadlessRunsTheWorldForTheSimulatedSeconds) {
-    auto dir = std::filesystem::temp_directory_path() / ("relic-binary-" + std::to_string(::getpid()));
+    auto dir = support::freshDir("binary");
     auto r = runBinary("--headless --seconds 2 --seed 3 --data-dir '" + dir.string() + "'");
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("2.00 simulated seconds"), std::string::npos) << r.out;
@@ -63,12 +64,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDir(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("relic-binary-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path freshDir(const std::string& name) { return support::freshDir("binary-" + name); }
 
 void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 

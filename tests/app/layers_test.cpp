@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,9 +34,9 @@ Checked check(const fs::path& tree) {
 }
 
 struct Tree {
-    fs::path root = fs::temp_directory_path() / ("relic-layers-" + std::to_string(::getpid()));
+    support::ScratchDir scratch{"layers"};
+    fs::path root = scratch.path;
     Tree() {
-        fs::remove_all(root);
         file("engine/world.h", "");
         file("shared/party.h", "#include \"engine/world.h\"\n");
         file("combat/mob.h", "#include \"shared/party.h\"\n");
@@ -42,7 +44,6 @@ struct Tree {
         file("runs/scene_change.h", "");
         file("runs/scene_change.cpp", "#include \"runs/scene_change.h\"\n#include \"combat/mob.h\"\n");
     }
-    ~Tree() { fs::remove_all(root); }
     void file(const std::string& path, const std::string& text) {
         fs::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;
@@ -63,6 +64,15 @@ TEST(Layers, AnIncludeUpOrACircleFails) {
     EXPECT_NE(up.code, 0);
     EXPECT_NE(up.output.find("include points up: shared/party.h includes combat/mob.h"), std::string::npos)
         << up.output;
+
+    // The game folders stand one above the other: the model below the fight, the fight below the
+    // scene flow.
+    t.file("economy/wallet.h", "#include \"combat/mob.h\"\n");
+    Checked model = check(t.root);
+    EXPECT_NE(model.code, 0);
+    EXPECT_NE(model.output.find("include points up: economy/wallet.h includes combat/mob.h"), std::string::npos)
+        << model.output;
+    t.file("economy/wallet.h", "");
 
     t.file("shared/party.h", "#include \"engine/world.h\"\n");
     // The member reads the scene flow's state while the scene flow drives the member: a circle,

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../engine/fixture.h"
+#include "economy/leader_manager.h"
 #include "engine/ui.h"
 #include "runs/scene_change.h"
-#include "town/leader_manager.h"
-#include "../engine/fixture.h"
 
 namespace {
 

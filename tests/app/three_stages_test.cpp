@@ -71,8 +71,8 @@ TEST(ThreeStages, WalksTheRoadAndBackAndReplaysTheSame) {
 }
 
 TEST(ThreeStages, ABadScriptLineOrAMissingButtonStopsWithItsLine) {
-    auto dir = std::filesystem::temp_directory_path() / ("relic-badscript-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    support::ScratchDir scratch{"badscript"};
+    const std::filesystem::path& dir = scratch.path;
     {
         std::ofstream(dir / "bad.txt") << "# fine\n1 tap 10 10\n2 hop\n";
         std::ofstream(dir / "absent.txt") << "1 press PlayGame\n";
@@ -81,7 +81,6 @@ TEST(ThreeStages, ABadScriptLineOrAMissingButtonStopsWithItsLine) {
     EXPECT_EQ(support::runGame(base + (dir / "bad.txt").string() + "'"), 2);
     // At one second the splash screen holds no buttons.
     EXPECT_EQ(support::runGame(base + (dir / "absent.txt").string() + "'"), 1);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -15,33 +15,21 @@
 #include "engine/headless.h"
 #include "engine/world.h"
 #include "scenes/game_scenes.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDir(const std::string& name) {
-    auto dir = fs::temp_directory_path() / ("relic-two-worlds-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 // A game from start-up, as the headless front end plays it.
 struct Game {
     // Removed after the world, whose save writer may still be finishing a file in it.
-    struct Dir {
-        fs::path path;
-        ~Dir() {
-            std::error_code ec;
-            fs::remove_all(path, ec);
-        }
-    } scratch;
+    support::ScratchDir scratch;
     fs::path dir;
     engine::World world;
     engine::HeadlessRunner runner{world};
     explicit Game(const std::string& name)
-        : scratch{freshDir(name)}, dir(scratch.path), world(engine::Platform::headless(dir, 9)) {
+        : scratch{"two-worlds-" + name}, dir(scratch.path), world(engine::Platform::headless(dir, 9)) {
         scenes::registerGameScenes(world);
         world.loadScene(scenes::kStartScene);
     }

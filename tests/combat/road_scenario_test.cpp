@@ -1,16 +1,16 @@
 // The road played as a player meets it: taps, kills, rewards, drops, the boss, saves and a restart.
 #include <algorithm>
 
-#include "support/road_fixture.h"
+#include "combat/auto_attack.h"
 #include "combat/mob3_new.h"
 #include "combat/mob4.h"
 #include "combat/mob5.h"
-#include "combat/auto_attack.h"
 #include "combat/particles.h"
-#include "economy/game_stats_manager.h"
-#include "economy/stats_manager.h"
+#include "combat/stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "engine/dotnet_format.h"
 #include "persistence/save_store.h"
+#include "support/road_fixture.h"
 
 using roadtest::RoadFixture;
 

@@ -1,6 +1,6 @@
 // The fight's arithmetic: the party's damage, enemy health scaling, floating numbers, weapon tiers.
+#include "combat/stats_manager.h"
 #include "support/road_fixture.h"
-#include "economy/stats_manager.h"
 
 using roadtest::RoadFixture;
 

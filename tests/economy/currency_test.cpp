@@ -1,8 +1,8 @@
 // The currency record brought back at start-up: balances, lifetime scores on the statistics panel,
 // and the one-time rewards whose menu buttons stay hidden once paid.
-#include "support/road_fixture.h"
 #include "meta/rating_manager.h"
-#include "persistence/game/save_load_manager.h"
+#include "savegame/save_load_manager.h"
+#include "support/road_fixture.h"
 
 using roadtest::RoadFixture;
 
@@ -58,7 +58,14 @@ TEST_F(RoadFixture, ASecondCurrencyManagerArrivingWithASceneRemovesItselfAndTheF
     CurrencyManager* first = managers.CM;
     first->wallet().currentGold = 77;
     first->wallet().goldScore = 5;
-    const size_t notFound = w().log().count(engine::LogLevel::Error);
+    // Each save file the load sweep misses logs one line.
+    auto notFoundLines = [&] {
+        size_t n = 0;
+        for (const engine::LogEntry& e : w().log().entries())
+            n += e.text.starts_with("Save file not found");
+        return n;
+    };
+    const size_t notFound = notFoundLines();
     w().loadScene("Road"); // builds the managers and the party again
     run->frame();
     run->frame();
@@ -69,5 +76,5 @@ TEST_F(RoadFixture, ASecondCurrencyManagerArrivingWithASceneRemovesItselfAndTheF
     EXPECT_DOUBLE_EQ(first->wallet().currentGold, 77.0);
     EXPECT_EQ(first->wallet().goldScore, 5);
     EXPECT_EQ(w().findObjectsOfType<SaveLoadManager>().size(), 1u);
-    EXPECT_EQ(w().log().count(engine::LogLevel::Error), notFound) << "no second load sweep";
+    EXPECT_EQ(notFoundLines(), notFound) << "no second load sweep";
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "economy/stage_manager.h"
 #include "runs/modes_fixture.h"
 

@@ -1,6 +1,6 @@
 // The reward rules and the counters, with the examples a player can check by hand.
 #include "support/road_fixture.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 
 using roadtest::RoadFixture;
 using In = CurrencyManager::Inputs;
@@ -97,6 +97,7 @@ TEST_F(RoadFixture, AStageExitCountsOnce) {
     sm.AddStage();
     sm.AddStage();
     EXPECT_EQ(sm.stageNum, 2);
+    run->frame(); // the statistics read the stage counter at the frame's end
     EXPECT_EQ(managers.GSM->highestWaveScore->text, "3");
     EXPECT_EQ(w().log().count(engine::LogLevel::Info), 2u);
 }

@@ -2,7 +2,6 @@
 // equal what .NET's BinaryFormatter writes under Mono, Mono reads our files back to the same values,
 // and we read Mono's files back to the same values. Mono runs once per direction for all records.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cfloat>
@@ -15,6 +14,7 @@
 
 #include "interop/mono.h"
 #include "interop/peer_reading.h"
+#include "support/temp_dir.h"
 #include "persistence/nrbf_reader.h"
 #include "persistence/save_records.h"
 
@@ -154,8 +154,7 @@ class SaveInterop : public ::testing::Test {
         if (!interop::monoAvailable()) return;
         peer_ = interop::compileCs("RelicRoad.cs");
         if (!peer_) return;
-        dir_ = fs::temp_directory_path() / ("relic-save-interop-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        dir_ = support::freshDir("save-interop");
         std::mt19937_64 rng(20240601);
         std::string input;
         for (const auto& f : saveFiles()) {

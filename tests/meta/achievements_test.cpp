@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "economy/game_stats_manager.h"
-#include "meta/accessibility_settings.h"
+#include "meta/game_stats_manager.h"
 #include "meta/acheivement_manager.h"
 #include "runs/scene_change.h"
+#include "settings/accessibility_settings.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
 #include "town/town_fixture.h"

@@ -4,9 +4,9 @@
 #include "../engine/fixture.h"
 #include "combat/bonus_gob_manager.h"
 #include "combat/bonus_goblin.h"
+#include "combat/dread_bar.h"
 #include "engine/ads.h"
 #include "meta/ad_manager.h"
-#include "runs/dread_bar.h"
 #include "town/town_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The town's sliding panels: with a leader chosen the weapon shop's button starts the run and fires
 // no "open"; with the winter run pending instead, it starts the winter run; with neither it opens the
 // shop with the blacksmith's sound.
+#include "economy/leader_manager.h"
 #include "meta/button_test.h"
 #include "runs/scene_change.h"
-#include "town/leader_manager.h"
 #include "town/town_fixture.h"
 
 using towntest::TownFixture;

@@ -1,5 +1,5 @@
 // The dread bar on the road: it fills only while the party fights a foe it has begun to strike, drains
-// twice as fast while the party walks, and a fight left alone fills it and sends the party home with
+// three times as fast while the party walks, and a fight left alone fills it and sends the party home with
 // the run's relics, no menu return counted; it is the boss's clock, which sends a new party home from
 // one of the first bosses and lets a party of two town visits through. The times are measured here and written
 // to the test's record.
@@ -8,13 +8,13 @@
 
 #include "combat/mob.h"
 #include "combat/mob_attack.h"
+#include "combat/next_scene.h"
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
 #include "economy/stage_manager.h"
 #include "runs/modes_fixture.h"
-#include "runs/next_scene.h"
-#include "town/leader_manager.h"
 
 using modestest::ModesFixture;
 
@@ -59,7 +59,7 @@ TEST_F(ModesFixture, AFightLeftAloneFillsTheBarWithinThreeMinutesAndSendsThePart
     EXPECT_FALSE(the<LeaderManager>().anyLeader());
 }
 
-TEST_F(ModesFixture, TheBarDrainsTwiceAsFastWhileThePartyWalks) {
+TEST_F(ModesFixture, TheBarDrainsThreeTimesAsFastWhileThePartyWalks) {
     play(3);
     db().maxValue = 30;
     ASSERT_NE(waitForFight(), nullptr);
@@ -72,7 +72,7 @@ TEST_F(ModesFixture, TheBarDrainsTwiceAsFastWhileThePartyWalks) {
     const float walking = db().timer;
     run->run(1.0);
     ASSERT_FALSE(mob.enemyEngaged);
-    EXPECT_NEAR(db().timer, walking - 2.0f, 0.05f);
+    EXPECT_NEAR(db().timer, walking - 3.0f, 0.05f);
 }
 
 // The bar is the boss's clock: a new party under the first leader (whose enemies are the toughest),

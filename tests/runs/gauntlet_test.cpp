@@ -6,12 +6,13 @@
 #include "combat/auto_attack.h"
 #include "combat/enemy_health.h"
 #include "combat/mob.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
+#include "engine/presentation.h"
 #include "runs/modes_fixture.h"
 #include "scenes/screen_layout.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 
 using modestest::ModesFixture;
 
@@ -56,6 +57,16 @@ TEST_F(ModesFixture, AFirstGameFindsTheBridgeOpenOnceTheBlacksmithIsFreeAndItsFu
     run->run(5);
     EXPECT_EQ(enemyHealth(w()), health);
     EXPECT_EQ(opened(sc().anim[SceneChange::BOMAnim]), 1u);
+    // Its Collect stands above the fight lane: the taps still striking at the last boss press nothing.
+    engine::Button* collect = w().findButton("BOMClose");
+    ASSERT_NE(collect, nullptr);
+    const engine::Rect at = engine::canvasRect(collect->gameObject());
+    EXPECT_LT(at.y + at.h, scenes::layout::kFightTop);
+    for (float y : {650.0f, 760.0f, 840.0f, 900.0f, 1000.0f}) {
+        run->tap({360, y});
+        run->run(0.2);
+    }
+    EXPECT_DOUBLE_EQ(cm().wallet().currentGold, gold) << "no fight tap collects";
 
     ASSERT_TRUE(run->press("BOMClose"));
     ASSERT_TRUE(until("InTown"));

@@ -3,14 +3,14 @@
 // winter road.
 #pragma once
 
+#include "combat/dread_bar.h"
 #include "combat/enemy.h"
+#include "combat/rescue_manager.h"
+#include "economy/seasonal_manager.h"
 #include "engine/disk_files.h"
 #include "persistence/save_store.h"
 #include "runs/difficulty_mode.h"
-#include "runs/dread_bar.h"
 #include "runs/scene_change.h"
-#include "runs/seasonal_manager.h"
-#include "town/rescue_manager.h"
 #include "town/town_fixture.h"
 
 namespace modestest {

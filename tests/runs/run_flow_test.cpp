@@ -10,22 +10,22 @@
 #include "combat/mob.h"
 #include "combat/mob2.h"
 #include "combat/mob5.h"
+#include "combat/next_scene.h"
 #include "combat/party_member.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
 #include "economy/stage_manager.h"
 #include "engine/headless.h"
-#include "persistence/game/save_binding.h"
+#include "persistence/save_binding.h"
 #include "runs/difficulty_mode.h"
-#include "runs/next_scene.h"
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
 #include "scenes/game_scenes.h"
 #include "scenes/ui_kit.h"
 #include "support/headless_game.h"
-#include "town/leader_manager.h"
-#include "town/rescue_manager.h"
 
 namespace {
 
@@ -544,6 +544,7 @@ void buildRecordScene(engine::World& w) {
     auto& sc = w.create("SceneChange", &root).add<SceneChange>();
     sc.HM = &hm;
     hm.SC = &sc;
+    gsm.SC = &sc;
 }
 
 TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
@@ -593,7 +594,7 @@ TEST_F(RunFlow, TheSceneRecordBringsBackEveryFieldAndWhatTheyShow) {
     EXPECT_EQ(hm.huntingModeGoldText->text, "Gold earned is 600X the defeated count.");
     EXPECT_EQ(hm.huntingModeEssText->text, "Ess earned is 300X the defeated count.");
     auto& gsm = *w.findObjectOfType<GameStatsManager>();
-    engine::HeadlessRunner(w, 0.1f).frames(1); // the statistics read the tally at the frame's end
+    engine::HeadlessRunner(w, 0.1f).frames(1); // the statistics read the tally and the run at the frame's end
     EXPECT_EQ(gsm.wavesCompScore->text, "41");
     EXPECT_EQ(gsm.mobScore[2]->text, "30");
     EXPECT_EQ(gsm.RTTScoreText->text, "6");

@@ -8,9 +8,12 @@
 #include "../engine/fixture.h"
 #include "combat/bonus_gob_manager.h"
 #include "combat/bonus_goblin.h"
+#include "combat/dread_bar.h"
 #include "engine/headless.h"
-#include "runs/dread_bar.h"
+#include "engine/presentation.h"
+#include "economy/currency_manager.h"
 #include "scenes/game_scenes.h"
+#include "scenes/screen_layout.h"
 
 namespace {
 
@@ -121,6 +124,36 @@ TEST_F(GoblinTest, ATapOpensTheOfferOnceAndTheGoblinLeaves) {
     ASSERT_LT(until(true, 40), 40);
     EXPECT_NEAR(world.time() - left, 30.0, 0.1);
     EXPECT_FALSE(goblin()->goblinTapped) << "a new appearance may be tapped again";
+}
+
+// The offer opens where the goblin was tapped, mid-fight: its buttons stand above the fight lane, so
+// the strikes that follow press neither; once it has been seen a moment, a tap beside it says no thanks
+// and the fight goes on.
+TEST_F(GoblinTest, TheOfferStandsClearOfTheFightAndATapBesideItDeclinesItOnceSeen) {
+    toTheRoad();
+    ASSERT_LT(until(true, 40), 40);
+    game.run(1);
+    game.tapWorld(goblin()->gameObject().position());
+    game.run(0.4); // it has slid into place
+    auto& window = *the<BonusGobManager>().bonusGobWindow;
+    ASSERT_EQ(window.triggerCount("open"), 1u);
+    const double relics = the<CurrencyManager>().wallet().currentRelic;
+    for (const char* handler : {"PlayRewardedVideoAd", "Close"}) {
+        engine::Button* b = world.findButton(handler);
+        ASSERT_NE(b, nullptr) << handler;
+        const engine::Rect at = engine::canvasRect(b->gameObject());
+        EXPECT_LT(at.y + at.h, scenes::layout::kFightTop) << handler;
+    }
+    for (float y : {650.0f, 760.0f, 810.0f, 900.0f, 1000.0f}) {
+        game.tap({360, y});
+        game.run(0.2);
+    }
+    EXPECT_EQ(window.lastTrigger(), "open") << "no fight tap presses Watch or No thanks";
+    EXPECT_EQ(the<CurrencyManager>().wallet().currentRelic, relics) << "no advert played";
+    game.run(1.5);
+    game.tap({360, 800});
+    game.run(0.5);
+    EXPECT_EQ(window.lastTrigger(), "close") << "a tap beside it, once seen, declines it";
 }
 
 } // namespace

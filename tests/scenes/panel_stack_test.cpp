@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../engine/fixture.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
+#include "economy/leader_manager.h"
 #include "engine/headless.h"
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
@@ -12,7 +13,6 @@
 #include "scenes/panel_stack.h"
 #include "scenes/screen_layout.h"
 #include "scenes/ui_kit.h"
-#include "town/leader_manager.h"
 
 namespace {
 

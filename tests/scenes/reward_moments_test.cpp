@@ -7,15 +7,15 @@
 #include <algorithm>
 
 #include "combat/damage_manager.h"
+#include "combat/rescue_manager.h"
 #include "economy/tally.h"
-#include "meta/accessibility_settings.h"
 #include "meta/acheivement_manager.h"
-#include "meta/haptics.h"
 #include "scenes/reward_moments.h"
+#include "settings/accessibility_settings.h"
+#include "settings/haptics.h"
 #include "shared/arithmetic.h"
 #include "town/armorer_manager.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 #include "town/town_fixture.h"
 
 namespace {
@@ -104,7 +104,8 @@ TEST_F(RewardMomentsTest, EveryPurchaseShowsItsChangeAndBuzzesUnlessTheSwitchIsO
     };
     const Purchase purchases[] = {
         {"a weapon", {"ShopOpen", "SwordMenu", "BuySword2"}, "Swordsman 3 \u2192 6"},
-        {"an essence upgrade", {"ChangeButton", MobUpgradeButton::upgradeName(2)}, "Spearman 2.00 \u2192 2.45"},
+        // 2 + √2 × 0.30, the Spearman's growth
+        {"an essence upgrade", {"ChangeButton", MobUpgradeButton::upgradeName(2)}, "Spearman 2.00 \u2192 2.42"},
         {"a device upgrade", {"RelicShopOpen", RelicUpgrades::handlerName(RelicUpgrades::Slaying)}, "Slaying 0 \u2192 1"},
         {"an outfit", {"ArmorerOpen", ArmorerManager::memberName(5, "Open"), ArmorerManager::buyName(5, 1)},
          "Axeman as leader \u00D71.1 \u2192 \u00D71.2"},

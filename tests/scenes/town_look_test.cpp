@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../engine/fixture.h"
+#include "economy/leader_manager.h"
 #include "engine/headless.h"
 #include "runs/splash_screens.h"
 #include "scenes/game_scenes.h"
 #include "scenes/panel_stack.h"
-#include "town/leader_manager.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "engine/headless.h"
 #include "shared/pool.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ struct Counted : engine::Behaviour {
 } // namespace
 
 TEST(Pool, MakesItsCopiesAtStartAndGrowsForALaterCall) {
-    auto dir = std::filesystem::temp_directory_path() / ("relic-pool-" + std::to_string(::getpid()));
-    engine::World world(engine::Platform::headless(dir));
+    support::ScratchDir dir{"pool"};
+    engine::World world(engine::Platform::headless(dir.path));
     engine::HeadlessRunner run(world);
     auto& poolObject = world.create("pool");
     auto& pool = poolObject.add<shared::PoolBase>();
@@ -45,5 +46,4 @@ TEST(Pool, MakesItsCopiesAtStartAndGrowsForALaterCall) {
     EXPECT_EQ(pool.pooledObjects.size(), 3u);
     a->setActive(false); // a copy comes back by being deactivated
     EXPECT_EQ(pool.GetPooledObject(), a);
-    std::filesystem::remove_all(dir);
 }

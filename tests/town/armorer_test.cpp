@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "combat/damage_manager.h"
+#include "economy/leader_manager.h"
 #include "economy/stage_manager.h"
 #include "meta/acheivement_manager.h"
 #include "shared/arithmetic.h"
 #include "shared/party.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 #include "town/town_fixture.h"
 
 using towntest::TownFixture;

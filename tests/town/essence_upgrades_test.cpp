@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "combat/party_member.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "town/town_fixture.h"
 
 using towntest::TownFixture;

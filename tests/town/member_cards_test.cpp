@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "../engine/fixture.h"
+#include "combat/member_stats.h"
 #include "combat/party_member.h"
-#include "economy/member_stats.h"
 #include "town_game.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "combat/damage_manager.h"
 #include "combat/enemy_health.h"
 #include "combat/mob.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "town/relic_upgrades.h"
 #include "town/town_fixture.h"
 

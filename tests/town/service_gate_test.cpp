@@ -1,9 +1,9 @@
 // With a leader chosen for the coming run, each service's button in town starts the run instead of
 // opening its panel; without one it opens the panel.
+#include "economy/leader_manager.h"
 #include "meta/button_test.h"
 #include "runs/scene_change.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 #include "town/town_fixture.h"
 
 using towntest::TownFixture;

@@ -1,9 +1,9 @@
 // The top bar after a purchase: whichever currency a purchase spends, the bar shows all three balances
 // as they now stand, in the real town with its stalls open.
+#include "combat/rescue_manager.h"
 #include "shared/arithmetic.h"
 #include "town/armorer_manager.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 #include "town/town_fixture.h"
 
 using towntest::TownFixture;

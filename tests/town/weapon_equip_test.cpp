@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "../engine/fixture.h"
+#include "combat/member_stats.h"
 #include "combat/party_member.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
-#include "economy/member_stats.h"
 #include "engine/dotnet_format.h"
 #include "persistence/save_store.h"
 #include "scenes/weapon_catalogue.h"
-#include "town/rescue_manager.h"
 #include "town/weapon_equip.h"
 #include "town/weapon_purchase_manager.h"
 #include "town_game.h"

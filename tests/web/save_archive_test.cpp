@@ -3,14 +3,13 @@
 #include "platform/web/save_archive.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <map>
 
 #include "engine/disk_files.h"
 #include "persistence/save_store.h"
+#include "support/temp_dir.h"
 
 namespace platform::web {
 namespace {
@@ -18,9 +17,7 @@ namespace {
 class Dir {
   public:
     Dir() {
-        static std::atomic<int> n{0};
-        path_ = std::filesystem::temp_directory_path() / ("relic-archive-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::remove_all(path_);
+        path_ = support::freshDir("archive");
         files = std::make_unique<engine::DiskFiles>(path_);
     }
     ~Dir() {

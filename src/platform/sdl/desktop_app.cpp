@@ -8,7 +8,7 @@
 #endif
 
 #include "engine/disk_files.h"
-#include "meta/accessibility_settings.h"
+#include "settings/accessibility_settings.h"
 
 namespace platform::sdl {
 

@@ -4,12 +4,12 @@
 
 #include <ctime>
 
-#include "meta/accessibility_settings.h"
-#include "meta/haptics.h"
 #include "platform/canvas/letterbox.h"
-#include "persistence/game/save_load_manager.h"
 #include "platform/web/web_files.h"
+#include "savegame/save_load_manager.h"
 #include "scenes/game_scenes.h"
+#include "settings/accessibility_settings.h"
+#include "settings/haptics.h"
 
 // The page puts the frame on its canvas (page.js, Module.relicPresent).
 EM_JS(void, relic_js_present, (const uint32_t* pixels, int width, int height), {

@@ -9,31 +9,31 @@
 #include "combat/mob4.h"
 #include "combat/mob5.h"
 #include "combat/mob_attack.h"
+#include "combat/rescue_manager.h"
+#include "combat/stats_manager.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/leader_manager.h"
+#include "economy/seasonal_manager.h"
 #include "economy/stage_manager.h"
-#include "economy/stats_manager.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
-#include "meta/accessibility_settings.h"
 #include "meta/acheivement_manager.h"
-#include "meta/mix_levels.h"
+#include "meta/game_stats_manager.h"
 #include "meta/rating_manager.h"
-#include "persistence/game/save_load_manager.h"
-#include "persistence/game/save_notice.h"
 #include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
-#include "runs/seasonal_manager.h"
+#include "savegame/save_load_manager.h"
+#include "savegame/save_notice.h"
+#include "scenes/first_run_guide.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/screen_layout.h"
-#include "scenes/first_run_guide.h"
 #include "scenes/sideways_hint.h"
 #include "scenes/ui_kit.h"
+#include "settings/accessibility_settings.h"
+#include "settings/mix_levels.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 
 namespace prefabs {
 
@@ -275,15 +275,12 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
     // The manager wiring that needs no party.
     cm.killCount = m.KCM;
     cm.SM = m.SM;
-    cm.GSM = &gsm;
     cm.SC = peers.SC;
     cm.LM = peers.LM;
     cm.relicUpgrades = peers.relicUpgrades;
     cm.seasonManager = peers.seasonal;
     cm.armorer = peers.armorer;
     m.KCM->relicUpgrades = peers.relicUpgrades;
-    m.KCM->GSM = &gsm;
-    m.SM->GSM = &gsm;
     m.DM->AM = peers.armorer;
     m.DM->LM = peers.LM;
     return m;
@@ -292,11 +289,6 @@ Managers buildManagers(engine::World& w, const ManagerTuning& t, const PeerBuild
 void wire(Managers& m, const Party& p) {
     const ManagerPeers& peers = m.peers;
     for (size_t i = 0; i < 5; ++i) m.DM->party[i] = p.members[i];
-    m.CM->mob = p.mob;
-    m.CM->mob2 = p.mob2;
-    m.CM->mob3New = p.mob3New;
-    m.CM->mob4 = p.mob4;
-    m.CM->mob5 = p.mob5;
     static_cast<StatsManager*>(m.stats[0])->mob = p.mob;
     static_cast<StatsManager2*>(m.stats[1])->mob2 = p.mob2;
     static_cast<StatsManager3*>(m.stats[2])->mob3New = p.mob3New;
@@ -313,7 +305,6 @@ void wire(Managers& m, const Party& p) {
     }
     p.mob->dmgManager = m.DM;
     p.mob->RM = peers.RM;
-    p.mob->HM = peers.HM;
     p.mob->seasonalManager = peers.seasonal;
     p.mob2->armorer = peers.armorer;
     MobAttack& attack = *p.mobAttack;

@@ -12,9 +12,9 @@
 #include "engine/physics.h"
 #include "engine/presentation.h"
 #include "engine/ui.h"
-#include "meta/accessibility_settings.h"
 #include "scenes/prefabs/motions.h"
 #include "scenes/scenery.h"
+#include "settings/accessibility_settings.h"
 
 namespace prefabs {
 

@@ -60,7 +60,6 @@ class AcheivementManager;
 class RatingManager;
 class SeasonalManager;
 class RescueManager;
-class DifficultyMode;
 class Mob;
 class Mob2;
 class Mob3New;
@@ -167,7 +166,6 @@ struct ManagerPeers {
     RatingManager* rating = nullptr;
     SeasonalManager* seasonal = nullptr;
     RescueManager* RM = nullptr;
-    DifficultyMode* HM = nullptr;
 };
 
 struct Hud {

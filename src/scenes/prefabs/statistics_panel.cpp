@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "scenes/ui_kit.h"
 
 namespace prefabs {

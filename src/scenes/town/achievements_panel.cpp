@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "economy/kill_count_manager.h"
-#include "meta/accessibility_settings.h"
 #include "meta/acheivement_manager.h"
-#include "meta/mix_levels.h"
 #include "runs/scene_change.h"
 #include "scenes/reward_moments.h"
 #include "scenes/shown_while.h"
 #include "scenes/town/entrance_tile.h"
+#include "settings/accessibility_settings.h"
+#include "settings/mix_levels.h"
 #include "shared/scene_refs.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
@@ -176,7 +176,6 @@ void buildAchievementsPanel(TownKit& kit) {
     am.RU = kit.x.ru;
     am.SC = kit.x.sc;
     am.WPM = kit.x.wpm;
-    am.GSM = kit.m.GSM;
     am.sfx = kit.m.sfx;
 
     // The entrance, with the town's own buttons; a mark on it while a step waits to be collected.

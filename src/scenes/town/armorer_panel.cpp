@@ -7,19 +7,19 @@
 
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
+#include "economy/leader_manager.h"
 #include "engine/presentation.h"
 #include "meta/acheivement_manager.h"
-#include "meta/mix_levels.h"
 #include "runs/scene_change.h"
 #include "scenes/reward_moments.h"
 #include "scenes/reward_moments.h"
 #include "scenes/town/entrance_tile.h"
 #include "scenes/town/leader_bonus.h"
 #include "scenes/town/service_tuning.h"
+#include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
 #include "shared/party.h"
 #include "town/armorer_manager.h"
-#include "town/leader_manager.h"
 
 namespace scenes::town {
 
@@ -242,7 +242,6 @@ void buildArmorerPanel(TownKit& kit) {
     }
     armorer.sfx = kit.m.sfx;
     armorer.CM = kit.m.CM;
-    armorer.AM = kit.x.am;
     armorer.LM = kit.x.lm;
     armorer.SC = kit.x.sc;
 

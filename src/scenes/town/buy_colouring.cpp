@@ -1,6 +1,6 @@
 #include "scenes/town/buy_colouring.h"
 
-#include "meta/accessibility_settings.h"
+#include "settings/accessibility_settings.h"
 
 namespace scenes::town {
 

@@ -5,17 +5,17 @@
 
 #include "combat/damage_manager.h"
 #include "combat/mob2.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
+#include "economy/seasonal_manager.h"
 #include "meta/acheivement_manager.h"
 #include "meta/button_test.h"
 #include "runs/difficulty_mode.h"
 #include "runs/scene_change.h"
-#include "runs/seasonal_manager.h"
 #include "town/buy_weapon_button.h"
 #include "town/mob_upgrade_button.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 #include "town/weapon_purchase_manager.h"
 
 namespace scenes::town {

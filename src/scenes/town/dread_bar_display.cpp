@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "meta/accessibility_settings.h"
-#include "runs/dread_bar.h"
+#include "combat/dread_bar.h"
+#include "settings/accessibility_settings.h"
 
 namespace scenes::town {
 

@@ -8,6 +8,7 @@
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "runs/scene_change.h"
+#include "scenes/screen_layout.h"
 #include "scenes/shown_while.h"
 #include "scenes/town/entrance_tile.h"
 
@@ -94,23 +95,24 @@ void buildGauntletPanels(TownKit& kit) {
              &SceneChange::BOMPlayClose);
 
     // The reward panel, opened on the bridge by the full dread bar.
-    auto& reward = ui::box(w, kit.canvas, "BOMRewards", {360, 640}, {600, 620}, kPanel);
+    // It opens under a finger still striking the last boss: its Collect stands above the fight lane.
+    auto& reward = ui::box(w, kit.canvas, "BOMRewards", {360, 390}, {600, 460}, kPanel);
     reward.get<engine::Image>()->cornerRadius = 18.0f;
     sc.anim[SceneChange::BOMAnim] = &panelOf(reward, "Open", "Close", {0, 1300}, false);
     kit.stack.add(reward);
-    ui::label(w, reward, "Title", "The dread takes hold", {360, 390}, {560, 56}, 40, kWhite).bold = true;
-    ui::label(w, reward, "Caption", "Bosses defeated", {360, 470}, {560, 40}, 28, Color::rgb(220, 210, 230));
-    kit.m.KCM->BOMKillCountText = &ui::label(w, reward, "Kills", "0", {360, 535}, {300, 80}, 64, kWhite);
+    ui::label(w, reward, "Title", "The dread takes hold", {360, 210}, {560, 56}, 40, kWhite).bold = true;
+    ui::label(w, reward, "Caption", "Bosses defeated", {360, 268}, {560, 40}, 28, Color::rgb(220, 210, 230));
+    kit.m.KCM->BOMKillCountText = &ui::label(w, reward, "Kills", "0", {360, 325}, {300, 80}, 64, kWhite);
     kit.m.KCM->BOMKillCountText->bold = true;
-    currencyIcon(w, reward, "gold", {250, 630}, 48);
-    auto& gold = ui::label(w, reward, "Gold", "0", {400, 630}, {220, 50}, 38, kGold);
+    currencyIcon(w, reward, "gold", {250, 405}, 48);
+    auto& gold = ui::label(w, reward, "Gold", "0", {400, 405}, {220, 50}, 38, kGold);
     gold.align = engine::Align::Left;
     kit.m.CM->BOMGoldText = &gold;
-    currencyIcon(w, reward, "essence", {250, 700}, 48);
-    auto& ess = ui::label(w, reward, "Ess", "0", {400, 700}, {220, 50}, 38, kEss);
+    currencyIcon(w, reward, "essence", {250, 460}, 48);
+    auto& ess = ui::label(w, reward, "Ess", "0", {400, 460}, {220, 50}, 38, kEss);
     ess.align = engine::Align::Left;
     kit.m.CM->BOMEssText = &ess;
-    ui::bind(w, reward, {"Collect", {360, 840}, {260, 96}, kPlay, "Collect"}, "BOMClose", sc,
+    ui::bind(w, reward, {"Collect", {360, layout::kFightTop - 76}, {260, 96}, kPlay, "Collect"}, "BOMClose", sc,
              &SceneChange::BOMClose);
 }
 

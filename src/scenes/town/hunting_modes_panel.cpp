@@ -32,9 +32,12 @@ class HuntingModesView : public engine::Behaviour {
   public:
     engine::Ref<RunState> SC;
     engine::Ref<engine::Text> entranceState, noMode;
+    // The entrance shows once the end of the road has unlocked the modes.
+    engine::Ref<engine::GameObject> entrance;
 
     void onUpdate() override {
         if (!SC) return;
+        if (SC->huntingModeUnlocked && entrance && !entrance->activeSelf()) entrance->setActive(true);
         const int n = SC->activeHuntingMode();
         if (entranceState) entranceState->text = n ? "Mode " + std::to_string(n) : "Off";
         if (noMode) noMode->gameObject().setActive(n == 0);
@@ -60,6 +63,7 @@ void buildHuntingModesPanel(TownKit& kit) {
         entranceFace(w, entrance.gameObject(), place, "enemy:5", "Hunting", "Off", Color::rgb(255, 220, 200)).line;
     view.entranceState->gameObject().name = "State";
     hm.modeUnlocked = &entrance.gameObject();
+    view.entrance = &entrance.gameObject();
     entrance.gameObject().setActive(false);
 
     auto& panel = ui::box(w, kit.canvas, "HuntingModeMenu", {360, 640}, {660, 1000}, kPanel);

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "economy/leader_manager.h"
+#include "economy/outfits_owned.h"
 #include "runs/scene_change.h"
 #include "scenes/shown_while.h"
 #include "scenes/town/leader_bonus.h"
 #include "shared/party.h"
 #include "shared/scene_refs.h"
-#include "town/leader_manager.h"
-#include "town/outfits_owned.h"
 
 namespace scenes::town {
 

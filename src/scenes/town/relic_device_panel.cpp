@@ -9,7 +9,7 @@
 #include "combat/damage_manager.h"
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "meta/game_stats_manager.h"
 #include "engine/dotnet_format.h"
 #include "meta/button_test.h"
 #include "scenes/reward_moments.h"
@@ -102,7 +102,6 @@ void buildRelicDevicePanel(TownKit& kit) {
     ru.currencyManager = kit.m.CM;
     ru.MUB = kit.x.mub;
     ru.autoAttack = kit.m.autoAttack;
-    ru.GSM = kit.m.GSM;
     ru.DM = kit.m.DM;
     if (kit.party)
         for (size_t i = 0; i < 5; ++i)

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "combat/rescue_manager.h"
 #include "scenes/screen_layout.h"
 #include "shared/party.h"
-#include "town/rescue_manager.h"
 
 namespace scenes::town {
 

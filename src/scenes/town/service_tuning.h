@@ -16,11 +16,11 @@ struct EssenceUpgrade {
     float damageGrowth;
 };
 inline constexpr std::array<EssenceUpgrade, 5> kEssenceUpgrades = {{
-    {30, 1.15f, 0.35f}, // member 1, swords
-    {25, 1.14f, 0.32f}, // member 2, spears
-    {35, 1.16f, 0.38f}, // member 3, hammers
-    {28, 1.15f, 0.33f}, // member 4, maces
-    {32, 1.15f, 0.35f}, // member 5, axes
+    {30, 1.15f, 0.32f}, // member 1, swords
+    {25, 1.14f, 0.30f}, // member 2, spears
+    {35, 1.16f, 0.35f}, // member 3, hammers
+    {28, 1.15f, 0.30f}, // member 4, maces
+    {32, 1.15f, 0.32f}, // member 5, axes
 }};
 
 // The relic device's first prices, in its order: Fortune, Slaying, Stamina, Bravery, Frailty,

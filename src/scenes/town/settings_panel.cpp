@@ -1,9 +1,9 @@
 #include "scenes/town/town_panels.h"
 
-#include "meta/accessibility_settings.h"
 #include "meta/button_test.h"
-#include "meta/haptics.h"
-#include "meta/mix_levels.h"
+#include "settings/accessibility_settings.h"
+#include "settings/haptics.h"
+#include "settings/mix_levels.h"
 
 namespace scenes::town {
 

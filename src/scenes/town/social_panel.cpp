@@ -3,11 +3,11 @@
 #include <string>
 
 #include "economy/currency_manager.h"
-#include "meta/accessibility_settings.h"
-#include "meta/mix_levels.h"
 #include "meta/rating_manager.h"
 #include "scenes/town/entrance_tile.h"
 #include "scenes/town/meta_tuning.h"
+#include "settings/accessibility_settings.h"
+#include "settings/mix_levels.h"
 
 namespace scenes::town {
 

@@ -1,10 +1,10 @@
 #include "scenes/town/town_panels.h"
 
-#include "economy/game_stats_manager.h"
+#include "combat/rescue_manager.h"
+#include "meta/game_stats_manager.h"
 #include "runs/scene_change.h"
 #include "runs/wave_start_manager.h"
 #include "scenes/screen_layout.h"
-#include "town/rescue_manager.h"
 
 namespace scenes::town {
 

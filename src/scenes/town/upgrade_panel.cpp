@@ -6,16 +6,16 @@
 
 #include "combat/party_member.h"
 #include "economy/currency_manager.h"
-#include "economy/game_stats_manager.h"
+#include "economy/leader_manager.h"
 #include "engine/dotnet_format.h"
 #include "engine/presentation.h"
 #include "meta/button_test.h"
-#include "scenes/reward_moments.h"
-#include "meta/mix_levels.h"
+#include "meta/game_stats_manager.h"
 #include "runs/scene_change.h"
+#include "scenes/reward_moments.h"
 #include "scenes/town/service_tuning.h"
+#include "settings/mix_levels.h"
 #include "shared/arithmetic.h"
-#include "town/leader_manager.h"
 #include "town/mob_upgrade_button.h"
 
 namespace scenes::town {
@@ -87,7 +87,6 @@ void buildUpgradePanel(TownKit& kit) {
         if (kit.party) mub.party[i] = kit.party->members[i];
     }
     mub.currencyManager = kit.m.CM;
-    mub.GSM = kit.m.GSM;
     mub.sfx = kit.m.sfx;
     kit.m.GSM->MUB = &mub;
     menus.MUB = &mub;

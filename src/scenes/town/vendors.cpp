@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "combat/rescue_manager.h"
 #include "meta/button_test.h"
-#include "scenes/screen_layout.h"
 #include "runs/scene_change.h"
-#include "town/rescue_manager.h"
+#include "scenes/screen_layout.h"
 
 namespace scenes::town {
 

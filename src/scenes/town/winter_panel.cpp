@@ -12,9 +12,9 @@
 #include "combat/mob4.h"
 #include "combat/mob5.h"
 #include "economy/currency_manager.h"
+#include "economy/seasonal_manager.h"
 #include "engine/presentation.h"
 #include "runs/scene_change.h"
-#include "runs/seasonal_manager.h"
 #include "scenes/town/entrance_tile.h"
 
 namespace scenes::town {
@@ -172,11 +172,6 @@ void buildWinterEvent(TownKit& kit) {
     // The notice that the winter furs are free, over the road.
     if (kit.party && kit.party->mob) {
         Mob& mob = *kit.party->mob;
-        s.mob_1 = &mob;
-        s.mob_2 = kit.party->mob2;
-        s.mob_3 = kit.party->mob3New;
-        s.mob_4 = kit.party->mob4;
-        s.mob_5 = kit.party->mob5;
         auto& notice = ui::box(w, kit.canvas, "OutfitUnlocked", {360, 640}, {600, 560}, kPanel);
         notice.get<engine::Image>()->cornerRadius = 18.0f;
         mob.outfitUnlocked = &notice;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,19 +11,13 @@
 #include "engine/headless.h"
 #include "engine/world.h"
 #include "scenes/game_scenes.h"
+#include "support/temp_dir.h"
 
 namespace gametest {
 
 struct Game {
-    std::filesystem::path dir = [] {
-        static int counter = 0;
-        auto d = std::filesystem::temp_directory_path() /
-                 ("relic-look-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(d);
-        std::filesystem::create_directories(d);
-        return d;
-    }();
+    std::filesystem::path dir =
+        support::freshDir("look-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     engine::World world{engine::Platform::headless(dir, 3)};
     engine::HeadlessRunner game{world, 1.0f / 60.0f};
     Game() = default;

@@ -1,22 +1,22 @@
 // The sound player's table against the synthesiser: every method's clip is a sound the game makes,
 // the tunes on the music bus and looping, and every sound the game makes has its method.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 
-#include "meta/mix_levels.h"
 #include "platform/canvas/synth.h"
 #include "scenes/prefabs/road_prefabs.h"
+#include "settings/mix_levels.h"
+#include "support/temp_dir.h"
 
 namespace platform::canvas {
 namespace {
 
 TEST(SoundTable, EverySoundMethodHasItsSynthesisedClipAndEveryClipItsMethod) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("relic-sound-table-" + std::to_string(::getpid()));
+    support::ScratchDir scratch{"sound-table"};
+    const std::filesystem::path& dir = scratch.path;
     std::set<std::string> played;
     {
         engine::World w(engine::Platform::headless(dir));
@@ -32,8 +32,6 @@ TEST(SoundTable, EverySoundMethodHasItsSynthesisedClipAndEveryClipItsMethod) {
             played.insert(sound.clip);
         }
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     const std::set<std::string> made(gameClipIds().begin(), gameClipIds().end());
     EXPECT_EQ(played, made);
 }

@@ -7,15 +7,15 @@
 #include <cmath>
 #include <sstream>
 
+#include "combat/member_stats.h"
 #include "combat/party_member.h"
+#include "combat/rescue_manager.h"
 #include "economy/currency_manager.h"
-#include "economy/member_stats.h"
-#include "meta/accessibility_settings.h"
 #include "game_window.h"
 #include "runs/difficulty_mode.h"
 #include "scenes/screen_layout.h"
+#include "settings/accessibility_settings.h"
 #include "town/relic_upgrades.h"
-#include "town/rescue_manager.h"
 
 namespace platform::sdl::testing {
 namespace {

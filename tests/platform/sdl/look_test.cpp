@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <map>
 
-#include "town/rescue_manager.h"
 #include "combat/damage_manager.h"
+#include "combat/rescue_manager.h"
 #include "game_window.h"
 
 namespace platform::sdl::testing {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/ui.h"
+#include "support/temp_dir.h"
 
 namespace platform::sdl::testing {
 
@@ -44,10 +45,7 @@ void DesktopTest::SetUpTestSuite() {
 
 void DesktopTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("relic-sdl-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = support::freshDir("sdl-" + std::string(info->test_suite_name()) + "-" + info->name());
 }
 
 void DesktopTest::TearDown() {

@@ -84,7 +84,7 @@ class CurrencyManager : public engine::Behaviour {
     void RelicToAddCalc();
     void RelicToAdd();
 
-    // ---- event rewards (event_rewards.cpp) ----
+    // ---- event rewards ----
     // The boss gauntlet: its reward panel shows the bosses defeated and what they pay; collecting pays
     // it (no relics, no pop-up).
     void BOMRewards();

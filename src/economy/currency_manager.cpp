@@ -93,11 +93,6 @@ void CurrencyManager::SaveCurrencyData() { wallet().save(); }
 
 void CurrencyManager::keepPayment() { SaveCurrencyData(); }
 
-void CurrencyManager::keepPurchase(const std::function<void()>& saveItem) {
-    if (saveItem) saveItem();
-    SaveCurrencyData();
-}
-
 void CurrencyManager::LoadCurrencyData() {
     if (!wallet().load()) return;
     for (Currency c : {Currency::Gold, Currency::Essence, Currency::Relic}) show(c, Shown::Shortened);

@@ -66,12 +66,10 @@ class CurrencyManager : public engine::Behaviour {
     void DebugGold();
     void DebugKillCount();
     void DebugRelicGoblinScore();
-    // What the player sees paid or spent is written when it happens, not left to the next sweep.
-    // A payment (a chest, a wave skip, every event grant) writes the balances; a purchase writes the
-    // bought item's file first (`saveItem`), then the balance it cost, so a game stopped between the
-    // two keeps the item and never the price without it.
+    // What the player sees paid is written when it happens, not left to the next sweep: a payment
+    // (a chest, a wave skip, every event grant) writes the balances. A purchase goes through the
+    // wallet's `trySpend`, which writes the bought item's file before the balance it cost.
     void keepPayment();
-    void keepPurchase(const std::function<void()>& saveItem);
     // A balance on its label by the abbreviated amount rule; at or above the cap the label keeps its text.
     static void showAbbreviated(const engine::Ref<engine::Text>& label, double balance);
 
@@ -84,7 +82,7 @@ class CurrencyManager : public engine::Behaviour {
     void RelicToAddCalc();
     void RelicToAdd();
 
-    // ---- event rewards (event_rewards.cpp) ----
+    // ---- event rewards ----
     // The boss gauntlet: its reward panel shows the bosses defeated and what they pay; collecting pays
     // it (no relics, no pop-up).
     void BOMRewards();

@@ -315,6 +315,12 @@ GameObject* World::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+GameObject* World::findAnyWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed_ && o->tag == tag) return o.get();
+    return nullptr;
+}
+
 GameObject* World::findByPath(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);

@@ -89,6 +89,8 @@ class World {
     template <class T> std::vector<T*> findObjectsOfType() const;
     // The first live, active object with this tag.
     GameObject* findWithTag(std::string_view tag) const;
+    // The first object carrying the tag, active or not.
+    GameObject* findAnyWithTag(std::string_view tag) const;
     GameObject* findByPath(std::string_view path) const;
     // Every live object in creation order (tests and tools).
     std::vector<GameObject*> objects() const;

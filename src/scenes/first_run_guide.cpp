@@ -64,6 +64,18 @@ void FirstRunGuide::done(Hint h) {
     world().settings().flush();
 }
 
+engine::GameObject* FirstRunGuide::goblin() {
+    // The road's one goblin lives in its pool from the road's start on, out or not: once found it is
+    // kept, and until then it is looked for again only after objects were made or destroyed.
+    if (goblin_) return goblin_.get();
+    const uint64_t at = world().changes().takingPart;
+    if (goblinAt_ != at) {
+        goblin_ = world().findAnyWithTag("BonusGoblin");
+        goblinAt_ = at;
+    }
+    return goblin_.get();
+}
+
 void FirstRunGuide::onUpdate() {
     engine::World& w = world();
     // Once every hint has been shown through, the guide only stays out of the way.
@@ -121,7 +133,7 @@ void FirstRunGuide::onUpdate() {
     // Over the goblin while it runs across the screen (the active one of the pool, by its tag).
     bool glintShown = false;
     if (!seen(Goblin) && onTheRoad && glint)
-        if (engine::GameObject* g = w.findWithTag("BonusGoblin"); g && g->activeInHierarchy()) {
+        if (engine::GameObject* g = goblin(); g && g->activeInHierarchy()) {
             Vec2 at;
             if (onScreen(w, g->position() + Vec2{0.25f, 0.45f}, at)) {
                 follow(*glint, at);

@@ -34,10 +34,14 @@ class FirstRunGuide : public engine::Behaviour {
 
   private:
     void done(Hint h);
+    // The road's goblin (by its tag), out on the road or waiting in its pool, if there is one.
+    engine::GameObject* goblin();
     int32_t seen_ = 0;
     int strikes_ = 0;
     double dreadAt_ = -1;
     bool wasOnTheRoad_ = false;
+    engine::Ref<engine::GameObject> goblin_;
+    uint64_t goblinAt_ = 0; // the change count it was found at (none is 0)
 };
 
 // Beside the kill count on the road: the kill count at which the stage's boss comes.

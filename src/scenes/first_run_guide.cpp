@@ -191,7 +191,11 @@ void KillsToBoss::onUpdate() {
     for (const Enemy* e : w.findObjectsOfType<Enemy>())
         if (e->gameObject().tag == "Enemy" && e->gameObject().activeInHierarchy() && !e->isDead) ++standing;
     const int32_t toGo = SpawnEnemies::kEnemiesPerBoss - road->bossTriggerAmount + standing;
-    label->text = "/ " + std::to_string(KCM->killCount + (toGo > 0 ? toGo : 0));
+    const int32_t boss = KCM->killCount + (toGo > 0 ? toGo : 0);
+    if (boss == shown_ && shownOn_.sameTarget(label)) return;
+    label->text = "/ " + std::to_string(boss);
+    shown_ = boss;
+    shownOn_ = label;
 }
 
 FirstRunGuide& buildFirstRunGuide(engine::World& w, engine::GameObject& parent) {

@@ -50,6 +50,11 @@ class KillsToBoss : public engine::Behaviour {
     engine::Ref<KillCountManager> KCM;
     engine::Ref<engine::Text> label;
     void onUpdate() override;
+
+  private:
+    // The count last written and the label it went to: the text is made again only when it moves.
+    int32_t shown_ = 0;
+    engine::Ref<engine::Text> shownOn_;
 };
 
 // The hints on a canvas of their own over the road display and the town (under any open panel).

@@ -35,12 +35,28 @@ class WinterView : public engine::Behaviour {
     void onUpdate() override {
         if (!seasonal) return;
         const SeasonalManager& s = *seasonal;
-        if (progress)
+        // The line is written again only when a count moved (or the label is a new one).
+        const Shown now{s.enemyCount, s.bossCount, s.relicGobCount};
+        if (progress && (now != shown_ || !progressOn_.sameTarget(progress))) {
             progress->text = "Enemies " + std::to_string(s.enemyCount) + "/2000    Bosses " +
                              std::to_string(s.bossCount) + "/200    Goblins " +
                              std::to_string(s.relicGobCount) + "/50";
-        if (finalState) finalState->text = s.finalRewardCollected ? "Collected" : "All three goals first";
+            shown_ = now;
+            progressOn_ = progress;
+        }
+        if (finalState) {
+            const char* words = s.finalRewardCollected ? "Collected" : "All three goals first";
+            if (finalState->text != words) finalState->text = words;
+        }
     }
+
+  private:
+    struct Shown {
+        int32_t enemies = 0, bosses = 0, goblins = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown_;
+    engine::Ref<engine::Text> progressOn_;
 };
 
 struct Objective {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/fixture.h"
+#include "combat/bonus_goblin.h"
 #include "combat/mob.h"
 #include "economy/kill_count_manager.h"
 #include "scenes/first_run_guide.h"
@@ -91,6 +92,33 @@ TEST_F(FirstRunGuideTest, TheKillCountSaysAtWhichCountTheBossComes) {
     }
     game.home();
     EXPECT_FALSE(toBoss->activeInHierarchy()) << "nothing to count in town";
+}
+
+TEST_F(FirstRunGuideTest, TheGlintFollowsTheFirstGoblinOnlyWhileItRuns) {
+    Game game(scratch.path);
+    game.toTheFirstFight();
+    // The goblin has been waiting in its pool since the road began: the hint finds it as it comes out.
+    game.run.run(2.0);
+    EXPECT_FALSE(game.shown("GoblinHint")) << "no goblin out yet";
+    auto* spawner = game.world.findObjectOfType<SpawnBonusGoblin>();
+    ASSERT_NE(spawner, nullptr);
+    spawner->BonusGobSpawn();
+    auto goblinOut = [&] { return game.world.findObjectOfType<BonusGoblin>() != nullptr; };
+    ASSERT_TRUE(goblinOut());
+    ASSERT_TRUE(game.run.runUntil([&] { return game.shown("GoblinHint"); }, 10)) << "a glint over the goblin";
+    game.run.run(1.0);
+    EXPECT_TRUE(game.shown("GoblinHint")) << "it follows the goblin as it runs";
+    game.world.findObjectOfType<BonusGoblin>()->GobDestroyer(); // its time on the road is over
+    game.run.frames(2);
+    EXPECT_FALSE(game.shown("GoblinHint"));
+    EXPECT_TRUE(game.the<Guide>().seen(Guide::Goblin));
+    // The next goblin comes without it.
+    spawner->BonusGobSpawn();
+    ASSERT_TRUE(goblinOut());
+    for (int i = 0; i < 40 && goblinOut(); ++i) {
+        game.run.run(0.25);
+        EXPECT_FALSE(game.shown("GoblinHint"));
+    }
 }
 
 } // namespace

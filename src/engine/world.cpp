@@ -52,6 +52,8 @@ struct World::PhysicsScratch {
         float minX, maxX, minY, maxY;
         size_t index;
         PlacedShape shape;
+        uint32_t ignored; // the layers this one never touches
+        uint32_t layer;   // its own layer's bit (none off the 32)
     };
     struct Touch {
         std::pair<uint64_t, uint64_t> key;
@@ -499,7 +501,10 @@ void World::physics() {
     for (Collider* c : liveColliders_) {
         const PlacedShape shape = placedShape(*c);
         const Vec2 ctr = shape.centre, h = shape.half;
-        live.push_back({c, &c->gameObject(), ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), shape});
+        const int layer = c->gameObject().layer;
+        const bool named = layer >= 0 && layer < 32;
+        live.push_back({c, &c->gameObject(), ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), shape,
+                        named ? ignoredContacts_[static_cast<size_t>(layer)] : 0u, named ? layerBit(layer) : 0u});
     }
     // The sweep's order by the boxes' left edges is kept from frame to frame: things move little
     // in a frame, so sorting it again by insertion costs a pass. Which pairs it finds does not
@@ -534,7 +539,8 @@ void World::physics() {
             if (a.maxY < boxes[j].minY || boxes[j].maxY < a.minY) continue;
             const auto& first = live[sweep[i]];
             const auto& second = live[sweep[j]];
-            if (first.owner == second.owner || !overlaps(first.shape, second.shape)) continue;
+            if (first.owner == second.owner || (first.ignored & second.layer) || !overlaps(first.shape, second.shape))
+                continue;
             const uint64_t lo = std::min(first.index, second.index), hi = std::max(first.index, second.index);
             pairs.push_back(lo << 32 | hi);
         }
@@ -606,6 +612,12 @@ void World::physics() {
         deliver(false);
     }
     old.clear(); // the ended contacts' references go now, the list's room stays
+}
+
+void World::ignoreContacts(int layerA, int layerB) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+    ignoredContacts_[static_cast<size_t>(layerA)] |= layerBit(layerB);
+    ignoredContacts_[static_cast<size_t>(layerB)] |= layerBit(layerA);
 }
 
 void World::deliverContact(GameObject& self, GameObject& other, bool begin) {

@@ -22,6 +22,7 @@
 // on when the object is active again; destroying the object cancels it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -120,6 +121,9 @@ class World {
     void notifyQuit();
 
     // ---- contacts and pointer ----
+    // Objects on these two layers (0 to 31) never come into contact with each other: no pair of
+    // them begins or ends a contact. Set while a scene is built, before its colliders meet.
+    void ignoreContacts(int layerA, int layerB);
     // Every active collider overlapping the circle, on the layers of the mask, in creation order.
     std::vector<Collider*> overlapCircle(Vec2 center, float radius, uint32_t layerMask) const;
     // True when an interface element that takes the pointer lies under this canvas point. Asked
@@ -295,6 +299,7 @@ class World {
     std::vector<Call> calls_;
     std::vector<Running> routines_;
     std::vector<Contact> contacts_;
+    std::array<uint32_t, 32> ignoredContacts_{}; // for each layer, the layers it never touches
     std::vector<DelayedDestroy> delayedDestroys_;
     // This frame's tap and whether it came down on the interface, from reading the input to the end
     // of the frame.

@@ -138,8 +138,21 @@ void AcheivementManager::grantOutfits() {
         outfits->thirdOutfitFree[static_cast<size_t>(m - 1)] = collected(ArmorerManager::outfit3Achievement(m), 7);
 }
 
+AcheivementManager::Looked AcheivementManager::looking() const {
+    Looked l;
+    l.changes = world().changes().takingPart;
+    for (int n = 1; n <= kAchievements; ++n) l.counts[at(n)] = counter(n);
+    l.levels = achLevel;
+    l.values = achValue;
+    l.collected = achCollected;
+    l.earned = achEarned;
+    if (KCM) l.killsEarned = KCM->ach1Earned;
+    return l;
+}
+
 void AcheivementManager::onUpdate() {
     grantOutfits();
+    if (looked_ && *looked_ == looking()) return;
     for (int n = 1; n <= kAchievements; ++n) {
         showLevel(n);
         if (n > 1) earnSteps(n);
@@ -149,6 +162,7 @@ void AcheivementManager::onUpdate() {
                 shared::setActive(achNotification[at(n)][at(k)], true);
             }
     }
+    looked_ = looking();
 }
 
 void AcheivementManager::showLevel(int n) {

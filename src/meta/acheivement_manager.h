@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -118,6 +119,17 @@ class AcheivementManager : public engine::Behaviour {
         engine::Ref<engine::Text> taskOn, rewardOn;
     };
     PerAchievement<Shown> shown_{};
+    // Everything a frame's look at the achievements reads: while none of it moves (and nothing in the
+    // world is shown, hidden, made or destroyed), the next look would do exactly what the last did.
+    struct Looked {
+        uint64_t changes = 0;
+        PerAchievement<int32_t> counts{}, levels{}, values{};
+        PerStep<bool> collected{}, earned{};
+        std::array<bool, kMaxSteps> killsEarned{};
+        bool operator==(const Looked&) const = default;
+    };
+    Looked looking() const;
+    std::optional<Looked> looked_;
 };
 
 // "/SaveVXAcheivements.dat": the boss count, the 59 collected flags and the nine levels.

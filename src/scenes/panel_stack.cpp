@@ -100,6 +100,7 @@ void PanelStack::push(Entry& e) {
     e.openedAt = ++opened_;
     e.openedTime = world().time();
     if (e.holdSeconds > 0) {
+        if (!e.holding) ++holdingCount_;
         e.holding = true;
         setButtonsTakeTaps(*e.panel, false);
     }
@@ -112,6 +113,7 @@ void PanelStack::pop(Entry& e) {
     e.openedAt = 0;
     if (e.holding) {
         e.holding = false;
+        --holdingCount_;
         setButtonsTakeTaps(*e.panel, true);
     }
     shared::trigger(e.dim, "Clear");
@@ -180,12 +182,17 @@ std::vector<engine::GameObject*> PanelStack::all() const {
 
 void PanelStack::onUpdate() {
     // A panel's moment without taps ends by the clock, whether or not anything else changed.
-    for (Entry& e : entries_)
-        if (e.holding && world().time() - e.openedTime >= e.holdSeconds) {
-            e.holding = false;
-            setButtonsTakeTaps(*e.panel, true);
-        }
-    if (inLine()) return;
+    if (holdingCount_ > 0)
+        for (Entry& e : entries_)
+            if (e.holding && world().time() - e.openedTime >= e.holdSeconds) {
+                e.holding = false;
+                --holdingCount_;
+                setButtonsTakeTaps(*e.panel, true);
+            }
+    if (inLine()) {
+        syncedStates_ = world().changes().statesEntered;
+        return;
+    }
     sync();
     // What the stack's own triggers moved opens and closes nothing.
     noteInLine();
@@ -194,6 +201,8 @@ void PanelStack::onUpdate() {
 bool PanelStack::inLine() const {
     // With no object activated, deactivated or destroyed since, every motion seen then is still there.
     if (!synced_ || world().activityChanges() != syncedActivity_) return false;
+    // No state entered anywhere: no motion of a panel moved either.
+    if (world().changes().statesEntered == syncedStates_) return true;
     for (const Entry& e : entries_)
         if (e.seenMotion && e.seenMotion->statesEntered() != e.seenStates) return false;
     return true;
@@ -202,6 +211,7 @@ bool PanelStack::inLine() const {
 void PanelStack::noteInLine() {
     synced_ = true;
     syncedActivity_ = world().activityChanges();
+    syncedStates_ = world().changes().statesEntered;
     for (Entry& e : entries_) {
         e.seenMotion = e.motion.get();
         e.seenStates = e.seenMotion ? e.seenMotion->statesEntered() : 0;

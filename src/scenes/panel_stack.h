@@ -78,6 +78,8 @@ class PanelStack : public engine::Behaviour {
     // motion's state, so a frame with neither has nothing to look at.
     bool synced_ = false;
     uint64_t syncedActivity_ = 0;
+    uint64_t syncedStates_ = 0; // the world's count of states entered, then
+    int holdingCount_ = 0;      // panels whose moment without taps still runs
     bool inLine() const;
     void noteInLine();
     // Each canvas that holds a panel, with the order it was built with.

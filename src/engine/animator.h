@@ -82,6 +82,7 @@ class Animator : public Component {
     void reset();
 
   private:
+    friend class World;
     void enter(const std::string& state, bool blend);
     // What advance() needs of the current state, found once per state instead of once per frame.
     void lookUpState();
@@ -91,6 +92,10 @@ class Animator : public Component {
     uint64_t entered_ = 0;
     bool resting_ = false;
     double restingSince_ = 0; // the world's time when it came to rest
+    // The world's frame list of the animators that advance: whether this one is on it (or waits to
+    // join it), and its place among all animators when the list was last made.
+    bool listed_ = false;
+    uint32_t listedAt_ = 0;
     std::string state_;
     float timeInState_ = 0.0f;
     Pose from_{}, to_{};

@@ -672,13 +672,66 @@ void World::updates() {
     // A behaviour with nothing to do every frame, or an animator at rest, is left out (the roster
     // is made again at the next change, or when an animator enters a state).
     auto updating = [](const Behaviour* b) { return !b->noUpdate_ && !b->asleep_ && running(b); };
+    const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
+    visitTakingPart(updating_, changes_, behaviours_, n, updating, [](Behaviour* b) { b->onUpdate(); });
+    advanceAnimators();
+}
+
+void World::noteStateEntered(Animator& a) {
+    ++statesEntered_;
+    if (a.listed_) return;
+    a.listed_ = true;
+    woken_.push_back(&a);
+}
+
+void World::advanceAnimators() {
+    // The animators that advance: every one not at rest, alive and active. The list is made again
+    // after a change; between changes an animator joins it when it enters a state and leaves it
+    // when it comes to rest.
     auto animating = [](const Animator* a) {
         return !a->resting() && !a->gameObject().destroyed_ && a->gameObject().activeInHierarchy();
     };
-    const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
-    visitTakingPart(updating_, changes_, behaviours_, n, updating, [](Behaviour* b) { b->onUpdate(); });
-    visitTakingPart(animating_, changes_ + statesEntered_, animators_, std::numeric_limits<size_t>::max(), animating,
-                    [this](Animator* a) { a->advance(dt_); });
+    Roster& roster = animating_;
+    if (roster.at != changes_) {
+        roster.items.clear();
+        for (size_t i = 0; i < animators_.size(); ++i) {
+            Animator* a = animators_[i];
+            a->listedAt_ = static_cast<uint32_t>(i);
+            a->listed_ = animating(a);
+            if (a->listed_) roster.items.push_back(static_cast<uint32_t>(i));
+        }
+        roster.at = changes_;
+    } else {
+        // Nothing was made, destroyed or switched since the list was made: each woken one is still
+        // where it was then.
+        for (Animator* a : woken_) {
+            a->listed_ = animating(a);
+            if (!a->listed_) continue;
+            auto at = std::lower_bound(roster.items.begin(), roster.items.end(), a->listedAt_);
+            if (at == roster.items.end() || *at != a->listedAt_) roster.items.insert(at, a->listedAt_);
+        }
+    }
+    woken_.clear();
+    const uint64_t at = changes_;
+    size_t next = 0;
+    for (uint32_t i : roster.items) {
+        if (changes_ != at) break;
+        next = i + 1;
+        animators_[i]->advance(dt_);
+    }
+    if (changes_ == at) {
+        std::erase_if(roster.items, [this](uint32_t i) {
+            Animator* a = animators_[i];
+            if (!a->resting()) return false;
+            a->listed_ = false;
+            return true;
+        });
+        return;
+    }
+    // Something changed on the way: the rest are looked at one by one, and the list is made again
+    // next frame.
+    for (size_t i = next; i < animators_.size(); ++i)
+        if (animating(animators_[i])) animators_[i]->advance(dt_);
 }
 
 void World::frameEnd() {

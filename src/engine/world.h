@@ -181,8 +181,8 @@ class World {
     // made, woken, activated, deactivated, moved under another or destroyed; a behaviour enabled,
     // disabled or started): the frame's lists of them are made again before they are next used.
     void noteTakingPart() { ++changes_; }
-    // An animator entered a state.
-    void noteStateEntered() { ++statesEntered_; }
+    // An animator entered a state: one at rest joins the frame's animators again.
+    void noteStateEntered(Animator& a);
     // What an observer compares to learn that nothing it follows can have changed since it last
     // looked: the count of changes of who takes part, and of states entered.
     struct Changes {
@@ -231,6 +231,7 @@ class World {
     void startBehaviours();
     void physics();
     void updates();
+    void advanceAnimators();
     void frameEnd();
     void runDue();
     void cleanup();
@@ -278,6 +279,7 @@ class World {
         std::vector<uint32_t> items; // positions in behaviours_ or animators_, in creation order
     };
     Roster updating_, animating_, frameEnding_;
+    std::vector<Animator*> woken_; // animators that entered a state off the list of those advancing
     uint64_t nothingToStartAt_ = 0; // the last change count at which no behaviour waited to start
     uint64_t collidersAt_ = 0;
     std::vector<Collider*> liveColliders_;

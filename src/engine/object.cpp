@@ -117,18 +117,6 @@ void GameObject::setPosition(Vec2 p) {
     localPosition = {ps.x != 0 ? d.x / ps.x : 0.0f, ps.y != 0 ? d.y / ps.y : 0.0f};
 }
 
-void GameObject::placement(Vec2& position, Vec2& scale) const {
-    if (!parent_) {
-        position = localPosition;
-        scale = localScale;
-        return;
-    }
-    Vec2 parentPosition, parentScale;
-    parent_->placement(parentPosition, parentScale);
-    position = parentPosition + parentScale * localPosition;
-    scale = parentScale * localScale;
-}
-
 Vec2 GameObject::worldScale() const {
     if (!parent_) return localScale;
     return parent_->worldScale() * localScale;

@@ -679,6 +679,7 @@ void World::updates() {
 
 void World::noteStateEntered(Animator& a) {
     ++statesEntered_;
+    if (a.watched_) ++watchedStatesEntered_;
     if (a.listed_) return;
     a.listed_ = true;
     woken_.push_back(&a);

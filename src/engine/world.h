@@ -183,6 +183,8 @@ class World {
     void noteTakingPart() { ++changes_; }
     // An animator entered a state: one at rest joins the frame's animators again.
     void noteStateEntered(Animator& a);
+    // How many states the watched animators have entered (see Animator::watch).
+    uint64_t watchedStatesEntered() const { return watchedStatesEntered_; }
     // What an observer compares to learn that nothing it follows can have changed since it last
     // looked: the count of changes of who takes part, and of states entered.
     struct Changes {
@@ -273,6 +275,7 @@ class World {
     // the change count it was made at.
     uint64_t changes_ = 1;
     uint64_t statesEntered_ = 0;
+    uint64_t watchedStatesEntered_ = 0;
     uint64_t activity_ = 0;
     struct Roster {
         uint64_t at = 0;

@@ -68,6 +68,11 @@ struct World::PhysicsScratch {
     std::vector<Box> boxes; // the live boxes in the sweep's order
     uint64_t sweepAt = 0;        // the set of live colliders it was made for
     std::vector<uint64_t> pairs;
+    // The pairs of the last frame whose contacts are exactly those pairs, for the set of live
+    // colliders and the count of contacts ended elsewhere they were found with.
+    std::vector<uint64_t> lastPairs;
+    uint64_t lastPairsSets = ~uint64_t{0};
+    uint64_t lastPairsEnded = 0;
     std::vector<Touch> now;
     std::vector<Contact> old;
     std::vector<char> kept;
@@ -545,7 +550,17 @@ void World::physics() {
             pairs.push_back(lo << 32 | hi);
         }
     }
-    std::sort(pairs.begin(), pairs.end());
+    // A handful of pairs, nearly in order already: sorted by insertion.
+    for (size_t i = 1; i < pairs.size(); ++i) {
+        const uint64_t p = pairs[i];
+        size_t j = i;
+        for (; j > 0 && pairs[j - 1] > p; --j) pairs[j] = pairs[j - 1];
+        pairs[j] = p;
+    }
+    // The very pairs of the last frame, among the same colliders, with no contact ended since: the
+    // contacts are those pairs still, and nothing begins or ends.
+    if (scratch.lastPairsSets == colliderSets_ && scratch.lastPairsEnded == contactsEnded_ && pairs == scratch.lastPairs)
+        return;
     // The pairs touching now, in collider creation order; references are made only for new contacts,
     // so a frame of steady contacts copies none (each copy of a reference is an atomic count).
     std::vector<PhysicsScratch::Touch>& now = scratch.now;
@@ -559,7 +574,18 @@ void World::physics() {
     auto same = [](const PhysicsScratch::Touch& t, const Contact& c) {
         return t.key == c.key && !c.ended && c.oa.get() == t.a && c.ob.get() == t.b;
     };
-    if (std::equal(now.begin(), now.end(), contacts_.begin(), contacts_.end(), same)) return;
+    // Remembered once the contacts are found to be these pairs, and no handler ends one.
+    auto remember = [&] {
+        scratch.lastPairs = pairs;
+        scratch.lastPairsSets = colliderSets_;
+        scratch.lastPairsEnded = contactsEnded_;
+    };
+    if (std::equal(now.begin(), now.end(), contacts_.begin(), contacts_.end(), same)) {
+        remember();
+        return;
+    }
+    scratch.lastPairsSets = ~uint64_t{0};
+    const uint64_t endedBefore = contactsEnded_;
     // Both lists are in collider creation order: each is walked alongside the other.
     size_t nowAt = 0;
     auto touching = [&](std::pair<uint64_t, uint64_t> k) {
@@ -612,6 +638,9 @@ void World::physics() {
         deliver(false);
     }
     old.clear(); // the ended contacts' references go now, the list's room stays
+    if (contactsEnded_ == endedBefore && contacts_.size() == now.size() &&
+        std::equal(now.begin(), now.end(), contacts_.begin(), contacts_.end(), same))
+        remember();
 }
 
 void World::ignoreContacts(int layerA, int layerB) {
@@ -636,6 +665,7 @@ void World::endContactsOf(GameObject& o) {
         Contact& c = contacts_[i];
         if (c.ended || (c.oa.get() != &o && c.ob.get() != &o)) continue;
         c.ended = true;
+        ++contactsEnded_;
         GameObject* other = c.oa.get() == &o ? c.ob.get() : c.oa.get();
         if (other && !other->destroyed_ && other->activeInHierarchy()) deliverContact(*other, o, false);
     }

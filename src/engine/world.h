@@ -304,6 +304,7 @@ class World {
     std::vector<Call> calls_;
     std::vector<Running> routines_;
     std::vector<Contact> contacts_;
+    uint64_t contactsEnded_ = 0; // contacts ended outside the contact pass (a side destroyed)
     std::array<uint32_t, 32> ignoredContacts_{}; // for each layer, the layers it never touches
     std::vector<DelayedDestroy> delayedDestroys_;
     // This frame's tap and whether it came down on the interface, from reading the input to the end

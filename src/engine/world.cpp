@@ -221,7 +221,10 @@ void World::onBehaviourEnabled(Behaviour& b, bool on) {
 void World::onComponentAdded(GameObject& o, Component& c, uint32_t type, const ComponentKinds& kinds) {
     at(byType_, type).push_back(&c);
     ++changes_;
-    if (kinds.behaviour) behaviours_.push_back(kinds.behaviour);
+    if (kinds.behaviour) {
+        behaviours_.push_back(kinds.behaviour);
+        unstarted_.push_back(kinds.behaviour);
+    }
     if (Collider* col = kinds.collider) {
         col->order_ = nextColliderOrder_++;
         colliders_.push_back(col);
@@ -457,14 +460,19 @@ void World::startBehaviours() {
     // A behaviour becomes ready to start only through a change; with none since a pass that
     // started nothing, there is nothing to look for.
     if (nothingToStartAt_ == changes_) return;
+    // Only those never started are looked at, in the order they were made (as a pass over every
+    // behaviour would meet them); one made by a start is met in the same pass.
     const uint64_t at = changes_;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    bool startedAny = false;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
         if (b->started_ || !b->awake_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        startedAny = true;
         ++changes_;
         b->onStart();
     }
+    if (startedAny) std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
     if (changes_ == at) nothingToStartAt_ = at;
 }
 
@@ -887,6 +895,7 @@ void World::cleanup() {
     }
     deadTypes_.clear();
     std::erase_if(pendingCreate_, [](const GameObject* o) { return o->destroyed_; });
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b->gameObject().destroyed_; });
     // Contacts keep only references, so they may outlive their colliders until the next physics step.
     std::erase_if(contacts_, [](const Contact& c) { return c.ended || !c.oa || !c.ob; });
     std::erase_if(calls_, [](const Call& c) { return !c.owner; });

@@ -282,7 +282,8 @@ class World {
         std::vector<uint32_t> items; // positions in behaviours_ or animators_, in creation order
     };
     Roster updating_, animating_, frameEnding_;
-    std::vector<Animator*> woken_; // animators that entered a state off the list of those advancing
+    std::vector<Animator*> woken_;
+    std::vector<Behaviour*> unstarted_; // behaviours not started yet, in the order they were made // animators that entered a state off the list of those advancing
     uint64_t nothingToStartAt_ = 0; // the last change count at which no behaviour waited to start
     uint64_t collidersAt_ = 0;
     std::vector<Collider*> liveColliders_;

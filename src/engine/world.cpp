@@ -981,6 +981,8 @@ GameObject* World::interfaceHit(Vec2 canvasPos) const {
             for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {
                 GameObject& child = **it;
                 if (!child.activeSelf() || child.destroyed_) continue;
+                // A label with nothing below it can take no tap: not worth placing.
+                if (child.children_.empty() && !pointerTarget(child)) continue;
                 const float alpha = child.displayAlphaUnder(cur.alpha);
                 const bool childBlocks = cur.blocks && blocksPointer(child);
                 if (!childBlocks || alpha <= 0.001f) continue;

@@ -223,6 +223,7 @@ void World::onComponentAdded(GameObject& o, Component& c, uint32_t type, const C
     ++changes_;
     if (kinds.behaviour) {
         behaviours_.push_back(kinds.behaviour);
+        never_.push_back(0);
         unstarted_.push_back(kinds.behaviour);
     }
     if (Collider* col = kinds.collider) {
@@ -679,13 +680,18 @@ void World::endContactsOf(GameObject& o) {
     }
 }
 
-template <class T, class Takes, class Visit>
+template <class T, class Takes, class Never, class Visit>
 void World::visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes,
-                            Visit visit) {
+                            uint8_t neverBit, Never never, Visit visit) {
     if (roster.at != madeAt) {
         roster.items.clear();
-        for (size_t i = 0; i < list.size(); ++i)
+        // A behaviour whose class has nothing to do in this pass never takes part: once seen, it
+        // is passed over without a look.
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (never_[i] & neverBit) continue;
             if (takes(list[i])) roster.items.push_back(static_cast<uint32_t>(i));
+            else if (never(list[i])) never_[i] |= neverBit;
+        }
         roster.at = madeAt;
     }
     const uint64_t at = changes_;
@@ -697,7 +703,7 @@ void World::visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& li
     }
     if (changes_ == at) return;
     for (size_t i = next; i < std::min(end, list.size()); ++i)
-        if (takes(list[i])) visit(list[i]);
+        if (!(never_[i] & neverBit) && takes(list[i])) visit(list[i]);
 }
 
 namespace {
@@ -711,7 +717,8 @@ void World::updates() {
     // is made again at the next change, or when an animator enters a state).
     auto updating = [](const Behaviour* b) { return !b->noUpdate_ && !b->asleep_ && running(b); };
     const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
-    visitTakingPart(updating_, changes_, behaviours_, n, updating, [](Behaviour* b) { b->onUpdate(); });
+    visitTakingPart(updating_, changes_, behaviours_, n, updating, kNeverUpdates,
+                    [](const Behaviour* b) { return b->noUpdate_; }, [](Behaviour* b) { b->onUpdate(); });
     advanceAnimators();
 }
 
@@ -776,7 +783,8 @@ void World::advanceAnimators() {
 void World::frameEnd() {
     auto ending = [](const Behaviour* b) { return !b->noFrameEnd_ && running(b); };
     const size_t n = behaviours_.size();
-    visitTakingPart(frameEnding_, changes_, behaviours_, n, ending, [](Behaviour* b) { b->onFrameEnd(); });
+    visitTakingPart(frameEnding_, changes_, behaviours_, n, ending, kNeverEndsFrames,
+                    [](const Behaviour* b) { return b->noFrameEnd_; }, [](Behaviour* b) { b->onFrameEnd(); });
 }
 
 void World::scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,
@@ -873,6 +881,24 @@ void World::runDue() {
     std::erase_if(routines_, [](const Running& r) { return r.cancelled || !r.owner; });
 }
 
+void World::closeUpBehaviours(size_t count) {
+    // The list of behaviours and what is known of each close up together.
+    if (count == 0) return;
+    auto dead = [](const Behaviour* b) { return b->gameObject().destroyed_; };
+    size_t first = behaviours_.size();
+    for (size_t seen = 0; first > 0 && seen < count;)
+        if (dead(behaviours_[--first])) ++seen;
+    size_t to = first;
+    for (size_t i = first; i < behaviours_.size(); ++i) {
+        if (dead(behaviours_[i])) continue;
+        behaviours_[to] = behaviours_[i];
+        never_[to] = never_[i];
+        ++to;
+    }
+    behaviours_.resize(to);
+    never_.resize(to);
+}
+
 void World::cleanup() {
     for (auto& d : delayedDestroys_)
         if (d.target && d.due <= time_ + kTimeEpsilon) destroy(*d.target);
@@ -881,7 +907,7 @@ void World::cleanup() {
     needsCleanup_ = false;
     ++changes_; // the lists close up: positions in them move
     auto dead = [](const Component* c) { return c->gameObject().destroyed_; };
-    closeUp(behaviours_, dead_.behaviours, dead);
+    closeUpBehaviours(dead_.behaviours);
     closeUp(colliders_, dead_.colliders, dead);
     closeUp(bodies_, dead_.bodies, dead);
     closeUp(animators_, dead_.animators, dead);

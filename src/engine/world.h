@@ -246,8 +246,11 @@ class World {
     // while nothing changes; once a call changes something, the rest are checked one by one as
     // they come, exactly as a plain pass over the whole list would.
     // The roster is made again when `madeAt` (a count of the changes it follows) moves.
-    template <class T, class Takes, class Visit>
-    void visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes, Visit visit);
+    // A behaviour for which `never` holds is known by `neverBit` in never_ and not looked at again.
+    template <class T, class Takes, class Never, class Visit>
+    void visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes,
+                         uint8_t neverBit, Never never, Visit visit);
+    void closeUpBehaviours(size_t count);
 
     Platform platform_;
     Random random_;
@@ -257,6 +260,9 @@ class World {
 
     std::vector<std::unique_ptr<GameObject>> objects_; // creation order, live and dead until cleanup
     std::vector<Behaviour*> behaviours_;               // creation order
+    // Alongside each behaviour, the passes its class has nothing to do in (found as they are met).
+    static constexpr uint8_t kNeverUpdates = 1, kNeverEndsFrames = 2;
+    std::vector<uint8_t> never_;
     std::vector<Collider*> colliders_;
     std::vector<Body*> bodies_;
     std::vector<Animator*> animators_;

@@ -88,6 +88,8 @@ class World {
     // The first live, active instance of exactly this class, in creation order.
     template <class T> T* findObjectOfType() const;
     template <class T> std::vector<T*> findObjectsOfType() const;
+    // Calls `visit` with each of them in turn, without making a list (for a look every frame).
+    template <class T, class Visit> void eachObjectOfType(Visit visit) const;
     // The first live, active object with this tag.
     GameObject* findWithTag(std::string_view tag) const;
     // The first object carrying the tag, active or not.
@@ -350,6 +352,13 @@ template <class T> T* World::findObjectOfType() const {
     for (Component* c : *list)
         if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
     return nullptr;
+}
+
+template <class T, class Visit> void World::eachObjectOfType(Visit visit) const {
+    const std::vector<Component*>* list = ofType(typeSlot<T>());
+    if (!list) return;
+    for (Component* c : *list)
+        if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) visit(static_cast<T*>(c));
 }
 
 template <class T> std::vector<T*> World::findObjectsOfType() const {

@@ -188,8 +188,9 @@ void KillsToBoss::onUpdate() {
     // The boss comes once the stage's twentieth enemy is down: the kills still to go are those not
     // yet sent, and the one on its way if it still stands.
     int32_t standing = 0;
-    for (const Enemy* e : w.findObjectsOfType<Enemy>())
+    w.eachObjectOfType<Enemy>([&](const Enemy* e) {
         if (e->gameObject().tag == "Enemy" && e->gameObject().activeInHierarchy() && !e->isDead) ++standing;
+    });
     const int32_t toGo = SpawnEnemies::kEnemiesPerBoss - road->bossTriggerAmount + standing;
     const int32_t boss = KCM->killCount + (toGo > 0 ? toGo : 0);
     if (boss == shown_ && shownOn_.sameTarget(label)) return;

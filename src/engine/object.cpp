@@ -173,6 +173,7 @@ void GameObject::refreshActiveInHierarchy() {
     if (now == activeInHierarchy_) return; // the subtree below already agrees
     activeInHierarchy_ = now;
     world_->noteTakingPart();
+    if (!links_.animators.empty()) world_->noteAnimatorsMoved();
     world_->noteActivity();
     for (GameObject* c : children_) c->refreshActiveInHierarchy();
 }

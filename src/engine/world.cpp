@@ -235,7 +235,10 @@ void World::onComponentAdded(GameObject& o, Component& c, uint32_t type, const C
         bodies_.push_back(kinds.body);
         c.listed_ |= kListedBody;
     }
-    if (kinds.animator) animators_.push_back(kinds.animator);
+    if (kinds.animator) {
+        animators_.push_back(kinds.animator);
+        ++animatorsMoved_;
+    }
     if (kinds.button) {
         buttons_.push_back(kinds.button);
         c.listed_ |= kListedButton;
@@ -288,6 +291,7 @@ void World::destroyRecursive(GameObject& o) {
     endContactsOf(o);
     for (Behaviour* b : o.links_.behaviours) stopRoutines(*b);
     ++dead_.objects;
+    if (!o.links_.animators.empty()) ++animatorsMoved_;
     dead_.behaviours += o.links_.behaviours.size();
     dead_.animators += o.links_.animators.size();
     for (auto& c : o.components_) {
@@ -738,7 +742,7 @@ void World::advanceAnimators() {
         return !a->resting() && !a->gameObject().destroyed_ && a->gameObject().activeInHierarchy();
     };
     Roster& roster = animating_;
-    if (roster.at != changes_) {
+    if (roster.at != animatorsMoved_) {
         roster.items.clear();
         for (size_t i = 0; i < animators_.size(); ++i) {
             Animator* a = animators_[i];
@@ -746,10 +750,10 @@ void World::advanceAnimators() {
             a->listed_ = animating(a);
             if (a->listed_) roster.items.push_back(static_cast<uint32_t>(i));
         }
-        roster.at = changes_;
+        roster.at = animatorsMoved_;
     } else {
-        // Nothing was made, destroyed or switched since the list was made: each woken one is still
-        // where it was then.
+        // No animator was made, destroyed or switched since the list was made: each woken one is
+        // still where it was then.
         for (Animator* a : woken_) {
             a->listed_ = animating(a);
             if (!a->listed_) continue;
@@ -758,14 +762,14 @@ void World::advanceAnimators() {
         }
     }
     woken_.clear();
-    const uint64_t at = changes_;
+    const uint64_t at = animatorsMoved_;
     size_t next = 0;
     for (uint32_t i : roster.items) {
-        if (changes_ != at) break;
+        if (animatorsMoved_ != at) break;
         next = i + 1;
         animators_[i]->advance(dt_);
     }
-    if (changes_ == at) {
+    if (animatorsMoved_ == at) {
         std::erase_if(roster.items, [this](uint32_t i) {
             Animator* a = animators_[i];
             if (!a->resting()) return false;
@@ -910,6 +914,7 @@ void World::cleanup() {
     closeUpBehaviours(dead_.behaviours);
     closeUp(colliders_, dead_.colliders, dead);
     closeUp(bodies_, dead_.bodies, dead);
+    if (dead_.animators > 0) ++animatorsMoved_;
     closeUp(animators_, dead_.animators, dead);
     closeUp(buttons_, dead_.buttons, dead);
     std::sort(deadTypes_.begin(), deadTypes_.end());

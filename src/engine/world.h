@@ -183,6 +183,9 @@ class World {
     // made, woken, activated, deactivated, moved under another or destroyed; a behaviour enabled,
     // disabled or started): the frame's lists of them are made again before they are next used.
     void noteTakingPart() { ++changes_; }
+    // Of those, a change that may touch which animators advance: an animator added, an object with
+    // animators switched in its hierarchy or destroyed, animators' places closed up.
+    void noteAnimatorsMoved() { ++animatorsMoved_; }
     // An animator entered a state: one at rest joins the frame's animators again.
     void noteStateEntered(Animator& a);
     // How many states the watched animators have entered (see Animator::watch).
@@ -284,6 +287,7 @@ class World {
     uint64_t changes_ = 1;
     uint64_t statesEntered_ = 0;
     uint64_t watchedStatesEntered_ = 0;
+    uint64_t animatorsMoved_ = 1;
     uint64_t activity_ = 0;
     struct Roster {
         uint64_t at = 0;

@@ -514,15 +514,23 @@ void World::physics() {
     // order either way.
     if (!physicsScratch_) physicsScratch_ = std::make_unique<PhysicsScratch>();
     PhysicsScratch& scratch = *physicsScratch_;
+    // The loops below keep their lists' sizes and places in locals: written through other lists,
+    // the vectors' own fields would otherwise be read again at every step.
     std::vector<PhysicsScratch::Bounds>& live = scratch.live;
-    live.clear();
-    for (Collider* c : liveColliders_) {
-        const PlacedShape shape = placedShape(*c);
-        const Vec2 ctr = shape.centre, h = shape.half;
-        const int layer = c->gameObject().layer;
-        const bool named = layer >= 0 && layer < 32;
-        live.push_back({c, &c->gameObject(), ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), shape,
-                        named ? ignoredContacts_[static_cast<size_t>(layer)] : 0u, named ? layerBit(layer) : 0u});
+    const size_t count = liveColliders_.size();
+    live.resize(count);
+    {
+        PhysicsScratch::Bounds* out = live.data();
+        Collider* const* in = liveColliders_.data();
+        for (size_t i = 0; i < count; ++i) {
+            Collider* c = in[i];
+            const PlacedShape shape = placedShape(*c);
+            const Vec2 ctr = shape.centre, h = shape.half;
+            const int layer = c->gameObject().layer;
+            const bool named = layer >= 0 && layer < 32;
+            out[i] = {c, &c->gameObject(), ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, i, shape,
+                      named ? ignoredContacts_[static_cast<size_t>(layer)] : 0u, named ? layerBit(layer) : 0u};
+        }
     }
     // The sweep's order by the boxes' left edges is kept from frame to frame: things move little
     // in a frame, so sorting it again by insertion costs a pass. Which pairs it finds does not
@@ -533,11 +541,16 @@ void World::physics() {
         for (size_t i = 0; i < sweep.size(); ++i) sweep[i] = static_cast<uint32_t>(i);
         scratch.sweepAt = colliderSets_;
     }
-    for (size_t i = 1; i < sweep.size(); ++i) {
-        const uint32_t moving = sweep[i];
-        size_t j = i;
-        for (; j > 0 && live[sweep[j - 1]].minX > live[moving].minX; --j) sweep[j] = sweep[j - 1];
-        sweep[j] = moving;
+    {
+        const PhysicsScratch::Bounds* at = live.data();
+        uint32_t* order = sweep.data();
+        for (size_t i = 1; i < count; ++i) {
+            const uint32_t moving = order[i];
+            const float edge = at[moving].minX;
+            size_t j = i;
+            for (; j > 0 && at[order[j - 1]].minX > edge; --j) order[j] = order[j - 1];
+            order[j] = moving;
+        }
     }
     // Each pair as one number, the lower position in the high half: sorted, they come in collider
     // creation order.
@@ -546,17 +559,20 @@ void World::physics() {
     // The boxes side by side in the sweep's order: the scenery's wide layers overlap nearly
     // everything along x, so the inner loop runs over most of them.
     std::vector<PhysicsScratch::Box>& boxes = scratch.boxes;
-    boxes.resize(sweep.size());
-    for (size_t i = 0; i < sweep.size(); ++i) {
-        const auto& b = live[sweep[i]];
-        boxes[i] = {b.minX, b.maxX, b.minY, b.maxY};
+    boxes.resize(count);
+    const PhysicsScratch::Bounds* shapes = live.data();
+    const uint32_t* order = sweep.data();
+    PhysicsScratch::Box* box = boxes.data();
+    for (size_t i = 0; i < count; ++i) {
+        const auto& b = shapes[order[i]];
+        box[i] = {b.minX, b.maxX, b.minY, b.maxY};
     }
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const PhysicsScratch::Box a = boxes[i];
-        for (size_t j = i + 1; j < boxes.size() && boxes[j].minX <= a.maxX; ++j) {
-            if (a.maxY < boxes[j].minY || boxes[j].maxY < a.minY) continue;
-            const auto& first = live[sweep[i]];
-            const auto& second = live[sweep[j]];
+    for (size_t i = 0; i < count; ++i) {
+        const PhysicsScratch::Box a = box[i];
+        for (size_t j = i + 1; j < count && box[j].minX <= a.maxX; ++j) {
+            if (a.maxY < box[j].minY || box[j].maxY < a.minY) continue;
+            const auto& first = shapes[order[i]];
+            const auto& second = shapes[order[j]];
             if (first.owner == second.owner || (first.ignored & second.layer) || !overlaps(first.shape, second.shape))
                 continue;
             const uint64_t lo = std::min(first.index, second.index), hi = std::max(first.index, second.index);

@@ -75,7 +75,7 @@ void TapRipples::onUpdate() {
 void StrikeEcho::onUpdate() {
     if (!party) return;
     // A strike starts when the party's animator enters its first state anew.
-    const bool attack = party->state() == "Attack";
+    const bool attack = party->state() == std::string_view{"Attack"};
     const bool struck = attack && (!seenAttack_ || party->timeInState() < seenFor_);
     seenAttack_ = attack;
     seenFor_ = party->timeInState();

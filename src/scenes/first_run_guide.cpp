@@ -88,7 +88,7 @@ void FirstRunGuide::onUpdate() {
         quietActivity_ = w.activityChanges();
         return;
     }
-    const bool inTown = w.activeSceneName() == "InTown";
+    const bool inTown = w.activeSceneName() == std::string_view{"InTown"};
     Mob* mob = w.findObjectOfType<Mob>();
     SpawnEnemies* road = w.findObjectOfType<SpawnEnemies>();
     const bool onTheRoad = !inTown && mob && road;
@@ -185,7 +185,7 @@ void FirstRunGuide::onUpdate() {
 void KillsToBoss::onUpdate() {
     engine::World& w = world();
     const SpawnEnemies* road = w.findObjectOfType<SpawnEnemies>();
-    const bool shown = road && KCM && !road->inGauntlet() && w.activeSceneName() != "InTown";
+    const bool shown = road && KCM && !road->inGauntlet() && w.activeSceneName() != std::string_view{"InTown"};
     if (!label) return;
     if (label->gameObject().activeSelf() != shown) label->gameObject().setActive(shown);
     if (!shown) return;
@@ -193,7 +193,7 @@ void KillsToBoss::onUpdate() {
     // yet sent, and the one on its way if it still stands.
     int32_t standing = 0;
     w.eachObjectOfType<Enemy>([&](const Enemy* e) {
-        if (e->gameObject().tag == "Enemy" && e->gameObject().activeInHierarchy() && !e->isDead) ++standing;
+        if (e->gameObject().tag == std::string_view{"Enemy"} && e->gameObject().activeInHierarchy() && !e->isDead) ++standing;
     });
     const int32_t toGo = SpawnEnemies::kEnemiesPerBoss - road->bossTriggerAmount + standing;
     const int32_t boss = KCM->killCount + (toGo > 0 ? toGo : 0);

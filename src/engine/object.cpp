@@ -22,19 +22,19 @@ void Behaviour::onFrameEnd() { noFrameEnd_ = true; }
 void Behaviour::sleep() {
     if (asleep_) return;
     asleep_ = true;
-    if (attached()) world().noteTakingPart();
+    if (attached()) world().noteBehavioursMoved();
 }
 
 void Behaviour::wake() {
     if (!asleep_) return;
     asleep_ = false;
-    if (attached()) world().noteTakingPart();
+    if (attached()) world().noteBehavioursMoved();
 }
 
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    world().noteTakingPart();
+    world().noteBehavioursMoved();
     world().onBehaviourEnabled(*this, on);
 }
 
@@ -174,6 +174,7 @@ void GameObject::refreshActiveInHierarchy() {
     activeInHierarchy_ = now;
     world_->noteTakingPart();
     if (!links_.animators.empty()) world_->noteAnimatorsMoved();
+    if (!links_.behaviours.empty()) world_->noteBehavioursMoved();
     world_->noteActivity();
     for (GameObject* c : children_) c->refreshActiveInHierarchy();
 }

@@ -222,6 +222,7 @@ void World::onComponentAdded(GameObject& o, Component& c, uint32_t type, const C
     at(byType_, type).push_back(&c);
     ++changes_;
     if (kinds.behaviour) {
+        ++behavioursMoved_;
         behaviours_.push_back(kinds.behaviour);
         never_.push_back(0);
         unstarted_.push_back(kinds.behaviour);
@@ -292,6 +293,7 @@ void World::destroyRecursive(GameObject& o) {
     for (Behaviour* b : o.links_.behaviours) stopRoutines(*b);
     ++dead_.objects;
     if (!o.links_.animators.empty()) ++animatorsMoved_;
+    if (!o.links_.behaviours.empty()) ++behavioursMoved_;
     dead_.behaviours += o.links_.behaviours.size();
     dead_.animators += o.links_.animators.size();
     for (auto& c : o.components_) {
@@ -474,7 +476,7 @@ void World::startBehaviours() {
         if (b->started_ || !b->awake_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
         startedAny = true;
-        ++changes_;
+        noteBehavioursMoved();
         b->onStart();
     }
     if (startedAny) std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
@@ -714,14 +716,15 @@ void World::visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& li
         }
         roster.at = madeAt;
     }
-    const uint64_t at = changes_;
+    // A call that changes which behaviours take part sends the rest of the pass one by one.
+    const uint64_t at = behavioursMoved_;
     size_t next = 0; // where a pass one by one goes on
     for (uint32_t i : roster.items) {
-        if (changes_ != at || i >= end) break;
+        if (behavioursMoved_ != at || i >= end) break;
         next = i + 1;
         visit(list[i]);
     }
-    if (changes_ == at) return;
+    if (behavioursMoved_ == at) return;
     for (size_t i = next; i < std::min(end, list.size()); ++i)
         if (!(never_[i] & neverBit) && takes(list[i])) visit(list[i]);
 }
@@ -737,7 +740,7 @@ void World::updates() {
     // is made again at the next change, or when an animator enters a state).
     auto updating = [](const Behaviour* b) { return !b->noUpdate_ && !b->asleep_ && running(b); };
     const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
-    visitTakingPart(updating_, changes_, behaviours_, n, updating, kNeverUpdates,
+    visitTakingPart(updating_, behavioursMoved_, behaviours_, n, updating, kNeverUpdates,
                     [](const Behaviour* b) { return b->noUpdate_; }, [](Behaviour* b) { b->onUpdate(); });
     advanceAnimators();
 }
@@ -803,7 +806,7 @@ void World::advanceAnimators() {
 void World::frameEnd() {
     auto ending = [](const Behaviour* b) { return !b->noFrameEnd_ && running(b); };
     const size_t n = behaviours_.size();
-    visitTakingPart(frameEnding_, changes_, behaviours_, n, ending, kNeverEndsFrames,
+    visitTakingPart(frameEnding_, behavioursMoved_, behaviours_, n, ending, kNeverEndsFrames,
                     [](const Behaviour* b) { return b->noFrameEnd_; }, [](Behaviour* b) { b->onFrameEnd(); });
 }
 
@@ -927,6 +930,7 @@ void World::cleanup() {
     needsCleanup_ = false;
     ++changes_; // the lists close up: positions in them move
     auto dead = [](const Component* c) { return c->gameObject().destroyed_; };
+    if (dead_.behaviours > 0) ++behavioursMoved_;
     closeUpBehaviours(dead_.behaviours);
     closeUp(colliders_, dead_.colliders, dead);
     closeUp(bodies_, dead_.bodies, dead);

@@ -186,6 +186,13 @@ class World {
     // Of those, a change that may touch which animators advance: an animator added, an object with
     // animators switched in its hierarchy or destroyed, animators' places closed up.
     void noteAnimatorsMoved() { ++animatorsMoved_; }
+    // And one that may touch which behaviours update or end frames: a behaviour added, started,
+    // enabled, disabled, put to sleep or woken, an object with behaviours switched in its hierarchy
+    // or destroyed, behaviours' places closed up.
+    void noteBehavioursMoved() {
+        ++changes_;
+        ++behavioursMoved_;
+    }
     // An animator entered a state: one at rest joins the frame's animators again.
     void noteStateEntered(Animator& a);
     // How many states the watched animators have entered (see Animator::watch).
@@ -288,6 +295,7 @@ class World {
     uint64_t statesEntered_ = 0;
     uint64_t watchedStatesEntered_ = 0;
     uint64_t animatorsMoved_ = 1;
+    uint64_t behavioursMoved_ = 1;
     uint64_t activity_ = 0;
     struct Roster {
         uint64_t at = 0;

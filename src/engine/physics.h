@@ -58,8 +58,9 @@ struct PlacedShape {
     bool box;
     Vec2 centre, half;
 };
-// Where the collider's shape lies now, found in one walk up its object's parents.
-inline PlacedShape placedShape(const Collider& c);
+// Where the collider's shape lies now, found in one walk up its object's parents and written into
+// `shape` field by field.
+inline void placeShape(const Collider& c, PlacedShape& shape);
 bool overlaps(const PlacedShape& a, const PlacedShape& b);
 bool overlapsCircle(const Collider& c, Vec2 center, float radius);
 
@@ -81,10 +82,11 @@ class Body : public Component {
 // Layer masks: bit N stands for layer N.
 constexpr uint32_t layerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
 
-inline PlacedShape placedShape(const Collider& c) {
+inline void placeShape(const Collider& c, PlacedShape& shape) {
     Vec2 position, s;
     c.gameObject().placement(position, s);
-    PlacedShape shape{c.kind == Collider::Kind::Box, position + s * c.offset, {}};
+    shape.box = c.kind == Collider::Kind::Box;
+    shape.centre = position + s * c.offset;
     if (shape.box) {
         const Vec2 size = static_cast<const BoxCollider&>(c).size;
         shape.half = {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f};
@@ -92,7 +94,7 @@ inline PlacedShape placedShape(const Collider& c) {
         const float r = static_cast<const CircleCollider&>(c).radius * std::max(std::abs(s.x), std::abs(s.y));
         shape.half = {r, r};
     }
-    return shape;
 }
+
 
 } // namespace engine

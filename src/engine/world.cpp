@@ -525,13 +525,24 @@ void World::physics() {
         PhysicsScratch::Bounds* out = live.data();
         Collider* const* in = liveColliders_.data();
         for (size_t i = 0; i < count; ++i) {
+            // Field by field, in place: a whole record made aside and copied in was read back in
+            // wider pieces than it had been written in, and each such read waited for the writes.
             Collider* c = in[i];
-            const PlacedShape shape = placedShape(*c);
-            const Vec2 ctr = shape.centre, h = shape.half;
-            const int layer = c->gameObject().layer;
+            GameObject& o = c->gameObject();
+            PhysicsScratch::Bounds& b = out[i];
+            placeShape(*c, b.shape);
+            const Vec2 ctr = b.shape.centre, h = b.shape.half;
+            b.c = c;
+            b.owner = &o;
+            b.minX = ctr.x - h.x;
+            b.maxX = ctr.x + h.x;
+            b.minY = ctr.y - h.y;
+            b.maxY = ctr.y + h.y;
+            b.index = i;
+            const int layer = o.layer;
             const bool named = layer >= 0 && layer < 32;
-            out[i] = {c, &c->gameObject(), ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, i, shape,
-                      named ? ignoredContacts_[static_cast<size_t>(layer)] : 0u, named ? layerBit(layer) : 0u};
+            b.ignored = named ? ignoredContacts_[static_cast<size_t>(layer)] : 0u;
+            b.layer = named ? layerBit(layer) : 0u;
         }
     }
     // The sweep's order by the boxes' left edges is kept from frame to frame: things move little

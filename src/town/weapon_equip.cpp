@@ -1,5 +1,7 @@
 #include "town/weapon_equip.h"
 
+#include <cstring>
+
 #include "combat/party_member.h"
 #include "settings/mix_levels.h"
 #include "shared/fields.h"
@@ -76,8 +78,10 @@ void WeaponEquip::onStart() {
 void WeaponEquip::onUpdate() {
     engine::World& w = world();
     const WeaponPurchaseManager* wpm = WPM.get();
+    // Each grid compared as one block of flags.
+    auto same = [](const WeaponGrid<bool>& a, const WeaponGrid<bool>& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     if (looked_.known && looked_.activity == w.activityChanges() && looked_.sceneLoads == w.sceneLoads() &&
-        looked_.equipped == equipped && (wpm ? looked_.owned == wpm->owned : true))
+        same(looked_.equipped, equipped) && (!wpm || same(looked_.owned, wpm->owned)))
         return;
     for (int family = 1; family <= shared::kPartySize; ++family)
         for (int k = 1; k <= shared::kWeaponTiers; ++k) {

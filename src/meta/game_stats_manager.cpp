@@ -37,16 +37,22 @@ void GameStatsManager::onFrameEnd() {
     const Wallet& w = walletOf(world());
     const Tally& t = tallyOf(world());
     using Total = std::optional<int32_t>;
-    auto of = [](const auto& owner, auto field) { return owner ? Total((*owner).*field) : std::nullopt; };
-    auto run = [&](size_t i) { return SC ? Total(SC->mobScore[i]) : std::nullopt; };
+    // Each peer looked up once a frame.
+    const StageManager* sm = SM.get();
+    const WeaponPurchaseManager* wpm = WPM.get();
+    const MobUpgradeButton* mub = MUB.get();
+    const RelicUpgrades* ru = RU.get();
+    const RunState* sc = SC.get();
+    auto of = [](const auto* owner, auto field) { return owner ? Total(owner->*field) : std::nullopt; };
+    auto run = [&](size_t i) { return sc ? Total(sc->mobScore[i]) : std::nullopt; };
     const std::pair<const engine::Ref<engine::Text>*, Total> totals[kTotals] = {
         {&enemyKilledScore, t.killCountScore},
         {&bossDefeatedScore, t.bossKillCount},
         {&wavesCompScore, t.waveScore},
-        {&highestWaveScore, of(SM, &StageManager::highestStageShown)},
-        {&weaponsPurScore, of(WPM, &WeaponPurchaseManager::weaponScore)},
-        {&mobUpgradesScore, of(MUB, &MobUpgradeButton::upgradeScore)},
-        {&relicsUpgradeScore, of(RU, &RelicUpgrades::relicUpgradeScore)},
+        {&highestWaveScore, of(sm, &StageManager::highestStageShown)},
+        {&weaponsPurScore, of(wpm, &WeaponPurchaseManager::weaponScore)},
+        {&mobUpgradesScore, of(mub, &MobUpgradeButton::upgradeScore)},
+        {&relicsUpgradeScore, of(ru, &RelicUpgrades::relicUpgradeScore)},
         {&tapsScore, t.tapScore},
         {&relicGobScore, w.relicGoblinScore},
         {&mobScore[0], run(0)},
@@ -54,7 +60,7 @@ void GameStatsManager::onFrameEnd() {
         {&mobScore[2], run(2)},
         {&mobScore[3], run(3)},
         {&mobScore[4], run(4)},
-        {&RTTScoreText, of(SC, &RunState::RTTScore)},
+        {&RTTScoreText, of(sc, &RunState::RTTScore)},
         {&relicScore, w.relicScore},
         {&goldScore, w.goldScore},
         {&essScore, w.essScore},

@@ -96,43 +96,29 @@ bool AcheivementManager::earned(int achievement, int step) const {
     return achEarned[at(achievement)][at(step)];
 }
 
-namespace {
-// The kill-count manager and the scene changer keep their counts in the world's tally.
-int32_t counterIn(const AcheivementManager& AM, int achievement, const Tally& t) {
-    switch (achievement) {
-    case 1:
-        return AM.KCM ? t.killCountScore : 0;
-    case 2:
-        return t.bossKillCount;
-    case 3:
-        return AM.MUB ? AM.MUB->upgradeScore : 0;
-    case 4:
-        return AM.RU ? AM.RU->relicUpgradeScore : 0;
-    case 5:
-        return AM.CM ? AM.CM->wallet().relicGoblinScore : 0;
-    case 6:
-        return AM.KCM ? t.tapScore : 0;
-    case 7:
-        return AM.SC ? t.waveScore : 0;
-    case 8:
-        return AM.WPM ? AM.WPM->weaponScore : 0;
-    case 9:
-        return AM.SC ? t.BOMScore : 0;
-    default:
-        return 0;
-    }
-}
-} // namespace
-
 int32_t AcheivementManager::counter(int achievement) const {
-    return counterIn(*this, achievement, tally());
+    if (achievement < 1 || achievement > kAchievements) return 0;
+    return counters()[at(achievement)];
 }
 
 AcheivementManager::PerAchievement<int32_t> AcheivementManager::counters() const {
-    PerAchievement<int32_t> all{};
+    // The kill-count manager and the scene changer keep their counts in the world's tally; each peer
+    // is looked up once.
     const Tally& t = tally();
-    for (int n = 1; n <= kAchievements; ++n) all[at(n)] = counterIn(*this, n, t);
-    return all;
+    const bool kills = bool(KCM), runs = bool(SC);
+    const MobUpgradeButton* mub = MUB.get();
+    const RelicUpgrades* ru = RU.get();
+    const CurrencyManager* cm = CM.get();
+    const WeaponPurchaseManager* wpm = WPM.get();
+    return {kills ? t.killCountScore : 0,
+            t.bossKillCount,
+            mub ? mub->upgradeScore : 0,
+            ru ? ru->relicUpgradeScore : 0,
+            cm ? cm->wallet().relicGoblinScore : 0,
+            kills ? t.tapScore : 0,
+            runs ? t.waveScore : 0,
+            wpm ? wpm->weaponScore : 0,
+            runs ? t.BOMScore : 0};
 }
 
 void AcheivementManager::onStart() {

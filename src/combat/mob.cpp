@@ -105,8 +105,12 @@ void Mob::followFourthOutfit() {
 void Mob::onUpdate() {
     followFourthOutfit();
     engine::World& w = world();
-    for (int n = 1; n <= RoadPrisoner::kPrisoners; ++n)
-        prisoners[static_cast<size_t>(n - 1)] = findPrisoner(w, n);
+    // A reference made again only when the prisoner found is another (each one made is counted).
+    for (int n = 1; n <= RoadPrisoner::kPrisoners; ++n) {
+        RoadPrisoner* found = findPrisoner(w, n);
+        auto& kept = prisoners[static_cast<size_t>(n - 1)];
+        if (kept.get() != found) kept = found;
+    }
 }
 
 std::function<void()> Mob::handler(std::string_view name) {

@@ -55,7 +55,17 @@ void RescueManager::onStart() {
 }
 
 void RescueManager::onUpdate() {
+    // While no flag moved, no object was switched anywhere and no scene was loaded since the last
+    // look, showing the flags again would switch nothing.
+    engine::World& w = world();
+    if (shownOnce_ && shown_ == prisonerRescued && shownActivity_ == w.activityChanges() &&
+        shownIn_ == w.sceneLoads())
+        return;
     showFlags();
+    shownOnce_ = true;
+    shown_ = prisonerRescued;
+    shownActivity_ = w.activityChanges();
+    shownIn_ = w.sceneLoads();
 }
 
 void RescueManager::showFlags() {

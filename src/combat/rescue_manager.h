@@ -60,6 +60,10 @@ class RescueManager : public engine::Behaviour {
     void describe(shared::Fields& f) const;
 
   private:
+    // The flags, the world's count of switched objects and the scene loaded when they were last shown.
+    bool shownOnce_ = false;
+    std::array<bool, kPrisoners> shown_{};
+    uint64_t shownActivity_ = 0, shownIn_ = 0;
     void showFlags();
 };
 

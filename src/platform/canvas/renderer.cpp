@@ -100,6 +100,7 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
     std::string key = what + "|" + std::to_string(w) + "x" + std::to_string(h) + (b.flip ? "f" : "") + hexOf(tint);
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
+        if (replaying_) return false; // it was left for a later frame
         size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
         const size_t budget = veiled_ ? kVeiledPaintBudget : kPaintBudget;
         if (paintedThisFrame_ + area > budget && paintedThisFrame_ > 0) return false;
@@ -133,18 +134,20 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
         c.w = w + c.padLeft + padRight;
         c.h = h + c.padTop + padBottom;
         area = static_cast<size_t>(c.w) * static_cast<size_t>(c.h);
-        Raster raster(c.w, c.h);
-        raster.paint(shapes, b.flip, tint, static_cast<float>(c.padLeft), static_cast<float>(c.padTop), static_cast<float>(w),
-                     static_cast<float>(h));
         c.image.w = c.w;
         c.image.h = c.h;
         c.image.id = newPictureId();
-        c.image.px.resize(raster.pixels().size());
-        std::transform(raster.pixels().begin(), raster.pixels().end(), c.image.px.begin(), fromStraightArgb);
-        c.bands = raster.bands();
+        c.image.px.assign(area, 0u);
         paintedThisFrame_ += area;
         cachedPixels_ += area;
-        it = pictures_.emplace(std::move(key), c).first;
+        it = pictures_.emplace(std::move(key), std::move(c)).first;
+        Sketch sketch{&it->second, shapes, b.flip, tint, static_cast<float>(w), static_cast<float>(h), {}};
+        if (crew_) {
+            sketches_.push_back(std::move(sketch)); // painted with the frame's others, then drawn
+        } else {
+            paintRows(sketch, 0, sketch.picture->h);
+            sketch.picture->bands = Raster::bandsOf(sketch.rows);
+        }
     }
     Cached& c = it->second;
     c.lastUsed = frame_;
@@ -162,6 +165,42 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
     else
         copyRows(c.bands.front().y0, c.bands.back().y1, false);
     return true;
+}
+
+void Renderer::paintRows(Sketch& s, int y0, int y1) {
+    Cached& c = *s.picture;
+    Raster raster(c.w, c.h, c.image.px.data(), y0, y1);
+    raster.paint(s.shapes, s.flip, s.tint, static_cast<float>(c.padLeft), static_cast<float>(c.padTop), s.boxW, s.boxH);
+    s.rows.resize(static_cast<size_t>(c.h));
+    for (int y = y0; y < y1; ++y) {
+        s.rows[static_cast<size_t>(y)] = raster.rowShows(y);
+        uint32_t* row = c.image.px.data() + static_cast<size_t>(y) * static_cast<size_t>(c.w);
+        std::transform(row, row + c.w, row, fromStraightArgb);
+    }
+}
+
+void Renderer::paintWithHelpers(int helpers) {
+    crew_ = helpers > 0 ? std::make_unique<PaintCrew>(helpers) : nullptr;
+    if (crew_ && crew_->helpers() == 0) crew_.reset();
+}
+
+void Renderer::paintSketches() {
+    // Strips of about this many pixels, so a large picture is shared out among the helpers.
+    constexpr size_t kStripPixels = 32'768;
+    struct Strip {
+        Sketch* sketch;
+        int y0, y1;
+    };
+    std::vector<Strip> strips;
+    for (Sketch& s : sketches_) {
+        const int w = std::max(1, s.picture->w), h = s.picture->h;
+        s.rows.resize(static_cast<size_t>(h));
+        const int rows = std::max(1, static_cast<int>(kStripPixels / static_cast<size_t>(w)));
+        for (int y = 0; y < h; y += rows) strips.push_back({&s, y, std::min(h, y + rows)});
+    }
+    crew_->run(strips.size(), [&](size_t i) { paintRows(*strips[i].sketch, strips[i].y0, strips[i].y1); });
+    for (Sketch& s : sketches_) s.picture->bands = Raster::bandsOf(s.rows);
+    sketches_.clear();
 }
 
 void Renderer::trimPictures() {
@@ -207,7 +246,6 @@ const std::string& Renderer::artNow(const GameObject& o, const std::string& art,
 void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Look& look,
                     const Pointer& pointer) {
     out_ = &out;
-    out.beginFrame();
     box_ = box;
     camera_ = world.camera();
     pointer_ = pointer;
@@ -215,15 +253,8 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
     clip_ = PixelRect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                       static_cast<int>(std::lround(area.x + area.w)), static_cast<int>(std::lround(area.y + area.h))}
                 .intersect({0, 0, out.width(), out.height()});
-    // The bars only where the canvas does not cover the surface.
-    out.resetClip();
-    if (clip_ != PixelRect{0, 0, out.width(), out.height()})
-        out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
-    out.setClip(clip_);
-    out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
     largeText_ = look.largeText;
     reducedMotion_ = look.reducedMotion;
-    drawn_.clear();
 
     hoveredObject_ = nullptr;
     hovered_ = nullptr;
@@ -244,14 +275,36 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
     // Under the veil, wherever it lies among the canvases: what is drawn over it is little.
     veiled_ = std::any_of(canvases.begin(), canvases.end(), [this](const auto& c) { return veiledBy(*c.second); });
 
-    drawWorld(world);
-    for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
+    record(world, canvases);
+    if (!sketches_.empty()) {
+        // The frame met pictures for the first time: the crew paints them all at once, and the
+        // frame is recorded again with them in place.
+        paintSketches();
+        replaying_ = true;
+        record(world, canvases);
+        replaying_ = false;
+    }
 
     out.resetClip();
     out.endFrame(onlyWhatChanged_);
     out_ = nullptr;
     text_.endFrame();
     trimPictures();
+}
+
+void Renderer::record(const engine::World& world, const std::vector<std::pair<int, const GameObject*>>& canvases) {
+    Surface& out = *out_;
+    out.beginFrame();
+    // The bars only where the canvas does not cover the surface.
+    out.resetClip();
+    if (clip_ != PixelRect{0, 0, out.width(), out.height()})
+        out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
+    out.setClip(clip_);
+    engine::Rect area = box_.canvasArea();
+    out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
+    drawn_.clear();
+    drawWorld(world);
+    for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
 }
 
 bool Renderer::veiledBy(const GameObject& top) const {

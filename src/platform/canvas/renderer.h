@@ -23,6 +23,7 @@
 
 #include "engine/world.h"
 #include "platform/canvas/letterbox.h"
+#include "platform/canvas/paint_crew.h"
 #include "platform/canvas/raster.h"
 #include "platform/canvas/surface.h"
 #include "platform/canvas/text_cache.h"
@@ -64,6 +65,10 @@ class Renderer {
     // whose frames nobody else paints on); off, every frame is painted whole. Either way nothing
     // is painted under what covers it, and the pixels come out the same.
     void paintOnlyWhatChanged(bool on) { onlyWhatChanged_ = on; }
+    // Pictures met for the first time are painted by this many helpers beside the drawing thread
+    // (the desktop), in strips, all of a frame's at once; 0 (the default, and the web): by the
+    // drawing thread as they are met. The pixels are the same either way.
+    void paintWithHelpers(int helpers);
 
     // Every label drawn in the last frame, when asked for (the tests measure them): its text, the
     // pixel size it was drawn at and the box of its letters on the output.
@@ -90,6 +95,8 @@ class Renderer {
         bool flip = false;
     };
 
+    // Every drawing call of the frame, kept on the surface for endFrame().
+    void record(const engine::World& world, const std::vector<std::pair<int, const engine::GameObject*>>& canvases);
     void drawWorld(const engine::World& world);
     void drawCanvas(const engine::World& world, const engine::GameObject& o, Transform t);
     void drawElement(const engine::World& world, const engine::GameObject& o, const engine::Rect& canvasRect, float alpha);
@@ -141,6 +148,22 @@ class Renderer {
         uint64_t lastUsed = 0;
     };
     std::unordered_map<std::string, Cached> pictures_;
+    // A new picture's shapes, to be painted into its cached image (now, or with the frame's others
+    // by the crew).
+    struct Sketch {
+        Cached* picture;
+        std::vector<scenes::art::ArtShape> shapes;
+        bool flip;
+        engine::Color tint;
+        float boxW, boxH;
+        std::vector<Raster::Shows> rows;
+    };
+    static void paintRows(Sketch& s, int y0, int y1);
+    void paintSketches();
+    std::unique_ptr<PaintCrew> crew_;
+    std::vector<Sketch> sketches_;
+    // The frame is being recorded again, its new pictures painted: none is begun now.
+    bool replaying_ = false;
     size_t cachedPixels_ = 0;
     size_t paintedThisFrame_ = 0;
     // The whole canvas lies under one opaque image (the screen fade at black): nothing beneath

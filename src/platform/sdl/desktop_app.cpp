@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <thread>
 
 #include "engine/disk_files.h"
 #include "settings/accessibility_settings.h"
@@ -100,6 +102,9 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     app->renderer_ = std::make_unique<Renderer>(log);
     // Nothing but the renderer paints on the window's frame, so each frame paints only what moved.
     app->renderer_->paintOnlyWhatChanged(true);
+    // A frame that meets large pictures (a scene's scenery, a panel's backdrop) shares their
+    // painting out among a few of the machine's other processors.
+    app->renderer_->paintWithHelpers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 6));
     app->audio_ = std::make_unique<AudioPlayer>(app->world_->audio(), log, config.mute);
     app->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     app->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scenes/art/art.h"
+
 namespace platform::canvas {
 
 void PrintTo(const Raster::Band& b, std::ostream* os) { *os << "[" << b.y0 << "," << b.y1 << ")" << (b.opaque ? "copy" : "blend"); }
@@ -35,6 +37,29 @@ TEST(Raster, BandsCoverWhatShowsAndCopyOnlyOpaqueRows) {
 
     EXPECT_TRUE(Raster(40, 20).bands().empty());
     EXPECT_TRUE(Raster(0, 0).bands().empty());
+}
+
+// Several painters share a large picture out in strips of rows: each strip must come out as the
+// same rows of the picture painted at once, whatever the cut (gradients, smooth edges, shapes
+// leaning over a cut, a flipped figure).
+TEST(Raster, StripsPaintTheRowsOfTheWholePicture) {
+    for (const char* id : {"bg:sky:town", "bg:ground:road", "member3", "crest"}) {
+        const auto shapes = scenes::art::artRecipe(id);
+        ASSERT_FALSE(shapes.empty()) << id;
+        for (bool flip : {false, true}) {
+            const int w = 157, h = 203;
+            Raster whole(w, h);
+            whole.paint(shapes, flip, {1, 1, 1, 1}, 3, 2, 150, 199);
+            for (int cut : {1, 7, 64}) {
+                std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0u);
+                for (int y = 0; y < h; y += cut) {
+                    Raster strip(w, h, px.data(), y, y + cut);
+                    strip.paint(shapes, flip, {1, 1, 1, 1}, 3, 2, 150, 199);
+                }
+                EXPECT_EQ(px, whole.pixels()) << id << (flip ? " flipped" : "") << " in strips of " << cut;
+            }
+        }
+    }
 }
 
 } // namespace

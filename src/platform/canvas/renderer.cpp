@@ -137,7 +137,7 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
         c.image.w = c.w;
         c.image.h = c.h;
         c.image.id = newPictureId();
-        c.image.px.assign(area, 0u);
+        if (!crew_) c.image.px.assign(area, 0u); // the crew clears its own
         paintedThisFrame_ += area;
         cachedPixels_ += area;
         it = pictures_.emplace(std::move(key), std::move(c)).first;
@@ -191,6 +191,11 @@ void Renderer::paintSketches() {
         Sketch* sketch;
         int y0, y1;
     };
+    // Each new picture's memory cleared first (megabytes, for scenery), then its strips painted.
+    crew_->run(sketches_.size(), [&](size_t i) {
+        Cached& c = *sketches_[i].picture;
+        c.image.px.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), 0u);
+    });
     std::vector<Strip> strips;
     for (Sketch& s : sketches_) {
         const int w = std::max(1, s.picture->w), h = s.picture->h;
@@ -529,6 +534,7 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, FRect r,
         out_->fillRect(r, colour);
         return;
     }
+    if (!button && radius <= 0.5f && fillPlain(r, colour, alpha)) return;
     // Buttons stand a little off the page: a shadow under them, a sheen on top, sunk while pressed.
     float depth = button ? std::max(2.0f, 5.0f * pixelScale) : 0.0f;
     float sink = pressed ? depth * 0.7f : 0.0f;
@@ -555,6 +561,32 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, FRect r,
     if (drawPicture(what, shapes, Box{r.x + r.w / 2, r.y + H / 2, r.w, H}, {1, 1, 1, 1}, alpha)) return;
     if (radius > 0.5f) fillRoundRect(r, radius, colour, alpha);
     else out_->fillRect(r, colour, alpha);
+}
+
+bool Renderer::fillPlain(FRect r, Color colour, float alpha) {
+    // Placed as drawPicture places a picture of the rectangle's box.
+    const Box b{r.x + r.w / 2, r.y + r.h / 2, r.w, r.h};
+    const int w = static_cast<int>(std::lround(b.w)), h = static_cast<int>(std::lround(b.h));
+    if (w <= 0 || h <= 0) return true;
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) > kCacheBudget / 4) return false;
+    const auto a = static_cast<uint8_t>(std::lround(clamp01(alpha) * 255.0f));
+    if (a == 0) return true;
+    // Such a picture is one pixel all over: the colour painted over nothing, wholly covered.
+    auto same = [&](const PlainPixel& p) {
+        return p.colour.r == colour.r && p.colour.g == colour.g && p.colour.b == colour.b && p.colour.a == colour.a;
+    };
+    auto known = std::find_if(plainPixels_.begin(), plainPixels_.end(), same);
+    if (known == plainPixels_.end()) {
+        Raster dot(1, 1);
+        dot.fillRect(0, 0, 1, 1, colour, colour);
+        constexpr size_t kKept = 32;
+        if (plainPixels_.size() >= kKept) plainPixels_.erase(plainPixels_.begin());
+        known = plainPixels_.insert(plainPixels_.end(), {colour, fromStraightArgb(dot.at(0, 0))});
+    }
+    const int left = static_cast<int>(std::lround(b.cx - static_cast<float>(w) / 2));
+    const int top = static_cast<int>(std::lround(b.cy - static_cast<float>(h) / 2));
+    out_->fillPixels({left, top, left + w, top + h}, known->pixel, a);
+    return true;
 }
 
 void Renderer::drawText(const engine::Text& t, const GameObject& o, FRect r, float alpha, float pixelsPerCanvasPixel) {

@@ -107,6 +107,9 @@ class Renderer {
     bool drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& box,
                      engine::Color tint, float alpha, bool cropToBox = false);
     void drawImage(const engine::Image& img, const engine::GameObject& o, FRect r, float alpha, float pixelScale);
+    // A plain rectangle (a backdrop, a shade, the screen's fade) laid straight with the very pixels
+    // its picture would hold; false when it would not be cached as a picture either.
+    bool fillPlain(FRect r, engine::Color colour, float alpha);
     void drawText(const engine::Text& t, const engine::GameObject& o, FRect r, float alpha, float pixelsPerCanvasPixel);
     void drawParticles(const engine::World& world, const engine::ParticleEffect& p, engine::Vec2 origin, float unitPixels,
                        float alpha);
@@ -148,6 +151,12 @@ class Renderer {
         uint64_t lastUsed = 0;
     };
     std::unordered_map<std::string, Cached> pictures_;
+    // The pixel a plain rectangle's picture is made of, for the last few colours met.
+    struct PlainPixel {
+        engine::Color colour;
+        uint32_t pixel;
+    };
+    std::vector<PlainPixel> plainPixels_;
     // A new picture's shapes, to be painted into its cached image (now, or with the frame's others
     // by the crew).
     struct Sketch {

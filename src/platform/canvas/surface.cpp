@@ -131,6 +131,27 @@ void Surface::fillRect(FRect r, Color c, float alpha) {
     }
 }
 
+void Surface::fillPixels(const PixelRect& r, uint32_t pixel, uint8_t alpha) {
+    const uint32_t p = alpha == 255 ? pixel : scale(pixel, alpha);
+    if (p == 0) return; // nothing shows
+    const PixelRect box = r.intersect(clip_);
+    if (box.empty()) return;
+    if (recording_) {
+        Command k(Command::Kind::Pixels, box);
+        k.premul = pixel;
+        k.alpha8 = alpha;
+        k.covers = (p >> 24) == 0xff;
+        keep(k);
+        return;
+    }
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+        if ((p >> 24) == 0xff) std::fill(row + box.x0, row + box.x1, p);
+        else
+            for (int x = box.x0; x < box.x1; ++x) row[x] = over(p, row[x]);
+    }
+}
+
 void Surface::fillPolygon(const std::vector<Vec2>& pts, Color c, float alpha) {
     uint32_t colour = premultiplied(c, alpha);
     if (pts.size() < 3 || (colour >> 24) == 0 || clip_.empty()) return;
@@ -359,6 +380,7 @@ bool Surface::keep(Command c) {
         h.add(c.y);
         h.add(static_cast<uint64_t>(c.premul));
         break;
+    case Command::Kind::Pixels: h.add(static_cast<uint64_t>(c.premul) << 8 | c.alpha8); break;
     }
     c.hash = h.h;
     commands_.push_back(c);
@@ -377,6 +399,7 @@ void Surface::run(const Command& c, const PixelRect& area) {
     case Command::Kind::Ring: fillRing(c.cx, c.cy, c.outer, c.inner, c.colour, c.alpha); break;
     case Command::Kind::Blit: blit(*c.image, c.x, c.y, c.srcY0, c.srcY1, c.opaque, c.alpha8); break;
     case Command::Kind::BlitMask: blitMask(*c.mask, c.x, c.y, c.premul); break;
+    case Command::Kind::Pixels: fillPixels(c.bounds, c.premul, c.alpha8); break;
     }
 }
 

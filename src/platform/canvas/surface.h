@@ -66,6 +66,9 @@ class Surface {
 
     // A flat colour over the rectangle, its edges rounded to whole pixels.
     void fillRect(FRect r, engine::Color c, float alpha = 1.0f);
+    // One premultiplied pixel over the whole pixels of `r`, scaled by `alpha` (0..255): exactly
+    // what copying a picture made all of that pixel gives.
+    void fillPixels(const PixelRect& r, uint32_t pixel, uint8_t alpha = 255);
     // A convex shape with smooth edges (four samples down each pixel, exact cover across).
     void fillPolygon(const std::vector<engine::Vec2>& pts, engine::Color c, float alpha = 1.0f);
     void fillEllipse(float cx, float cy, float rx, float ry, engine::Color c, float alpha = 1.0f);
@@ -95,7 +98,7 @@ class Surface {
 
   private:
     struct Command {
-        enum class Kind : uint8_t { Rect, Polygon, Ring, Blit, BlitMask };
+        enum class Kind : uint8_t { Rect, Polygon, Ring, Blit, BlitMask, Pixels };
         Command() = default;
         Command(Kind k, const PixelRect& b, int atX = 0, int atY = 0) : kind(k), bounds(b), x(atX), y(atY) {}
         Kind kind = Kind::Rect;

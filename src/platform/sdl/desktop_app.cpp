@@ -109,6 +109,13 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     app->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     app->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
+    // The window shows black from the start: its frame and the texture the game's frames go
+    // through are made with it, not on the game's first frame.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(app->sdlRenderer_, &w, &h);
+    app->surface_.resize(w, h);
+    app->present();
+
     app->world_->setScreen(app->windowBox().screen);
     if (config.registerScenes) config.registerScenes(*app->world_);
     if (!config.startScene.empty()) app->world_->loadScene(config.startScene);

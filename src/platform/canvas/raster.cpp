@@ -72,6 +72,8 @@ void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Co
         if (a <= 0.0f) continue;
         if (a == 1.0f) {
             row[x] = solid;
+            // An opaque colour's wholly covered run, laid at once.
+            while (c.a == 1.0f && x < x1 && cover[static_cast<size_t>(x) + 1] >= 1.0f) row[++x] = solid;
             continue;
         }
         uint32_t d = row[x];

@@ -103,7 +103,8 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
         if (replaying_) return false; // it was left for a later frame
         size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
         const size_t budget = veiled_ ? kVeiledPaintBudget : kPaintBudget;
-        if (paintedThisFrame_ + area > budget && paintedThisFrame_ > 0) return false;
+        const bool hidden = crew_ && underVeil_; // painted a few rows a frame while the veil lasts
+        if (!hidden && paintedThisFrame_ + area > budget && paintedThisFrame_ > 0) return false;
         // Shapes may lean out of their box (a plume, a weapon's tip): the texture grows to hold them.
         float minX = -0.5f, maxX = 0.5f, minY = -0.5f, maxY = 0.5f;
         for (const scenes::art::ArtShape& sh : shapes) {
@@ -138,10 +139,11 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
         c.image.h = c.h;
         c.image.id = newPictureId();
         if (!crew_) c.image.px.assign(area, 0u); // the crew clears its own
-        paintedThisFrame_ += area;
+        c.ready = !crew_;
+        if (!hidden) paintedThisFrame_ += area;
         cachedPixels_ += area;
         it = pictures_.emplace(std::move(key), std::move(c)).first;
-        Sketch sketch{&it->second, shapes, b.flip, tint, static_cast<float>(w), static_cast<float>(h), {}};
+        Sketch sketch{&it->second, shapes, b.flip, tint, static_cast<float>(w), static_cast<float>(h), {}, 0, false};
         if (crew_) {
             sketches_.push_back(std::move(sketch)); // painted with the frame's others, then drawn
         } else {
@@ -151,6 +153,12 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
     }
     Cached& c = it->second;
     c.lastUsed = frame_;
+    if (!c.ready) {
+        if (underVeil_) return false; // drawn straight meanwhile, which the veil hides
+        for (Sketch& s : sketches_)
+            if (s.picture == &c) s.wanted = true;
+        return true; // finished with the frame's others, and drawn when the frame is recorded again
+    }
     auto a = static_cast<uint8_t>(std::lround(clamp01(alpha) * 255.0f));
     if (a == 0) return true;
     if (c.bands.empty()) return true; // nothing to see
@@ -184,28 +192,51 @@ void Renderer::paintWithHelpers(int helpers) {
     if (crew_ && crew_->helpers() == 0) crew_.reset();
 }
 
-void Renderer::paintSketches() {
+bool Renderer::paintSketches() {
     // Strips of about this many pixels, so a large picture is shared out among the helpers.
     constexpr size_t kStripPixels = 32'768;
     struct Strip {
         Sketch* sketch;
         int y0, y1;
     };
-    // Each new picture's memory cleared first (megabytes, for scenery), then its strips painted.
-    crew_->run(sketches_.size(), [&](size_t i) {
-        Cached& c = *sketches_[i].picture;
-        c.image.px.assign(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), 0u);
-    });
     std::vector<Strip> strips;
+    std::vector<Sketch*> begun; // their memory is made first, each strip clearing its own rows
+    bool replay = false;
+    size_t hiddenRows = 0; // pixels of the rows painted for pictures under the veil
     for (Sketch& s : sketches_) {
         const int w = std::max(1, s.picture->w), h = s.picture->h;
-        s.rows.resize(static_cast<size_t>(h));
-        const int rows = std::max(1, static_cast<int>(kStripPixels / static_cast<size_t>(w)));
-        for (int y = 0; y < h; y += rows) strips.push_back({&s, y, std::min(h, y + rows)});
+        int to = h;
+        if (!s.wanted) {
+            if (!veiled_ || hiddenRows >= kVeiledPaintBudget) continue;
+            const auto rows = static_cast<int>((kVeiledPaintBudget - hiddenRows + static_cast<size_t>(w) - 1) / static_cast<size_t>(w));
+            to = std::min(h, s.done + rows);
+            hiddenRows += static_cast<size_t>(to - s.done) * static_cast<size_t>(w);
+        }
+        replay = replay || s.wanted;
+        if (s.done == 0) begun.push_back(&s);
+        const int step = std::max(1, static_cast<int>(kStripPixels / static_cast<size_t>(w)));
+        for (int y = s.done; y < to; y += step) strips.push_back({&s, y, std::min(to, y + step)});
+        s.done = to;
     }
-    crew_->run(strips.size(), [&](size_t i) { paintRows(*strips[i].sketch, strips[i].y0, strips[i].y1); });
-    for (Sketch& s : sketches_) s.picture->bands = Raster::bandsOf(s.rows);
-    sketches_.clear();
+    for (Sketch* s : begun) {
+        s->picture->image.px.resize(static_cast<size_t>(s->picture->w) * static_cast<size_t>(s->picture->h));
+        s->rows.resize(static_cast<size_t>(s->picture->h));
+    }
+    crew_->run(strips.size(), [&](size_t i) {
+        const Strip& strip = strips[i];
+        Image& image = strip.sketch->picture->image;
+        std::fill(image.px.begin() + static_cast<std::ptrdiff_t>(strip.y0) * image.w,
+                  image.px.begin() + static_cast<std::ptrdiff_t>(strip.y1) * image.w, 0u);
+        paintRows(*strip.sketch, strip.y0, strip.y1);
+    });
+    std::erase_if(sketches_, [](Sketch& s) {
+        s.wanted = false;
+        if (s.done < s.picture->h) return false;
+        s.picture->bands = Raster::bandsOf(s.rows);
+        s.picture->ready = true;
+        return true;
+    });
+    return replay;
 }
 
 void Renderer::trimPictures() {
@@ -222,6 +253,7 @@ void Renderer::trimPictures() {
         if (used + 1 >= frame_) break; // never drop what this frame drew
         auto it = pictures_.find(key);
         cachedPixels_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h);
+        if (!it->second.ready) std::erase_if(sketches_, [&](const Sketch& s) { return s.picture == &it->second; });
         pictures_.erase(it);
     }
 }
@@ -278,13 +310,15 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
         if (!o->destroyed() && o->activeInHierarchy() && isCanvasRoot(*o)) canvases.push_back({o->get<engine::Canvas>()->order, o});
     std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
     // Under the veil, wherever it lies among the canvases: what is drawn over it is little.
-    veiled_ = std::any_of(canvases.begin(), canvases.end(), [this](const auto& c) { return veiledBy(*c.second); });
+    veil_ = nullptr;
+    for (const auto& [order, root] : canvases)
+        if (!veil_) veil_ = veiledBy(*root);
+    veiled_ = veil_ != nullptr;
 
     record(world, canvases);
-    if (!sketches_.empty()) {
-        // The frame met pictures for the first time: the crew paints them all at once, and the
-        // frame is recorded again with them in place.
-        paintSketches();
+    // The frame met pictures for the first time: the crew paints them all at once, and the frame
+    // is recorded again with them in place.
+    if (!sketches_.empty() && paintSketches()) {
         replaying_ = true;
         record(world, canvases);
         replaying_ = false;
@@ -308,12 +342,13 @@ void Renderer::record(const engine::World& world, const std::vector<std::pair<in
     engine::Rect area = box_.canvasArea();
     out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
     drawn_.clear();
+    underVeil_ = veiled_;
     drawWorld(world);
     for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
 }
 
-bool Renderer::veiledBy(const GameObject& top) const {
-    if (!top.activeSelf() || top.displayAlpha() < 1.0f) return false;
+const GameObject* Renderer::veiledBy(const GameObject& top) const {
+    if (!top.activeSelf() || top.displayAlpha() < 1.0f) return nullptr;
     for (const GameObject* o : top.children()) {
         const engine::Image* img = o->get<engine::Image>();
         if (o->destroyed() || !o->activeSelf() || !img || !img->art.empty() || img->color.a < 1.0f ||
@@ -324,9 +359,9 @@ bool Renderer::veiledBy(const GameObject& top) const {
         const Vec2 a = box_.toOutput({cr.x, cr.y}), b = box_.toOutput({cr.x + cr.w, cr.y + cr.h});
         if (a.x <= static_cast<float>(clip_.x0) && a.y <= static_cast<float>(clip_.y0) &&
             b.x >= static_cast<float>(clip_.x1) && b.y >= static_cast<float>(clip_.y1))
-            return true;
+            return o;
     }
-    return false;
+    return nullptr;
 }
 
 // ---- the world --------------------------------------------------------------------------------------
@@ -413,6 +448,7 @@ void Renderer::drawCanvas(const engine::World& world, const GameObject& o, Trans
 }
 
 void Renderer::drawElement(const engine::World& world, const GameObject& o, const engine::Rect& cr, float alpha) {
+    if (&o == veil_) underVeil_ = false; // the veil and what lies over it show
     Vec2 tl = box_.toOutput({cr.x, cr.y});
     FRect r{tl.x, tl.y, cr.w * box_.scale, cr.h * box_.scale};
     float elementScale = r.w > 0 && cr.w > 0 ? r.w / cr.w : box_.scale; // output pixels per canvas pixel here

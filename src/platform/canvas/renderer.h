@@ -149,6 +149,7 @@ class Renderer {
         int padLeft = 0, padTop = 0; // where the picture's box starts in the texture
         std::vector<Raster::Band> bands; // the rows that show something, copied or blended
         uint64_t lastUsed = 0;
+        bool ready = true; // painted whole (the crew paints a picture under the veil over several frames)
     };
     std::unordered_map<std::string, Cached> pictures_;
     // The pixel a plain rectangle's picture is made of, for the last few colours met.
@@ -166,9 +167,13 @@ class Renderer {
         engine::Color tint;
         float boxW, boxH;
         std::vector<Raster::Shows> rows;
+        int done = 0;        // rows painted so far
+        bool wanted = false; // this frame draws it: it is finished now
     };
     static void paintRows(Sketch& s, int y0, int y1);
-    void paintSketches();
+    // Paints the wanted pictures whole and, under the veil, a few rows of the others; true when
+    // the frame must be recorded again with what it wanted.
+    bool paintSketches();
     std::unique_ptr<PaintCrew> crew_;
     std::vector<Sketch> sketches_;
     // The frame is being recorded again, its new pictures painted: none is begun now.
@@ -179,7 +184,11 @@ class Renderer {
     // shows, so the pictures met for the first time are prepared a few a frame, ready when it
     // lifts, instead of all on the frame it lifts.
     bool veiled_ = false;
-    bool veiledBy(const engine::GameObject& topCanvas) const;
+    const engine::GameObject* veil_ = nullptr;
+    // Drawing what lies under the veil (what is drawn before it): with a crew, a picture met there
+    // for the first time is painted over the frames the veil lasts, and hidden meanwhile.
+    bool underVeil_ = false;
+    const engine::GameObject* veiledBy(const engine::GameObject& topCanvas) const;
     uint64_t frame_ = 0;
     void trimPictures();
 

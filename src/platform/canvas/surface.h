@@ -5,6 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -29,12 +33,34 @@ uint32_t premultiplied(engine::Color c, float alpha = 1.0f);
 // A straight 0xAARRGGBB pixel (the shape painter's) as a premultiplied surface pixel.
 uint32_t fromStraightArgb(uint32_t argb);
 
+// Storage whose new elements are left as they come (unwritten memory): a new picture's painters
+// clear its rows themselves, each painter its own rows, so megabytes of scenery are not first
+// cleared by one of them.
+template <class T>
+struct Uncleared : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = Uncleared<U>;
+    };
+    Uncleared() = default;
+    template <class U>
+    Uncleared(const Uncleared<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 // A picture ready to copy: premultiplied pixels, row by row. `id` names these very pixels for as
 // long as they are kept (0: unnamed), so a frame that copies the same picture to the same place
 // is known to draw what the last one drew.
 struct Image {
     int w = 0, h = 0;
-    std::vector<uint32_t> px;
+    std::vector<uint32_t, Uncleared<uint32_t>> px; // resized without clearing: write before reading
     uint64_t id = 0;
 };
 

@@ -1,7 +1,7 @@
-// Pictures painted by helpers, a frame's new ones all at once and in strips, give the very pixels
-// of pictures painted one by one as the frame meets them: the town and a panel opening over it,
-// the road's first frames, a fight, and a window grown so large at once that part of its pictures
-// wait for later frames.
+// Pictures painted by helpers, a frame's new ones all at once and in strips (and under the screen's
+// fade over several frames), give the very pixels of pictures painted one by one as the frame
+// meets them: the town and a panel opening over it, the fade to the road and its first frames, a
+// fight, and a window grown so large at once that part of its pictures wait for later frames.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -30,7 +30,6 @@ struct CrewPaint : gametest::GameFixture {
         helped.draw(world, helpedFrame, box, {});
         alone.draw(world, aloneFrame, box, {});
         ++frames;
-        ASSERT_EQ(helped.cachedPictures(), alone.cachedPictures()) << "frame " << frames;
         ASSERT_EQ(0, std::memcmp(helpedFrame.data(), aloneFrame.data(), static_cast<size_t>(w) * static_cast<size_t>(h) * 4))
             << "frame " << frames << " at " << w << "x" << h << ", world time " << world.time();
     }

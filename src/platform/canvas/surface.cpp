@@ -123,11 +123,12 @@ void Surface::fillRect(FRect r, Color c, float alpha) {
         keep(k);
         return;
     }
+    const size_t n = static_cast<size_t>(box.x1 - box.x0);
     for (int y = box.y0; y < box.y1; ++y) {
-        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
-        if ((p >> 24) == 0xff) std::fill(row + box.x0, row + box.x1, p);
+        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_) + box.x0;
+        if ((p >> 24) == 0xff) std::fill(row, row + n, p);
         else
-            for (int x = box.x0; x < box.x1; ++x) row[x] = over(p, row[x]);
+            for (size_t i = 0; i < n; ++i) row[i] = over(p, row[i]); // counted up, so it goes through the vector lanes
     }
 }
 
@@ -144,11 +145,12 @@ void Surface::fillPixels(const PixelRect& r, uint32_t pixel, uint8_t alpha) {
         keep(k);
         return;
     }
+    const size_t n = static_cast<size_t>(box.x1 - box.x0);
     for (int y = box.y0; y < box.y1; ++y) {
-        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
-        if ((p >> 24) == 0xff) std::fill(row + box.x0, row + box.x1, p);
+        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_) + box.x0;
+        if ((p >> 24) == 0xff) std::fill(row, row + n, p);
         else
-            for (int x = box.x0; x < box.x1; ++x) row[x] = over(p, row[x]);
+            for (size_t i = 0; i < n; ++i) row[i] = over(p, row[i]); // counted up, so it goes through the vector lanes
     }
 }
 
@@ -320,11 +322,9 @@ void Surface::blitMask(const Mask& m, int x, int y, uint32_t colour) {
     for (int dy = dst.y0; dy < dst.y1; ++dy) {
         const uint8_t* s = m.a.data() + static_cast<size_t>(dy - y) * static_cast<size_t>(m.w) + static_cast<size_t>(dst.x0 - x);
         uint32_t* d = px_.data() + static_cast<size_t>(dy) * static_cast<size_t>(w_) + static_cast<size_t>(dst.x0);
-        for (int i = 0; i < dst.x1 - dst.x0; ++i) {
-            uint32_t a = s[i];
-            if (a == 0) continue;
-            d[i] = over(a == 255 ? colour : scale(colour, a), d[i]);
-        }
+        // Scaling by 0 and by 255 are exact, so the empty and the full pixel need no case of their own.
+        const size_t n = static_cast<size_t>(dst.x1 - dst.x0);
+        for (size_t i = 0; i < n; ++i) d[i] = over(scale(colour, s[i]), d[i]);
     }
 }
 

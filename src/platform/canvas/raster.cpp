@@ -17,11 +17,11 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 Raster::Raster(int width, int height)
     : w_(std::max(0, width)), h_(std::max(0, height)), own_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u),
-      px_(own_.data()), rowFrom_(0), rowTo_(h_), cover_(static_cast<size_t>(w_) + 2, 0.0f) {}
+      px_(own_.data()), rowFrom_(0), rowTo_(h_), colTo_(w_), cover_(static_cast<size_t>(w_) + 2, 0.0f) {}
 
 Raster::Raster(int width, int height, uint32_t* pixels, int rowFrom, int rowTo)
     : w_(std::max(0, width)), h_(std::max(0, height)), px_(pixels), rowFrom_(std::clamp(rowFrom, 0, h_)),
-      rowTo_(std::clamp(rowTo, rowFrom_, h_)), cover_(static_cast<size_t>(w_) + 2, 0.0f) {}
+      rowTo_(std::clamp(rowTo, rowFrom_, h_)), colTo_(w_), cover_(static_cast<size_t>(w_) + 2, 0.0f) {}
 
 Raster::Shows Raster::rowShows(int y) const {
     const uint32_t* row = px_ + static_cast<size_t>(y) * static_cast<size_t>(w_);
@@ -98,8 +98,8 @@ void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Co
 }
 
 void Raster::fillPolygon(const std::vector<Vec2>& pts, Color c) {
-    if (pts.size() < 3 || c.a <= 0.0f || w_ == 0 || rowTo_ <= rowFrom_) return;
-    coverConvex(pts, {0, rowFrom_, w_, rowTo_}, cover_, [&](int y, int lo, int hi) {
+    if (pts.size() < 3 || c.a <= 0.0f || colTo_ <= colFrom_ || rowTo_ <= rowFrom_) return;
+    coverConvex(pts, {colFrom_, rowFrom_, colTo_, rowTo_}, cover_, [&](int y, int lo, int hi) {
         blendRow(y, cover_, lo, hi, c);
         std::fill(cover_.begin() + lo, cover_.begin() + hi + 1, 0.0f);
     });
@@ -156,6 +156,44 @@ void Raster::paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, 
 
 void Raster::paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, Color tint, float boxX, float boxY, float W,
                    float H) {
+    const bool rectangles = std::all_of(shapes.begin(), shapes.end(),
+                                        [](const scenes::art::ArtShape& s) { return s.kind == scenes::art::ShapeKind::Rect; });
+    if (!rectangles || w_ < 16) {
+        paintEveryPixel(shapes, flip, tint, boxX, boxY, W, H);
+        return;
+    }
+    // A column's pixels depend only on how much of it each rectangle covers: wholly, not at all, or
+    // in part at the column of either edge. Columns near an edge are painted one by one; between
+    // them, every column is the first one's.
+    const float fx = flip ? -1.0f : 1.0f;
+    std::vector<int> edges{0, w_};
+    for (const scenes::art::ArtShape& sh : shapes) {
+        const float cx = boxX + W / 2 + fx * sh.x * W, w = sh.w * W;
+        const float left = cx - w / 2, right = left + w;
+        for (float e : {left, right}) {
+            const float at = std::clamp(std::floor(e), -2.0f, static_cast<float>(w_) + 2.0f);
+            for (int k = -1; k <= 2; ++k) edges.push_back(std::clamp(static_cast<int>(at) + k, 0, w_));
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int from = edges[i], to = edges[i + 1];
+        // A run is a single column next to an edge, or the like columns between two edges.
+        colFrom_ = from;
+        colTo_ = from + 1;
+        paintEveryPixel(shapes, flip, tint, boxX, boxY, W, H);
+        for (int y = rowFrom_; y < rowTo_; ++y) {
+            uint32_t* row = px_ + static_cast<size_t>(y) * static_cast<size_t>(w_);
+            std::fill(row + from + 1, row + to, row[from]);
+        }
+    }
+    colFrom_ = 0;
+    colTo_ = w_;
+}
+
+void Raster::paintEveryPixel(const std::vector<scenes::art::ArtShape>& shapes, bool flip, Color tint, float boxX, float boxY,
+                             float W, float H) {
     float fx = flip ? -1.0f : 1.0f;
     auto tinted = [&](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; };
     for (const scenes::art::ArtShape& s : shapes) {

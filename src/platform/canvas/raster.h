@@ -51,6 +51,11 @@ class Raster {
     void paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, engine::Color tint);
     void paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, engine::Color tint, float boxX, float boxY,
                float boxW, float boxH);
+    // The same, every pixel painted shape by shape. paint() gives these very pixels; a picture made
+    // only of rectangles (a button without corners, a band) it paints a column of each run of
+    // like columns and copies it across.
+    void paintEveryPixel(const std::vector<scenes::art::ArtShape>& shapes, bool flip, engine::Color tint, float boxX,
+                         float boxY, float boxW, float boxH);
 
   private:
     void blendRow(int y, const std::vector<float>& cover, int x0, int x1, engine::Color c);
@@ -58,6 +63,7 @@ class Raster {
     std::vector<uint32_t> own_;
     uint32_t* px_;
     int rowFrom_, rowTo_; // the rows painted
+    int colFrom_ = 0, colTo_ = 0; // and the columns
     std::vector<float> cover_;
 };
 

@@ -107,6 +107,16 @@ void Surface::resize(int width, int height) {
 
 void Surface::setClip(const PixelRect& r) { clip_ = r.intersect({0, 0, w_, h_}); }
 
+void Surface::lay(const PixelRect& box, uint32_t p) {
+    const size_t n = static_cast<size_t>(box.x1 - box.x0);
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_) + box.x0;
+        if ((p >> 24) == 0xff) std::fill(row, row + n, p);
+        else
+            for (size_t i = 0; i < n; ++i) row[i] = over(p, row[i]); // counted up, so it goes through the vector lanes
+    }
+}
+
 void Surface::fillRect(FRect r, Color c, float alpha) {
     uint32_t p = premultiplied(c, alpha);
     if ((p >> 24) == 0) return;
@@ -123,13 +133,7 @@ void Surface::fillRect(FRect r, Color c, float alpha) {
         keep(k);
         return;
     }
-    const size_t n = static_cast<size_t>(box.x1 - box.x0);
-    for (int y = box.y0; y < box.y1; ++y) {
-        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_) + box.x0;
-        if ((p >> 24) == 0xff) std::fill(row, row + n, p);
-        else
-            for (size_t i = 0; i < n; ++i) row[i] = over(p, row[i]); // counted up, so it goes through the vector lanes
-    }
+    lay(box, p);
 }
 
 void Surface::fillPixels(const PixelRect& r, uint32_t pixel, uint8_t alpha) {
@@ -145,13 +149,7 @@ void Surface::fillPixels(const PixelRect& r, uint32_t pixel, uint8_t alpha) {
         keep(k);
         return;
     }
-    const size_t n = static_cast<size_t>(box.x1 - box.x0);
-    for (int y = box.y0; y < box.y1; ++y) {
-        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_) + box.x0;
-        if ((p >> 24) == 0xff) std::fill(row, row + n, p);
-        else
-            for (size_t i = 0; i < n; ++i) row[i] = over(p, row[i]); // counted up, so it goes through the vector lanes
-    }
+    lay(box, p);
 }
 
 void Surface::fillPolygon(const std::vector<Vec2>& pts, Color c, float alpha) {

@@ -145,6 +145,8 @@ class Surface {
     };
     bool keep(Command c);
     void run(const Command& c, const PixelRect& area);
+    // One premultiplied pixel over the box (inside the clip): copied where opaque, else blended.
+    void lay(const PixelRect& box, uint32_t premultipliedPixel);
 
     int w_ = 0, h_ = 0;
     std::vector<uint32_t> px_;

@@ -75,8 +75,9 @@ void TapRipples::onUpdate() {
 void StrikeEcho::onUpdate() {
     if (!party) return;
     // A strike starts when the party's animator enters its first state anew.
-    const bool struck = party->state() == "Attack" && (seen_ != "Attack" || party->timeInState() < seenFor_);
-    seen_ = party->state();
+    const bool attack = party->state() == std::string_view{"Attack"};
+    const bool struck = attack && (!seenAttack_ || party->timeInState() < seenFor_);
+    seenAttack_ = attack;
     seenFor_ = party->timeInState();
     if (!struck || !swing) return;
     engine::Ref<engine::Animator> mine = swing;

@@ -50,6 +50,6 @@ class StrikeEcho : public engine::Behaviour {
     void onUpdate() override;
 
   private:
-    std::string seen_;
+    bool seenAttack_ = false; // the party's animator was in "Attack" last frame
     float seenFor_ = 0.0f;
 };

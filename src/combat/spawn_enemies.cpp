@@ -10,7 +10,7 @@
 #include "shared/wiring.h"
 
 namespace {
-constexpr const char* kGauntletScene = "BridgeofMalevolence";
+constexpr std::string_view kGauntletScene = "BridgeofMalevolence";
 }
 
 bool SpawnEnemies::inGauntlet() const { return world().activeSceneName() == kGauntletScene; }

@@ -34,7 +34,7 @@ void Animator::enter(const std::string& name, bool blend) {
     ++entered_;
     state_ = name;
     timeInState_ = 0;
-    if (attached()) world().noteStateEntered();
+    if (attached()) world().noteStateEntered(*this);
     const AnimatorState* s = controller ? controller->state(name) : nullptr;
     to_ = s ? s->pose : Pose{};
     from_ = blend ? current : to_;

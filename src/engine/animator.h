@@ -66,6 +66,9 @@ class Animator : public Component {
     // In a state it will not leave by itself, its pose reached: advancing it changes nothing but
     // its clock, so the frame leaves it out until it enters a state again.
     bool resting() const { return resting_; }
+    // From now on each state this one enters is counted in the world's watchedStatesEntered(), so a
+    // watcher of a few animators among many learns in one look that none of them moved.
+    void watch() { watched_ = true; }
     const std::vector<std::string>& triggersFired() const { return fired_; }
     size_t triggerCount(const std::string& name) const;
     std::string lastTrigger() const { return fired_.empty() ? std::string() : fired_.back(); }
@@ -82,6 +85,7 @@ class Animator : public Component {
     void reset();
 
   private:
+    friend class World;
     void enter(const std::string& state, bool blend);
     // What advance() needs of the current state, found once per state instead of once per frame.
     void lookUpState();
@@ -91,6 +95,11 @@ class Animator : public Component {
     uint64_t entered_ = 0;
     bool resting_ = false;
     double restingSince_ = 0; // the world's time when it came to rest
+    // The world's frame list of the animators that advance: whether this one is on it (or waits to
+    // join it), and its place among all animators when the list was last made.
+    bool listed_ = false;
+    bool watched_ = false;
+    uint32_t listedAt_ = 0;
     std::string state_;
     float timeInState_ = 0.0f;
     Pose from_{}, to_{};

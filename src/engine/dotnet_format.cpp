@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace engine::dotnet {
@@ -119,9 +120,34 @@ Pattern parsePattern(std::string_view format) {
     return p;
 }
 
+// A whole number with no more digits than are kept: rounding leaves its digits as they are, so it is
+// written straight from its integer (the same text the general path gives, far quicker: most gold,
+// kill and damage figures are whole).
+std::optional<std::string> whole(double v, int keptDigits, const Pattern& p) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (keptDigits < 1 || keptDigits > 15) return std::nullopt;
+    const double a = std::fabs(v);
+    if (!(a < kPowers[keptDigits]) || a != std::floor(a)) return std::nullopt;
+    char buf[24];
+    char* end = buf;
+    if (a != 0) end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(a)).ptr;
+    const size_t digits = static_cast<size_t>(end - buf);
+    std::string out;
+    out.reserve(digits + static_cast<size_t>(p.minInteger + p.minDecimals) + 2);
+    if (a != 0 && std::signbit(v)) out.push_back('-');
+    if (digits < static_cast<size_t>(p.minInteger)) out.append(static_cast<size_t>(p.minInteger) - digits, '0');
+    out.append(buf, digits);
+    if (p.minDecimals > 0) {
+        out.push_back('.');
+        out.append(static_cast<size_t>(p.minDecimals), '0');
+    }
+    return out;
+}
+
 std::string custom(double v, int keptDigits, std::string_view format) {
     Pattern p = parsePattern(format);
     if (!std::isfinite(v)) return nonFinite(v);
+    if (std::optional<std::string> w = whole(v, keptDigits, p)) return std::move(*w);
     Decimal d = exactDigits(v);
     roundTo(d, keptDigits);
     roundTo(d, d.scale + p.decimals);

@@ -22,19 +22,19 @@ void Behaviour::onFrameEnd() { noFrameEnd_ = true; }
 void Behaviour::sleep() {
     if (asleep_) return;
     asleep_ = true;
-    if (attached()) world().noteTakingPart();
+    if (attached()) world().noteBehavioursMoved();
 }
 
 void Behaviour::wake() {
     if (!asleep_) return;
     asleep_ = false;
-    if (attached()) world().noteTakingPart();
+    if (attached()) world().noteBehavioursMoved();
 }
 
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    world().noteTakingPart();
+    world().noteBehavioursMoved();
     world().onBehaviourEnabled(*this, on);
 }
 
@@ -117,18 +117,6 @@ void GameObject::setPosition(Vec2 p) {
     localPosition = {ps.x != 0 ? d.x / ps.x : 0.0f, ps.y != 0 ? d.y / ps.y : 0.0f};
 }
 
-void GameObject::placement(Vec2& position, Vec2& scale) const {
-    if (!parent_) {
-        position = localPosition;
-        scale = localScale;
-        return;
-    }
-    Vec2 parentPosition, parentScale;
-    parent_->placement(parentPosition, parentScale);
-    position = parentPosition + parentScale * localPosition;
-    scale = parentScale * localScale;
-}
-
 Vec2 GameObject::worldScale() const {
     if (!parent_) return localScale;
     return parent_->worldScale() * localScale;
@@ -185,6 +173,8 @@ void GameObject::refreshActiveInHierarchy() {
     if (now == activeInHierarchy_) return; // the subtree below already agrees
     activeInHierarchy_ = now;
     world_->noteTakingPart();
+    if (!links_.animators.empty()) world_->noteAnimatorsMoved();
+    if (!links_.behaviours.empty()) world_->noteBehavioursMoved();
     world_->noteActivity();
     for (GameObject* c : children_) c->refreshActiveInHierarchy();
 }

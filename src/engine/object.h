@@ -250,6 +250,32 @@ class GameObject {
     bool keep_ = false;   // marked to survive scene loads (roots only)
 };
 
+// From the top of the hierarchy down, each object placed under its parent: the very sums a walk
+// up and back would make, without a call for each parent (the contact pass places every shape
+// each frame).
+inline void GameObject::placement(Vec2& position, Vec2& scale) const {
+    constexpr int kChain = 16;
+    const GameObject* chain[kChain];
+    int n = 0;
+    const GameObject* above = this;
+    while (above && n < kChain) {
+        chain[n++] = above;
+        above = above->parent_;
+    }
+    if (above) {
+        above->placement(position, scale);
+    } else {
+        --n;
+        position = chain[n]->localPosition;
+        scale = chain[n]->localScale;
+    }
+    while (n > 0) {
+        const GameObject* o = chain[--n];
+        position = position + scale * o->localPosition;
+        scale = scale * o->localScale;
+    }
+}
+
 template <class T> T* GameObject::get() const {
     // The engine's own kinds are linked as they are added; any other is searched for.
     if constexpr (std::is_same_v<T, Canvas>) return links_.canvas;

@@ -24,20 +24,6 @@ float CircleCollider::worldRadius() const {
 
 bool CircleCollider::containsPoint(Vec2 p) const { return (p - center()).length() <= worldRadius(); }
 
-PlacedShape placedShape(const Collider& c) {
-    Vec2 position, s;
-    c.gameObject().placement(position, s);
-    PlacedShape shape{c.kind == Collider::Kind::Box, position + s * c.offset, {}};
-    if (shape.box) {
-        const Vec2 size = static_cast<const BoxCollider&>(c).size;
-        shape.half = {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f};
-    } else {
-        const float r = static_cast<const CircleCollider&>(c).radius * std::max(std::abs(s.x), std::abs(s.y));
-        shape.half = {r, r};
-    }
-    return shape;
-}
-
 namespace {
 bool boxCircle(Vec2 bc, Vec2 h, Vec2 c, float r) {
     float dx = std::max(std::abs(c.x - bc.x) - h.x, 0.0f);

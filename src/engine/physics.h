@@ -7,6 +7,8 @@
 // is still active and alive. Pairs are handled in the order of their colliders' creation.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -56,8 +58,9 @@ struct PlacedShape {
     bool box;
     Vec2 centre, half;
 };
-// Where the collider's shape lies now, found in one walk up its object's parents.
-PlacedShape placedShape(const Collider& c);
+// Where the collider's shape lies now, found in one walk up its object's parents and written into
+// `shape` field by field.
+inline void placeShape(const Collider& c, PlacedShape& shape);
 bool overlaps(const PlacedShape& a, const PlacedShape& b);
 bool overlapsCircle(const Collider& c, Vec2 center, float radius);
 
@@ -78,5 +81,20 @@ class Body : public Component {
 
 // Layer masks: bit N stands for layer N.
 constexpr uint32_t layerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
+
+inline void placeShape(const Collider& c, PlacedShape& shape) {
+    Vec2 position, s;
+    c.gameObject().placement(position, s);
+    shape.box = c.kind == Collider::Kind::Box;
+    shape.centre = position + s * c.offset;
+    if (shape.box) {
+        const Vec2 size = static_cast<const BoxCollider&>(c).size;
+        shape.half = {std::abs(size.x * s.x) * 0.5f, std::abs(size.y * s.y) * 0.5f};
+    } else {
+        const float r = static_cast<const CircleCollider&>(c).radius * std::max(std::abs(s.x), std::abs(s.y));
+        shape.half = {r, r};
+    }
+}
+
 
 } // namespace engine

@@ -52,6 +52,8 @@ struct World::PhysicsScratch {
         float minX, maxX, minY, maxY;
         size_t index;
         PlacedShape shape;
+        uint32_t ignored; // the layers this one never touches
+        uint32_t layer;   // its own layer's bit (none off the 32)
     };
     struct Touch {
         std::pair<uint64_t, uint64_t> key;
@@ -66,6 +68,11 @@ struct World::PhysicsScratch {
     std::vector<Box> boxes; // the live boxes in the sweep's order
     uint64_t sweepAt = 0;        // the set of live colliders it was made for
     std::vector<uint64_t> pairs;
+    // The pairs of the last frame whose contacts are exactly those pairs, for the set of live
+    // colliders and the count of contacts ended elsewhere they were found with.
+    std::vector<uint64_t> lastPairs;
+    uint64_t lastPairsSets = ~uint64_t{0};
+    uint64_t lastPairsEnded = 0;
     std::vector<Touch> now;
     std::vector<Contact> old;
     std::vector<char> kept;
@@ -214,7 +221,12 @@ void World::onBehaviourEnabled(Behaviour& b, bool on) {
 void World::onComponentAdded(GameObject& o, Component& c, uint32_t type, const ComponentKinds& kinds) {
     at(byType_, type).push_back(&c);
     ++changes_;
-    if (kinds.behaviour) behaviours_.push_back(kinds.behaviour);
+    if (kinds.behaviour) {
+        ++behavioursMoved_;
+        behaviours_.push_back(kinds.behaviour);
+        never_.push_back(0);
+        unstarted_.push_back(kinds.behaviour);
+    }
     if (Collider* col = kinds.collider) {
         col->order_ = nextColliderOrder_++;
         colliders_.push_back(col);
@@ -224,7 +236,10 @@ void World::onComponentAdded(GameObject& o, Component& c, uint32_t type, const C
         bodies_.push_back(kinds.body);
         c.listed_ |= kListedBody;
     }
-    if (kinds.animator) animators_.push_back(kinds.animator);
+    if (kinds.animator) {
+        animators_.push_back(kinds.animator);
+        ++animatorsMoved_;
+    }
     if (kinds.button) {
         buttons_.push_back(kinds.button);
         c.listed_ |= kListedButton;
@@ -277,6 +292,8 @@ void World::destroyRecursive(GameObject& o) {
     endContactsOf(o);
     for (Behaviour* b : o.links_.behaviours) stopRoutines(*b);
     ++dead_.objects;
+    if (!o.links_.animators.empty()) ++animatorsMoved_;
+    if (!o.links_.behaviours.empty()) ++behavioursMoved_;
     dead_.behaviours += o.links_.behaviours.size();
     dead_.animators += o.links_.animators.size();
     for (auto& c : o.components_) {
@@ -450,14 +467,19 @@ void World::startBehaviours() {
     // A behaviour becomes ready to start only through a change; with none since a pass that
     // started nothing, there is nothing to look for.
     if (nothingToStartAt_ == changes_) return;
+    // Only those never started are looked at, in the order they were made (as a pass over every
+    // behaviour would meet them); one made by a start is met in the same pass.
     const uint64_t at = changes_;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    bool startedAny = false;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
         if (b->started_ || !b->awake_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
-        ++changes_;
+        startedAny = true;
+        noteBehavioursMoved();
         b->onStart();
     }
+    if (startedAny) std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
     if (changes_ == at) nothingToStartAt_ = at;
 }
 
@@ -494,12 +516,34 @@ void World::physics() {
     // order either way.
     if (!physicsScratch_) physicsScratch_ = std::make_unique<PhysicsScratch>();
     PhysicsScratch& scratch = *physicsScratch_;
+    // The loops below keep their lists' sizes and places in locals: written through other lists,
+    // the vectors' own fields would otherwise be read again at every step.
     std::vector<PhysicsScratch::Bounds>& live = scratch.live;
-    live.clear();
-    for (Collider* c : liveColliders_) {
-        const PlacedShape shape = placedShape(*c);
-        const Vec2 ctr = shape.centre, h = shape.half;
-        live.push_back({c, &c->gameObject(), ctr.x - h.x, ctr.x + h.x, ctr.y - h.y, ctr.y + h.y, live.size(), shape});
+    const size_t count = liveColliders_.size();
+    live.resize(count);
+    {
+        PhysicsScratch::Bounds* out = live.data();
+        Collider* const* in = liveColliders_.data();
+        for (size_t i = 0; i < count; ++i) {
+            // Field by field, in place: a whole record made aside and copied in was read back in
+            // wider pieces than it had been written in, and each such read waited for the writes.
+            Collider* c = in[i];
+            GameObject& o = c->gameObject();
+            PhysicsScratch::Bounds& b = out[i];
+            placeShape(*c, b.shape);
+            const Vec2 ctr = b.shape.centre, h = b.shape.half;
+            b.c = c;
+            b.owner = &o;
+            b.minX = ctr.x - h.x;
+            b.maxX = ctr.x + h.x;
+            b.minY = ctr.y - h.y;
+            b.maxY = ctr.y + h.y;
+            b.index = i;
+            const int layer = o.layer;
+            const bool named = layer >= 0 && layer < 32;
+            b.ignored = named ? ignoredContacts_[static_cast<size_t>(layer)] : 0u;
+            b.layer = named ? layerBit(layer) : 0u;
+        }
     }
     // The sweep's order by the boxes' left edges is kept from frame to frame: things move little
     // in a frame, so sorting it again by insertion costs a pass. Which pairs it finds does not
@@ -510,11 +554,16 @@ void World::physics() {
         for (size_t i = 0; i < sweep.size(); ++i) sweep[i] = static_cast<uint32_t>(i);
         scratch.sweepAt = colliderSets_;
     }
-    for (size_t i = 1; i < sweep.size(); ++i) {
-        const uint32_t moving = sweep[i];
-        size_t j = i;
-        for (; j > 0 && live[sweep[j - 1]].minX > live[moving].minX; --j) sweep[j] = sweep[j - 1];
-        sweep[j] = moving;
+    {
+        const PhysicsScratch::Bounds* at = live.data();
+        uint32_t* order = sweep.data();
+        for (size_t i = 1; i < count; ++i) {
+            const uint32_t moving = order[i];
+            const float edge = at[moving].minX;
+            size_t j = i;
+            for (; j > 0 && at[order[j - 1]].minX > edge; --j) order[j] = order[j - 1];
+            order[j] = moving;
+        }
     }
     // Each pair as one number, the lower position in the high half: sorted, they come in collider
     // creation order.
@@ -523,23 +572,37 @@ void World::physics() {
     // The boxes side by side in the sweep's order: the scenery's wide layers overlap nearly
     // everything along x, so the inner loop runs over most of them.
     std::vector<PhysicsScratch::Box>& boxes = scratch.boxes;
-    boxes.resize(sweep.size());
-    for (size_t i = 0; i < sweep.size(); ++i) {
-        const auto& b = live[sweep[i]];
-        boxes[i] = {b.minX, b.maxX, b.minY, b.maxY};
+    boxes.resize(count);
+    const PhysicsScratch::Bounds* shapes = live.data();
+    const uint32_t* order = sweep.data();
+    PhysicsScratch::Box* box = boxes.data();
+    for (size_t i = 0; i < count; ++i) {
+        const auto& b = shapes[order[i]];
+        box[i] = {b.minX, b.maxX, b.minY, b.maxY};
     }
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const PhysicsScratch::Box a = boxes[i];
-        for (size_t j = i + 1; j < boxes.size() && boxes[j].minX <= a.maxX; ++j) {
-            if (a.maxY < boxes[j].minY || boxes[j].maxY < a.minY) continue;
-            const auto& first = live[sweep[i]];
-            const auto& second = live[sweep[j]];
-            if (first.owner == second.owner || !overlaps(first.shape, second.shape)) continue;
+    for (size_t i = 0; i < count; ++i) {
+        const PhysicsScratch::Box a = box[i];
+        for (size_t j = i + 1; j < count && box[j].minX <= a.maxX; ++j) {
+            if (a.maxY < box[j].minY || box[j].maxY < a.minY) continue;
+            const auto& first = shapes[order[i]];
+            const auto& second = shapes[order[j]];
+            if (first.owner == second.owner || (first.ignored & second.layer) || !overlaps(first.shape, second.shape))
+                continue;
             const uint64_t lo = std::min(first.index, second.index), hi = std::max(first.index, second.index);
             pairs.push_back(lo << 32 | hi);
         }
     }
-    std::sort(pairs.begin(), pairs.end());
+    // A handful of pairs, nearly in order already: sorted by insertion.
+    for (size_t i = 1; i < pairs.size(); ++i) {
+        const uint64_t p = pairs[i];
+        size_t j = i;
+        for (; j > 0 && pairs[j - 1] > p; --j) pairs[j] = pairs[j - 1];
+        pairs[j] = p;
+    }
+    // The very pairs of the last frame, among the same colliders, with no contact ended since: the
+    // contacts are those pairs still, and nothing begins or ends.
+    if (scratch.lastPairsSets == colliderSets_ && scratch.lastPairsEnded == contactsEnded_ && pairs == scratch.lastPairs)
+        return;
     // The pairs touching now, in collider creation order; references are made only for new contacts,
     // so a frame of steady contacts copies none (each copy of a reference is an atomic count).
     std::vector<PhysicsScratch::Touch>& now = scratch.now;
@@ -553,7 +616,18 @@ void World::physics() {
     auto same = [](const PhysicsScratch::Touch& t, const Contact& c) {
         return t.key == c.key && !c.ended && c.oa.get() == t.a && c.ob.get() == t.b;
     };
-    if (std::equal(now.begin(), now.end(), contacts_.begin(), contacts_.end(), same)) return;
+    // Remembered once the contacts are found to be these pairs, and no handler ends one.
+    auto remember = [&] {
+        scratch.lastPairs = pairs;
+        scratch.lastPairsSets = colliderSets_;
+        scratch.lastPairsEnded = contactsEnded_;
+    };
+    if (std::equal(now.begin(), now.end(), contacts_.begin(), contacts_.end(), same)) {
+        remember();
+        return;
+    }
+    scratch.lastPairsSets = ~uint64_t{0};
+    const uint64_t endedBefore = contactsEnded_;
     // Both lists are in collider creation order: each is walked alongside the other.
     size_t nowAt = 0;
     auto touching = [&](std::pair<uint64_t, uint64_t> k) {
@@ -606,6 +680,15 @@ void World::physics() {
         deliver(false);
     }
     old.clear(); // the ended contacts' references go now, the list's room stays
+    if (contactsEnded_ == endedBefore && contacts_.size() == now.size() &&
+        std::equal(now.begin(), now.end(), contacts_.begin(), contacts_.end(), same))
+        remember();
+}
+
+void World::ignoreContacts(int layerA, int layerB) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+    ignoredContacts_[static_cast<size_t>(layerA)] |= layerBit(layerB);
+    ignoredContacts_[static_cast<size_t>(layerB)] |= layerBit(layerA);
 }
 
 void World::deliverContact(GameObject& self, GameObject& other, bool begin) {
@@ -624,30 +707,37 @@ void World::endContactsOf(GameObject& o) {
         Contact& c = contacts_[i];
         if (c.ended || (c.oa.get() != &o && c.ob.get() != &o)) continue;
         c.ended = true;
+        ++contactsEnded_;
         GameObject* other = c.oa.get() == &o ? c.ob.get() : c.oa.get();
         if (other && !other->destroyed_ && other->activeInHierarchy()) deliverContact(*other, o, false);
     }
 }
 
-template <class T, class Takes, class Visit>
+template <class T, class Takes, class Never, class Visit>
 void World::visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes,
-                            Visit visit) {
+                            uint8_t neverBit, Never never, Visit visit) {
     if (roster.at != madeAt) {
         roster.items.clear();
-        for (size_t i = 0; i < list.size(); ++i)
+        // A behaviour whose class has nothing to do in this pass never takes part: once seen, it
+        // is passed over without a look.
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (never_[i] & neverBit) continue;
             if (takes(list[i])) roster.items.push_back(static_cast<uint32_t>(i));
+            else if (never(list[i])) never_[i] |= neverBit;
+        }
         roster.at = madeAt;
     }
-    const uint64_t at = changes_;
+    // A call that changes which behaviours take part sends the rest of the pass one by one.
+    const uint64_t at = behavioursMoved_;
     size_t next = 0; // where a pass one by one goes on
     for (uint32_t i : roster.items) {
-        if (changes_ != at || i >= end) break;
+        if (behavioursMoved_ != at || i >= end) break;
         next = i + 1;
         visit(list[i]);
     }
-    if (changes_ == at) return;
+    if (behavioursMoved_ == at) return;
     for (size_t i = next; i < std::min(end, list.size()); ++i)
-        if (takes(list[i])) visit(list[i]);
+        if (!(never_[i] & neverBit) && takes(list[i])) visit(list[i]);
 }
 
 namespace {
@@ -660,19 +750,75 @@ void World::updates() {
     // A behaviour with nothing to do every frame, or an animator at rest, is left out (the roster
     // is made again at the next change, or when an animator enters a state).
     auto updating = [](const Behaviour* b) { return !b->noUpdate_ && !b->asleep_ && running(b); };
+    const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
+    visitTakingPart(updating_, behavioursMoved_, behaviours_, n, updating, kNeverUpdates,
+                    [](const Behaviour* b) { return b->noUpdate_; }, [](Behaviour* b) { b->onUpdate(); });
+    advanceAnimators();
+}
+
+void World::noteStateEntered(Animator& a) {
+    ++statesEntered_;
+    if (a.watched_) ++watchedStatesEntered_;
+    if (a.listed_) return;
+    a.listed_ = true;
+    woken_.push_back(&a);
+}
+
+void World::advanceAnimators() {
+    // The animators that advance: every one not at rest, alive and active. The list is made again
+    // after a change; between changes an animator joins it when it enters a state and leaves it
+    // when it comes to rest.
     auto animating = [](const Animator* a) {
         return !a->resting() && !a->gameObject().destroyed_ && a->gameObject().activeInHierarchy();
     };
-    const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
-    visitTakingPart(updating_, changes_, behaviours_, n, updating, [](Behaviour* b) { b->onUpdate(); });
-    visitTakingPart(animating_, changes_ + statesEntered_, animators_, std::numeric_limits<size_t>::max(), animating,
-                    [this](Animator* a) { a->advance(dt_); });
+    Roster& roster = animating_;
+    if (roster.at != animatorsMoved_) {
+        roster.items.clear();
+        for (size_t i = 0; i < animators_.size(); ++i) {
+            Animator* a = animators_[i];
+            a->listedAt_ = static_cast<uint32_t>(i);
+            a->listed_ = animating(a);
+            if (a->listed_) roster.items.push_back(static_cast<uint32_t>(i));
+        }
+        roster.at = animatorsMoved_;
+    } else {
+        // No animator was made, destroyed or switched since the list was made: each woken one is
+        // still where it was then.
+        for (Animator* a : woken_) {
+            a->listed_ = animating(a);
+            if (!a->listed_) continue;
+            auto at = std::lower_bound(roster.items.begin(), roster.items.end(), a->listedAt_);
+            if (at == roster.items.end() || *at != a->listedAt_) roster.items.insert(at, a->listedAt_);
+        }
+    }
+    woken_.clear();
+    const uint64_t at = animatorsMoved_;
+    size_t next = 0;
+    for (uint32_t i : roster.items) {
+        if (animatorsMoved_ != at) break;
+        next = i + 1;
+        animators_[i]->advance(dt_);
+    }
+    if (animatorsMoved_ == at) {
+        std::erase_if(roster.items, [this](uint32_t i) {
+            Animator* a = animators_[i];
+            if (!a->resting()) return false;
+            a->listed_ = false;
+            return true;
+        });
+        return;
+    }
+    // Something changed on the way: the rest are looked at one by one, and the list is made again
+    // next frame.
+    for (size_t i = next; i < animators_.size(); ++i)
+        if (animating(animators_[i])) animators_[i]->advance(dt_);
 }
 
 void World::frameEnd() {
     auto ending = [](const Behaviour* b) { return !b->noFrameEnd_ && running(b); };
     const size_t n = behaviours_.size();
-    visitTakingPart(frameEnding_, changes_, behaviours_, n, ending, [](Behaviour* b) { b->onFrameEnd(); });
+    visitTakingPart(frameEnding_, behavioursMoved_, behaviours_, n, ending, kNeverEndsFrames,
+                    [](const Behaviour* b) { return b->noFrameEnd_; }, [](Behaviour* b) { b->onFrameEnd(); });
 }
 
 void World::scheduleCall(Behaviour& owner, std::string name, float delay, float interval, bool repeating,
@@ -769,6 +915,24 @@ void World::runDue() {
     std::erase_if(routines_, [](const Running& r) { return r.cancelled || !r.owner; });
 }
 
+void World::closeUpBehaviours(size_t count) {
+    // The list of behaviours and what is known of each close up together.
+    if (count == 0) return;
+    auto dead = [](const Behaviour* b) { return b->gameObject().destroyed_; };
+    size_t first = behaviours_.size();
+    for (size_t seen = 0; first > 0 && seen < count;)
+        if (dead(behaviours_[--first])) ++seen;
+    size_t to = first;
+    for (size_t i = first; i < behaviours_.size(); ++i) {
+        if (dead(behaviours_[i])) continue;
+        behaviours_[to] = behaviours_[i];
+        never_[to] = never_[i];
+        ++to;
+    }
+    behaviours_.resize(to);
+    never_.resize(to);
+}
+
 void World::cleanup() {
     for (auto& d : delayedDestroys_)
         if (d.target && d.due <= time_ + kTimeEpsilon) destroy(*d.target);
@@ -777,9 +941,11 @@ void World::cleanup() {
     needsCleanup_ = false;
     ++changes_; // the lists close up: positions in them move
     auto dead = [](const Component* c) { return c->gameObject().destroyed_; };
-    closeUp(behaviours_, dead_.behaviours, dead);
+    if (dead_.behaviours > 0) ++behavioursMoved_;
+    closeUpBehaviours(dead_.behaviours);
     closeUp(colliders_, dead_.colliders, dead);
     closeUp(bodies_, dead_.bodies, dead);
+    if (dead_.animators > 0) ++animatorsMoved_;
     closeUp(animators_, dead_.animators, dead);
     closeUp(buttons_, dead_.buttons, dead);
     std::sort(deadTypes_.begin(), deadTypes_.end());
@@ -791,6 +957,7 @@ void World::cleanup() {
     }
     deadTypes_.clear();
     std::erase_if(pendingCreate_, [](const GameObject* o) { return o->destroyed_; });
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b->gameObject().destroyed_; });
     // Contacts keep only references, so they may outlive their colliders until the next physics step.
     std::erase_if(contacts_, [](const Contact& c) { return c.ended || !c.oa || !c.ob; });
     std::erase_if(calls_, [](const Call& c) { return !c.owner; });
@@ -876,6 +1043,8 @@ GameObject* World::interfaceHit(Vec2 canvasPos) const {
             for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {
                 GameObject& child = **it;
                 if (!child.activeSelf() || child.destroyed_) continue;
+                // A label with nothing below it can take no tap: not worth placing.
+                if (child.children_.empty() && !pointerTarget(child)) continue;
                 const float alpha = child.displayAlphaUnder(cur.alpha);
                 const bool childBlocks = cur.blocks && blocksPointer(child);
                 if (!childBlocks || alpha <= 0.001f) continue;

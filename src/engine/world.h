@@ -22,6 +22,7 @@
 // on when the object is active again; destroying the object cancels it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -87,6 +88,8 @@ class World {
     // The first live, active instance of exactly this class, in creation order.
     template <class T> T* findObjectOfType() const;
     template <class T> std::vector<T*> findObjectsOfType() const;
+    // Calls `visit` with each of them in turn, without making a list (for a look every frame).
+    template <class T, class Visit> void eachObjectOfType(Visit visit) const;
     // The first live, active object with this tag.
     GameObject* findWithTag(std::string_view tag) const;
     // The first object carrying the tag, active or not.
@@ -120,6 +123,9 @@ class World {
     void notifyQuit();
 
     // ---- contacts and pointer ----
+    // Objects on these two layers (0 to 31) never come into contact with each other: no pair of
+    // them begins or ends a contact. Set while a scene is built, before its colliders meet.
+    void ignoreContacts(int layerA, int layerB);
     // Every active collider overlapping the circle, on the layers of the mask, in creation order.
     std::vector<Collider*> overlapCircle(Vec2 center, float radius, uint32_t layerMask) const;
     // True when an interface element that takes the pointer lies under this canvas point. Asked
@@ -177,8 +183,20 @@ class World {
     // made, woken, activated, deactivated, moved under another or destroyed; a behaviour enabled,
     // disabled or started): the frame's lists of them are made again before they are next used.
     void noteTakingPart() { ++changes_; }
-    // An animator entered a state.
-    void noteStateEntered() { ++statesEntered_; }
+    // Of those, a change that may touch which animators advance: an animator added, an object with
+    // animators switched in its hierarchy or destroyed, animators' places closed up.
+    void noteAnimatorsMoved() { ++animatorsMoved_; }
+    // And one that may touch which behaviours update or end frames: a behaviour added, started,
+    // enabled, disabled, put to sleep or woken, an object with behaviours switched in its hierarchy
+    // or destroyed, behaviours' places closed up.
+    void noteBehavioursMoved() {
+        ++changes_;
+        ++behavioursMoved_;
+    }
+    // An animator entered a state: one at rest joins the frame's animators again.
+    void noteStateEntered(Animator& a);
+    // How many states the watched animators have entered (see Animator::watch).
+    uint64_t watchedStatesEntered() const { return watchedStatesEntered_; }
     // What an observer compares to learn that nothing it follows can have changed since it last
     // looked: the count of changes of who takes part, and of states entered.
     struct Changes {
@@ -227,6 +245,7 @@ class World {
     void startBehaviours();
     void physics();
     void updates();
+    void advanceAnimators();
     void frameEnd();
     void runDue();
     void cleanup();
@@ -239,8 +258,11 @@ class World {
     // while nothing changes; once a call changes something, the rest are checked one by one as
     // they come, exactly as a plain pass over the whole list would.
     // The roster is made again when `madeAt` (a count of the changes it follows) moves.
-    template <class T, class Takes, class Visit>
-    void visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes, Visit visit);
+    // A behaviour for which `never` holds is known by `neverBit` in never_ and not looked at again.
+    template <class T, class Takes, class Never, class Visit>
+    void visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes,
+                         uint8_t neverBit, Never never, Visit visit);
+    void closeUpBehaviours(size_t count);
 
     Platform platform_;
     Random random_;
@@ -250,6 +272,9 @@ class World {
 
     std::vector<std::unique_ptr<GameObject>> objects_; // creation order, live and dead until cleanup
     std::vector<Behaviour*> behaviours_;               // creation order
+    // Alongside each behaviour, the passes its class has nothing to do in (found as they are met).
+    static constexpr uint8_t kNeverUpdates = 1, kNeverEndsFrames = 2;
+    std::vector<uint8_t> never_;
     std::vector<Collider*> colliders_;
     std::vector<Body*> bodies_;
     std::vector<Animator*> animators_;
@@ -268,12 +293,17 @@ class World {
     // the change count it was made at.
     uint64_t changes_ = 1;
     uint64_t statesEntered_ = 0;
+    uint64_t watchedStatesEntered_ = 0;
+    uint64_t animatorsMoved_ = 1;
+    uint64_t behavioursMoved_ = 1;
     uint64_t activity_ = 0;
     struct Roster {
         uint64_t at = 0;
         std::vector<uint32_t> items; // positions in behaviours_ or animators_, in creation order
     };
     Roster updating_, animating_, frameEnding_;
+    std::vector<Animator*> woken_;
+    std::vector<Behaviour*> unstarted_; // behaviours not started yet, in the order they were made // animators that entered a state off the list of those advancing
     uint64_t nothingToStartAt_ = 0; // the last change count at which no behaviour waited to start
     uint64_t collidersAt_ = 0;
     std::vector<Collider*> liveColliders_;
@@ -295,6 +325,8 @@ class World {
     std::vector<Call> calls_;
     std::vector<Running> routines_;
     std::vector<Contact> contacts_;
+    uint64_t contactsEnded_ = 0; // contacts ended outside the contact pass (a side destroyed)
+    std::array<uint32_t, 32> ignoredContacts_{}; // for each layer, the layers it never touches
     std::vector<DelayedDestroy> delayedDestroys_;
     // This frame's tap and whether it came down on the interface, from reading the input to the end
     // of the frame.
@@ -332,6 +364,13 @@ template <class T> T* World::findObjectOfType() const {
     for (Component* c : *list)
         if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
     return nullptr;
+}
+
+template <class T, class Visit> void World::eachObjectOfType(Visit visit) const {
+    const std::vector<Component*>* list = ofType(typeSlot<T>());
+    if (!list) return;
+    for (Component* c : *list)
+        if (!c->gameObject().destroyed() && c->gameObject().activeInHierarchy()) visit(static_cast<T*>(c));
 }
 
 template <class T> std::vector<T*> World::findObjectsOfType() const {

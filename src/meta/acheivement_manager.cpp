@@ -1,5 +1,7 @@
 #include "meta/acheivement_manager.h"
 
+#include <cstring>
+
 #include "economy/currency_manager.h"
 #include "economy/kill_count_manager.h"
 #include "economy/outfits_owned.h"
@@ -94,29 +96,43 @@ bool AcheivementManager::earned(int achievement, int step) const {
     return achEarned[at(achievement)][at(step)];
 }
 
-int32_t AcheivementManager::counter(int achievement) const {
+namespace {
+// The kill-count manager and the scene changer keep their counts in the world's tally.
+int32_t counterIn(const AcheivementManager& AM, int achievement, const Tally& t) {
     switch (achievement) {
     case 1:
-        return KCM ? KCM->tally().killCountScore : 0;
+        return AM.KCM ? t.killCountScore : 0;
     case 2:
-        return tally().bossKillCount;
+        return t.bossKillCount;
     case 3:
-        return MUB ? MUB->upgradeScore : 0;
+        return AM.MUB ? AM.MUB->upgradeScore : 0;
     case 4:
-        return RU ? RU->relicUpgradeScore : 0;
+        return AM.RU ? AM.RU->relicUpgradeScore : 0;
     case 5:
-        return CM ? CM->wallet().relicGoblinScore : 0;
+        return AM.CM ? AM.CM->wallet().relicGoblinScore : 0;
     case 6:
-        return KCM ? KCM->tally().tapScore : 0;
+        return AM.KCM ? t.tapScore : 0;
     case 7:
-        return SC ? SC->tally().waveScore : 0;
+        return AM.SC ? t.waveScore : 0;
     case 8:
-        return WPM ? WPM->weaponScore : 0;
+        return AM.WPM ? AM.WPM->weaponScore : 0;
     case 9:
-        return SC ? SC->tally().BOMScore : 0;
+        return AM.SC ? t.BOMScore : 0;
     default:
         return 0;
     }
+}
+} // namespace
+
+int32_t AcheivementManager::counter(int achievement) const {
+    return counterIn(*this, achievement, tally());
+}
+
+AcheivementManager::PerAchievement<int32_t> AcheivementManager::counters() const {
+    PerAchievement<int32_t> all{};
+    const Tally& t = tally();
+    for (int n = 1; n <= kAchievements; ++n) all[at(n)] = counterIn(*this, n, t);
+    return all;
 }
 
 void AcheivementManager::onStart() {
@@ -138,8 +154,22 @@ void AcheivementManager::grantOutfits() {
         outfits->thirdOutfitFree[static_cast<size_t>(m - 1)] = collected(ArmorerManager::outfit3Achievement(m), 7);
 }
 
+void AcheivementManager::look(Looked& l) const {
+    std::memset(&l, 0, sizeof l);
+    l.sceneLoads = world().sceneLoads();
+    l.counts = counters();
+    l.levels = achLevel;
+    l.values = achValue;
+    l.collected = achCollected;
+    l.earned = achEarned;
+    if (KCM) l.killsEarned = KCM->ach1Earned;
+}
+
 void AcheivementManager::onUpdate() {
     grantOutfits();
+    Looked now;
+    look(now);
+    if (lookedOnce_ && std::memcmp(&now, &looked_, sizeof now) == 0) return;
     for (int n = 1; n <= kAchievements; ++n) {
         showLevel(n);
         if (n > 1) earnSteps(n);
@@ -149,6 +179,8 @@ void AcheivementManager::onUpdate() {
                 shared::setActive(achNotification[at(n)][at(k)], true);
             }
     }
+    look(looked_);
+    lookedOnce_ = true;
 }
 
 void AcheivementManager::showLevel(int n) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -83,6 +84,8 @@ class AcheivementManager : public engine::Behaviour {
     bool earned(int achievement, int step) const;
     // The lifetime counter an achievement follows (0 while its owner is missing).
     int32_t counter(int achievement) const;
+    // All nine counters at once: counters()[N-1] is counter(N).
+    PerAchievement<int32_t> counters() const;
     // A step earned and not yet collected: its button shows.
     bool collectable(int achievement, int step) const {
         return earned(achievement, step) && !collected(achievement, step);
@@ -118,6 +121,19 @@ class AcheivementManager : public engine::Behaviour {
         engine::Ref<engine::Text> taskOn, rewardOn;
     };
     PerAchievement<Shown> shown_{};
+    // Everything a frame's look at the achievements reads: while none of it moves, and no scene was
+    // loaded since (a town built again brings new labels and buttons), the next look would do
+    // exactly what the last did.
+    // Kept flat, its padding zeroed, so a look compares as one block of bytes.
+    struct Looked {
+        uint64_t sceneLoads;
+        PerAchievement<int32_t> counts, levels, values;
+        PerStep<bool> collected, earned;
+        std::array<bool, kMaxSteps> killsEarned;
+    };
+    void look(Looked& l) const;
+    Looked looked_{};
+    bool lookedOnce_ = false;
 };
 
 // "/SaveVXAcheivements.dat": the boss count, the 59 collected flags and the nine levels.

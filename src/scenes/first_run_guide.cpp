@@ -81,10 +81,14 @@ void FirstRunGuide::onUpdate() {
     // Once every hint has been shown through, the guide only stays out of the way.
     constexpr int32_t kAll = Play | Strike | Prisoner | Goblin | Dread | Cards | Exit;
     if ((seen_ & kAll) == kAll) {
+        if (quiet_ && quietIn_ == w.sceneLoads() && quietActivity_ == w.activityChanges()) return;
         for (auto* o : {&hand, &strike, &help, &glint, &dread, &cards, &exitLine, &exitArrow}) show(*o, false);
+        quiet_ = true;
+        quietIn_ = w.sceneLoads();
+        quietActivity_ = w.activityChanges();
         return;
     }
-    const bool inTown = w.activeSceneName() == "InTown";
+    const bool inTown = w.activeSceneName() == std::string_view{"InTown"};
     Mob* mob = w.findObjectOfType<Mob>();
     SpawnEnemies* road = w.findObjectOfType<SpawnEnemies>();
     const bool onTheRoad = !inTown && mob && road;
@@ -181,15 +185,16 @@ void FirstRunGuide::onUpdate() {
 void KillsToBoss::onUpdate() {
     engine::World& w = world();
     const SpawnEnemies* road = w.findObjectOfType<SpawnEnemies>();
-    const bool shown = road && KCM && !road->inGauntlet() && w.activeSceneName() != "InTown";
+    const bool shown = road && KCM && !road->inGauntlet() && w.activeSceneName() != std::string_view{"InTown"};
     if (!label) return;
     if (label->gameObject().activeSelf() != shown) label->gameObject().setActive(shown);
     if (!shown) return;
     // The boss comes once the stage's twentieth enemy is down: the kills still to go are those not
     // yet sent, and the one on its way if it still stands.
     int32_t standing = 0;
-    for (const Enemy* e : w.findObjectsOfType<Enemy>())
-        if (e->gameObject().tag == "Enemy" && e->gameObject().activeInHierarchy() && !e->isDead) ++standing;
+    w.eachObjectOfType<Enemy>([&](const Enemy* e) {
+        if (e->gameObject().tag == std::string_view{"Enemy"} && e->gameObject().activeInHierarchy() && !e->isDead) ++standing;
+    });
     const int32_t toGo = SpawnEnemies::kEnemiesPerBoss - road->bossTriggerAmount + standing;
     const int32_t boss = KCM->killCount + (toGo > 0 ? toGo : 0);
     if (boss == shown_ && shownOn_.sameTarget(label)) return;

@@ -37,6 +37,9 @@ class FirstRunGuide : public engine::Behaviour {
     // The road's goblin (by its tag), out on the road or waiting in its pool, if there is one.
     engine::GameObject* goblin();
     int32_t seen_ = 0;
+    // Every hint put away, in this scene, with no object switched anywhere since: nothing to do.
+    bool quiet_ = false;
+    uint64_t quietIn_ = 0, quietActivity_ = 0;
     int strikes_ = 0;
     double dreadAt_ = -1;
     bool wasOnTheRoad_ = false;

@@ -49,7 +49,9 @@ PanelStack::Entry& PanelStack::make(engine::GameObject& panel) {
 }
 
 void PanelStack::add(engine::GameObject& panel) {
-    make(panel).motion = panel.get<engine::Animator>();
+    Entry& e = make(panel);
+    e.motion = panel.get<engine::Animator>();
+    if (e.motion) e.motion->watch();
 }
 
 void PanelStack::addPage(engine::GameObject& page, engine::GameObject& owner) {
@@ -98,8 +100,10 @@ void PanelStack::push(Entry& e) {
     if (e.backdrop)
         if (auto* img = e.backdrop->get<engine::Image>()) img->color = over ? palette::kCoverBackdrop : palette::kBackdrop;
     e.openedAt = ++opened_;
+    ++moves_;
     e.openedTime = world().time();
     if (e.holdSeconds > 0) {
+        if (!e.holding) ++holdingCount_;
         e.holding = true;
         setButtonsTakeTaps(*e.panel, false);
     }
@@ -110,8 +114,10 @@ void PanelStack::push(Entry& e) {
 
 void PanelStack::pop(Entry& e) {
     e.openedAt = 0;
+    ++moves_;
     if (e.holding) {
         e.holding = false;
+        --holdingCount_;
         setButtonsTakeTaps(*e.panel, true);
     }
     shared::trigger(e.dim, "Clear");
@@ -165,9 +171,16 @@ std::vector<engine::GameObject*> PanelStack::open() const {
 }
 
 engine::GameObject* PanelStack::top() const {
+    // The newest open panel changes only as panels open and close (or as it is destroyed).
+    if (topAt_ == moves_) {
+        if (top_ == SIZE_MAX) return nullptr;
+        if (engine::GameObject* p = entries_[top_].panel.get()) return p;
+    }
     const Entry* newest = nullptr;
     for (const Entry& e : entries_)
         if (e.openedAt && e.panel && (!newest || e.openedAt > newest->openedAt)) newest = &e;
+    top_ = newest ? static_cast<size_t>(newest - entries_.data()) : SIZE_MAX;
+    topAt_ = moves_;
     return newest ? newest->panel.get() : nullptr;
 }
 
@@ -180,31 +193,47 @@ std::vector<engine::GameObject*> PanelStack::all() const {
 
 void PanelStack::onUpdate() {
     // A panel's moment without taps ends by the clock, whether or not anything else changed.
-    for (Entry& e : entries_)
-        if (e.holding && world().time() - e.openedTime >= e.holdSeconds) {
-            e.holding = false;
-            setButtonsTakeTaps(*e.panel, true);
-        }
-    if (inLine()) return;
+    if (holdingCount_ > 0)
+        for (Entry& e : entries_)
+            if (e.holding && world().time() - e.openedTime >= e.holdSeconds) {
+                e.holding = false;
+                --holdingCount_;
+                setButtonsTakeTaps(*e.panel, true);
+            }
+    if (inLine()) {
+        syncedActivity_ = world().activityChanges();
+        syncedStates_ = world().watchedStatesEntered();
+        return;
+    }
     sync();
     // What the stack's own triggers moved opens and closes nothing.
     noteInLine();
 }
 
 bool PanelStack::inLine() const {
-    // With no object activated, deactivated or destroyed since, every motion seen then is still there.
-    if (!synced_ || world().activityChanges() != syncedActivity_) return false;
-    for (const Entry& e : entries_)
-        if (e.seenMotion && e.seenMotion->statesEntered() != e.seenStates) return false;
+    if (!synced_) return false;
+    // No object activated, deactivated or destroyed, and no panel's motion entered a state.
+    const bool sameActivity = world().activityChanges() == syncedActivity_;
+    if (sameActivity && world().watchedStatesEntered() == syncedStates_) return true;
+    // Otherwise a panel opens or closes only if it was switched or its motion entered a state.
+    for (const Entry& e : entries_) {
+        const engine::Animator* motion = sameActivity ? e.seenMotion : e.motion.get();
+        if (motion != e.seenMotion || (motion && motion->statesEntered() != e.seenStates)) return false;
+        if (sameActivity) continue;
+        const engine::GameObject* panel = e.panel.get();
+        if ((panel && panel->activeInHierarchy()) != e.seenActive) return false;
+    }
     return true;
 }
 
 void PanelStack::noteInLine() {
     synced_ = true;
     syncedActivity_ = world().activityChanges();
+    syncedStates_ = world().watchedStatesEntered();
     for (Entry& e : entries_) {
         e.seenMotion = e.motion.get();
         e.seenStates = e.seenMotion ? e.seenMotion->statesEntered() : 0;
+        e.seenActive = e.panel && e.panel->activeInHierarchy();
     }
 }
 

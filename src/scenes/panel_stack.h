@@ -58,6 +58,7 @@ class PanelStack : public engine::Behaviour {
         // The motion as it stood when the stack last fell in line, and the states it had entered.
         const engine::Animator* seenMotion = nullptr;
         uint64_t seenStates = 0;
+        bool seenActive = false; // the panel alive and active in its hierarchy, then
         uint64_t openedAt = 0; // 0 while closed
         double openedTime = 0; // the world's time when it opened
         float holdSeconds = 0;
@@ -74,10 +75,16 @@ class PanelStack : public engine::Behaviour {
     Entry& make(engine::GameObject& panel);
 
     std::vector<Entry> entries_;
+    // The entry on top (SIZE_MAX: none) as found after the last opening or closing.
+    uint64_t moves_ = 0; // openings and closings
+    mutable uint64_t topAt_ = ~uint64_t{0};
+    mutable size_t top_ = SIZE_MAX;
     // When the stack last fell in line: a panel opens or closes only by an object's activity or its
     // motion's state, so a frame with neither has nothing to look at.
     bool synced_ = false;
     uint64_t syncedActivity_ = 0;
+    uint64_t syncedStates_ = 0; // the states the panels' motions had entered, then (the world counts them)
+    int holdingCount_ = 0;      // panels whose moment without taps still runs
     bool inLine() const;
     void noteInLine();
     // Each canvas that holds a panel, with the order it was built with.

@@ -91,6 +91,7 @@ void RewardMoments::fly(Currency c, double now) {
 
 void RewardMoments::follow(Currency c, double balance, double now, bool still) {
     Tick& t = ticks_[at(c)];
+    if (t.settled && balance == t.seen && t.settledIn == world().sceneLoads()) return;
     Counter& k = counters[at(c)];
     if (!t.known) {
         t.known = true;
@@ -167,6 +168,8 @@ void RewardMoments::follow(Currency c, double balance, double now, bool still) {
     if (k.icon) k.icon->localScale = Vec2{1, 1} * (1 + 0.35f * swell);
     if (k.pill) k.pill->localScale = Vec2{1, 1} * (1 + 0.08f * swell);
     if (k.ticking) k.ticking->color = swell > 0 ? Color::rgb(255, 240, 170) : t.ruleColour;
+    t.settled = t.flights.empty() && t.startAt < 0 && t.pulseAt < 0 && !behind;
+    t.settledIn = world().sceneLoads();
 }
 
 namespace {

@@ -84,6 +84,10 @@ class RewardMoments : public engine::Behaviour {
         size_t nextToken = 0;
         engine::Color ruleColour{};
         double written = -1; // the whole figure the ticking label last wrote
+        // At rest since the last look, everything it shows written (in the scene loaded then):
+        // while its balance stays, the next look would write the same again.
+        bool settled = false;
+        uint64_t settledIn = 0;
     };
     std::array<Tick, 3> ticks_;
     const Wallet* wallet_ = nullptr;

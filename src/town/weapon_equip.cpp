@@ -74,6 +74,11 @@ void WeaponEquip::onStart() {
 }
 
 void WeaponEquip::onUpdate() {
+    engine::World& w = world();
+    const WeaponPurchaseManager* wpm = WPM.get();
+    if (looked_.known && looked_.activity == w.activityChanges() && looked_.sceneLoads == w.sceneLoads() &&
+        looked_.equipped == equipped && (wpm ? looked_.owned == wpm->owned : true))
+        return;
     for (int family = 1; family <= shared::kPartySize; ++family)
         for (int k = 1; k <= shared::kWeaponTiers; ++k) {
             if (!cell(equipped, family, k) || !WPM || !WPM->owns(family, k)) continue;
@@ -81,6 +86,11 @@ void WeaponEquip::onUpdate() {
             shared::setActive(cell(img, family, k), true);
             shared::setActive(defaultWeapon[static_cast<size_t>(family - 1)], false);
         }
+    looked_.equipped = equipped;
+    if (wpm) looked_.owned = wpm->owned;
+    looked_.activity = w.activityChanges();
+    looked_.sceneLoads = w.sceneLoads();
+    looked_.known = true;
 }
 
 void WeaponEquip::describe(shared::Fields& f) const {

@@ -53,6 +53,16 @@ class WeaponEquip : public engine::Behaviour {
 
     // Its value fields under the game's names, in declaration order (the state dump).
     void describe(shared::Fields& f) const;
+
+  private:
+    // What the last frame's look saw: while no flag moved, no object was switched anywhere and no
+    // scene was loaded since, the next look would switch nothing.
+    struct Looked {
+        WeaponGrid<bool> equipped{}, owned{};
+        uint64_t activity = 0, sceneLoads = 0;
+        bool known = false;
+    };
+    Looked looked_;
 };
 
 // "/SaveVXEquippedWeapons.dat": the ninety equipped flags.

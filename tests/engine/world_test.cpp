@@ -267,6 +267,27 @@ TEST_F(WorldFixture, ContactsBeginAndEndAlsoByDeactivationAndDestruction) {
     EXPECT_EQ(std::count(j.begin(), j.end(), "mob.end:enemy"), 1);
 }
 
+TEST_F(WorldFixture, LayersThatIgnoreEachOtherNeverTouchButStillMeetTheRest) {
+    std::vector<std::string> j;
+    world.ignoreContacts(9, 9);
+    auto make = [&](const char* name, float x, int layer) {
+        auto& o = world.create(name);
+        o.localPosition = {x, 0};
+        o.layer = layer;
+        o.add<BoxCollider>(Vec2{1, 1});
+        o.add<Recorder>(j, name);
+    };
+    make("first", 0, 9);
+    make("second", 0.5f, 9);
+    make("enemy", 0.9f, 8);
+    run.frames(2);
+    EXPECT_EQ(indexOf(j, "first.begin:second"), SIZE_MAX);
+    EXPECT_EQ(indexOf(j, "second.begin:first"), SIZE_MAX);
+    EXPECT_NE(indexOf(j, "first.begin:enemy"), SIZE_MAX);
+    EXPECT_NE(indexOf(j, "second.begin:enemy"), SIZE_MAX);
+    EXPECT_NE(indexOf(j, "enemy.begin:second"), SIZE_MAX);
+}
+
 TEST_F(WorldFixture, OverlapCircleFindsEveryColliderOnTheMaskInCreationOrder) {
     auto make = [&](const char* name, Vec2 at, int layer, bool circle) -> GameObject& {
         auto& o = world.create(name);

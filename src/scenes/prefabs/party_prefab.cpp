@@ -44,6 +44,7 @@ void buildMember(engine::World& w, engine::GameObject& o, PartyMember& m, int n,
 
     const float x = o.localPosition.x;
     o.tag = "Mob";
+    o.layer = kPartyLayer;
     // The figure with its starting weapon, and with each tier of the member's family: one is shown.
     const std::string art = "member" + std::to_string(n);
     const std::string family(shared::familyName(shared::familyOfMember(n)));
@@ -103,6 +104,7 @@ template <class M> void addHands(engine::World& w, M& m) {
 } // namespace
 
 Party buildParty(engine::World& w, const PartyTuning& t) {
+    w.ignoreContacts(kPartyLayer, kPartyLayer);
     Party p;
     p.mob = &makeMember<Mob>(w, 1, t, p);
     p.mob2 = &makeMember<Mob2>(w, 2, t, p);
@@ -146,11 +148,13 @@ Party buildParty(engine::World& w, const PartyTuning& t) {
     p.endPoint = &end;
     engine::GameObject& pickup = child(w, lead, "EssencePickup", t.essenceEndOffset);
     pickup.tag = "MobEssence";
+    pickup.layer = kPartyLayer;
     pickup.add<engine::CircleCollider>(0.25f);
     pickup.add<EssenceSound>();
     p.essencePickup = &pickup;
     engine::GameObject& loot = child(w, lead, "LootPickup", t.lootPickupOffset);
     loot.tag = "MobLoot";
+    loot.layer = kPartyLayer;
     loot.add<engine::BoxCollider>(engine::Vec2{0.4f, 1.0f});
     p.lootPickup = &loot;
     return p;

@@ -83,6 +83,9 @@ namespace prefabs {
 
 // The strike circle searches this physics layer; enemies and bosses live on it.
 inline constexpr int kEnemyLayer = 8;
+// The party's members and their pickups: they stand in each other's boxes all the way along the
+// road, and nothing happens when they do, so they never come into contact with each other.
+inline constexpr int kPartyLayer = 9;
 
 // A new object under `parent`, placed `at` from it.
 inline engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name,

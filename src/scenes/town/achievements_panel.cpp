@@ -64,11 +64,12 @@ class AchievementProgress : public engine::Behaviour {
                 if (image) image->color = c;
         }
         if (!AM) return;
+        const auto counts = AM->counters();
         for (int n = 1; n <= AcheivementManager::kAchievements; ++n) {
             const size_t i = static_cast<size_t>(n - 1);
             const int32_t level = AM->achLevel[i];
             if (level < 1 || level > AcheivementManager::steps(n)) continue;
-            const int32_t target = AcheivementManager::target(n, level), now = AM->counter(n);
+            const int32_t target = AcheivementManager::target(n, level), now = counts[i];
             // Only a counter or a target that moved is written again.
             if (shown_[i] == std::pair{now, target}) continue;
             shown_[i] = {now, target};

@@ -25,7 +25,7 @@ class EndOfRoadView : public engine::Behaviour {
     engine::Ref<engine::Text> stage, kills, gold, home;
 
     void onUpdate() override {
-        if (!motion || motion->state() != ui::kOpenedState) return;
+        if (!motion || motion->state() != std::string_view{ui::kOpenedState}) return;
         if (SM && stage) stage->text = std::to_string(SM->stageNum);
         if (KCM && kills) kills->text = std::to_string(KCM->killCount);
         if (!CM) return;

@@ -23,7 +23,7 @@ void installRunGate(engine::World& w) {
 }
 
 bool isOpen(const engine::Animator& panel) {
-    return panel.state() == ui::kOpenedState;
+    return panel.state() == std::string_view{ui::kOpenedState}; // lengths first, then letters
 }
 
 ServicePanel servicePanel(TownKit& kit, engine::GameObject& parent, const std::string& name,

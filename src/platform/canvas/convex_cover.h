@@ -50,9 +50,22 @@ void coverConvex(const std::vector<engine::Vec2>& pts, CoverBox box, std::vector
             if (xr <= xl) continue;
             int il = static_cast<int>(std::floor(xl)),
                 ir = std::min(box.x1 - 1, static_cast<int>(std::floor(xr)));
-            for (int x = il; x <= ir; ++x) {
+            // A pixel wholly inside the span is covered by exactly 1 (whole numbers are exact), so
+            // the run between the two edge pixels takes a quarter each, in the vector lanes.
+            const int in0 = std::max(il, static_cast<int>(std::ceil(xl)));
+            const int in1 = std::min(ir, static_cast<int>(std::floor(xr)) - 1);
+            auto edge = [&](int x) {
                 float cov = std::min(xr, static_cast<float>(x + 1)) - std::max(xl, static_cast<float>(x));
                 if (cov > 0) cover[static_cast<size_t>(x)] += cov / kCoverSamples;
+            };
+            if (in1 < in0) {
+                for (int x = il; x <= ir; ++x) edge(x);
+            } else {
+                for (int x = il; x < in0; ++x) edge(x);
+                float* run = cover.data() + in0;
+                const size_t n = static_cast<size_t>(in1 - in0) + 1;
+                for (size_t i = 0; i < n; ++i) run[i] += 1.0f / kCoverSamples;
+                for (int x = in1 + 1; x <= ir; ++x) edge(x);
             }
             lo = std::min(lo, il);
             hi = std::max(hi, ir);

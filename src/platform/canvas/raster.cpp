@@ -16,32 +16,43 @@ constexpr float kPi = std::numbers::pi_v<float>;
 } // namespace
 
 Raster::Raster(int width, int height)
-    : w_(std::max(0, width)), h_(std::max(0, height)), px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u),
-      cover_(static_cast<size_t>(w_) + 2, 0.0f) {}
+    : w_(std::max(0, width)), h_(std::max(0, height)), own_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u),
+      px_(own_.data()), rowFrom_(0), rowTo_(h_), colTo_(w_), cover_(static_cast<size_t>(w_) + 2, 0.0f) {}
+
+Raster::Raster(int width, int height, uint32_t* pixels, int rowFrom, int rowTo)
+    : w_(std::max(0, width)), h_(std::max(0, height)), px_(pixels), rowFrom_(std::clamp(rowFrom, 0, h_)),
+      rowTo_(std::clamp(rowTo, rowFrom_, h_)), colTo_(w_), cover_(static_cast<size_t>(w_) + 2, 0.0f) {}
+
+Raster::Shows Raster::rowShows(int y) const {
+    const uint32_t* row = px_ + static_cast<size_t>(y) * static_cast<size_t>(w_);
+    bool any = false, all = true;
+    for (int x = 0; x < w_; ++x) {
+        uint32_t a = row[x] >> 24;
+        any = any || a != 0;
+        all = all && a == 0xff;
+    }
+    return all && w_ > 0 ? Shows::Everything : any ? Shows::Something : Shows::Nothing;
+}
 
 std::vector<Raster::Band> Raster::bands() const {
+    std::vector<Shows> rows(static_cast<size_t>(h_));
+    for (int y = 0; y < h_; ++y) rows[static_cast<size_t>(y)] = rowShows(y);
+    return bandsOf(rows);
+}
+
+std::vector<Raster::Band> Raster::bandsOf(const std::vector<Shows>& rows) {
     constexpr int kShortestOpaqueRun = 8;
-    enum Kind { Empty, Mixed, Opaque };
-    auto rowKind = [&](int y) {
-        const uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
-        bool any = false, all = true;
-        for (int x = 0; x < w_; ++x) {
-            uint32_t a = row[x] >> 24;
-            any = any || a != 0;
-            all = all && a == 0xff;
-        }
-        return all && w_ > 0 ? Opaque : any ? Mixed : Empty;
-    };
-    std::vector<std::pair<Kind, int>> runs; // kind and first row, in order
-    for (int y = 0; y < h_; ++y) {
-        Kind k = rowKind(y);
+    const int h = static_cast<int>(rows.size());
+    std::vector<std::pair<Shows, int>> runs; // kind and first row, in order
+    for (int y = 0; y < h; ++y) {
+        Shows k = rows[static_cast<size_t>(y)];
         if (runs.empty() || runs.back().first != k) runs.push_back({k, y});
     }
     std::vector<Band> out;
     for (size_t i = 0; i < runs.size(); ++i) {
-        int y0 = runs[i].second, y1 = i + 1 < runs.size() ? runs[i + 1].second : h_;
-        if (runs[i].first == Empty) continue;
-        bool opaqueRun = runs[i].first == Opaque && y1 - y0 >= kShortestOpaqueRun;
+        int y0 = runs[i].second, y1 = i + 1 < runs.size() ? runs[i + 1].second : h;
+        if (runs[i].first == Shows::Nothing) continue;
+        bool opaqueRun = runs[i].first == Shows::Everything && y1 - y0 >= kShortestOpaqueRun;
         if (!out.empty() && out.back().y1 == y0 && out.back().opaque == opaqueRun) out.back().y1 = y1;
         else out.push_back({y0, y1, opaqueRun});
     }
@@ -49,7 +60,7 @@ std::vector<Raster::Band> Raster::bands() const {
 }
 
 void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Color c) {
-    uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+    uint32_t* row = px_ + static_cast<size_t>(y) * static_cast<size_t>(w_);
     // A pixel wholly covered by an opaque colour takes that colour whatever lay under it: the
     // blend below gives exactly it (the old colour's share is nothing), found once for the row.
     auto solidChannel = [](float s) { return static_cast<uint32_t>(std::lround(std::clamp(s, 0.0f, 1.0f) * 255.0f)); };
@@ -61,6 +72,8 @@ void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Co
         if (a <= 0.0f) continue;
         if (a == 1.0f) {
             row[x] = solid;
+            // An opaque colour's wholly covered run, laid at once.
+            while (c.a == 1.0f && x < x1 && cover[static_cast<size_t>(x) + 1] >= 1.0f) row[++x] = solid;
             continue;
         }
         uint32_t d = row[x];
@@ -85,8 +98,8 @@ void Raster::blendRow(int y, const std::vector<float>& cover, int x0, int x1, Co
 }
 
 void Raster::fillPolygon(const std::vector<Vec2>& pts, Color c) {
-    if (pts.size() < 3 || c.a <= 0.0f || w_ == 0 || h_ == 0) return;
-    coverConvex(pts, {0, 0, w_, h_}, cover_, [&](int y, int lo, int hi) {
+    if (pts.size() < 3 || c.a <= 0.0f || colTo_ <= colFrom_ || rowTo_ <= rowFrom_) return;
+    coverConvex(pts, {colFrom_, rowFrom_, colTo_, rowTo_}, cover_, [&](int y, int lo, int hi) {
         blendRow(y, cover_, lo, hi, c);
         std::fill(cover_.begin() + lo, cover_.begin() + hi + 1, 0.0f);
     });
@@ -100,7 +113,7 @@ void Raster::fillRect(float x, float y, float w, float h, Color top, Color botto
     }
     // A gradient: one band per pixel row, its colour taken at the row's middle.
     int r0 = static_cast<int>(std::floor(y)), r1 = static_cast<int>(std::ceil(y + h));
-    for (int r = r0; r < r1; ++r) {
+    for (int r = std::max(r0, rowFrom_ - 1); r < std::min(r1, rowTo_ + 1); ++r) {
         float t = std::clamp((static_cast<float>(r) + 0.5f - y) / h, 0.0f, 1.0f);
         Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
                 top.a + (bottom.a - top.a) * t};
@@ -143,6 +156,44 @@ void Raster::paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, 
 
 void Raster::paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, Color tint, float boxX, float boxY, float W,
                    float H) {
+    const bool rectangles = std::all_of(shapes.begin(), shapes.end(),
+                                        [](const scenes::art::ArtShape& s) { return s.kind == scenes::art::ShapeKind::Rect; });
+    if (!rectangles || w_ < 16) {
+        paintEveryPixel(shapes, flip, tint, boxX, boxY, W, H);
+        return;
+    }
+    // A column's pixels depend only on how much of it each rectangle covers: wholly, not at all, or
+    // in part at the column of either edge. Columns near an edge are painted one by one; between
+    // them, every column is the first one's.
+    const float fx = flip ? -1.0f : 1.0f;
+    std::vector<int> edges{0, w_};
+    for (const scenes::art::ArtShape& sh : shapes) {
+        const float cx = boxX + W / 2 + fx * sh.x * W, w = sh.w * W;
+        const float left = cx - w / 2, right = left + w;
+        for (float e : {left, right}) {
+            const float at = std::clamp(std::floor(e), -2.0f, static_cast<float>(w_) + 2.0f);
+            for (int k = -1; k <= 2; ++k) edges.push_back(std::clamp(static_cast<int>(at) + k, 0, w_));
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int from = edges[i], to = edges[i + 1];
+        // A run is a single column next to an edge, or the like columns between two edges.
+        colFrom_ = from;
+        colTo_ = from + 1;
+        paintEveryPixel(shapes, flip, tint, boxX, boxY, W, H);
+        for (int y = rowFrom_; y < rowTo_; ++y) {
+            uint32_t* row = px_ + static_cast<size_t>(y) * static_cast<size_t>(w_);
+            std::fill(row + from + 1, row + to, row[from]);
+        }
+    }
+    colFrom_ = 0;
+    colTo_ = w_;
+}
+
+void Raster::paintEveryPixel(const std::vector<scenes::art::ArtShape>& shapes, bool flip, Color tint, float boxX, float boxY,
+                             float W, float H) {
     float fx = flip ? -1.0f : 1.0f;
     auto tinted = [&](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; };
     for (const scenes::art::ArtShape& s : shapes) {

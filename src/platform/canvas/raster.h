@@ -14,10 +14,16 @@ namespace platform::canvas {
 class Raster {
   public:
     Raster(int width, int height);
+    // Paints into `pixels` (width x height, cleared by the caller), touching only rows
+    // [rowFrom, rowTo): a strip of a larger picture, which several painters share out. A strip
+    // comes out exactly as the same rows of the whole picture painted at once.
+    Raster(int width, int height, uint32_t* pixels, int rowFrom, int rowTo);
+    Raster(const Raster&) = delete; // a raster paints through a pointer to its pixels
+    Raster& operator=(const Raster&) = delete;
     int width() const { return w_; }
     int height() const { return h_; }
-    // Pixels as 0xAARRGGBB, row by row, not premultiplied.
-    const std::vector<uint32_t>& pixels() const { return px_; }
+    // Pixels as 0xAARRGGBB, row by row, not premultiplied (a raster that owns its pixels).
+    const std::vector<uint32_t>& pixels() const { return own_; }
     uint32_t at(int x, int y) const { return px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)]; }
 
     // Runs of rows that show something: a fully opaque run can be copied, the others need blending;
@@ -29,6 +35,10 @@ class Raster {
         bool operator==(const Band&) const = default;
     };
     std::vector<Band> bands() const;
+    // What a row shows, and the bands of a picture whose rows show that.
+    enum class Shows : uint8_t { Nothing, Something, Everything };
+    Shows rowShows(int y) const;
+    static std::vector<Band> bandsOf(const std::vector<Shows>& rows);
 
     // Shapes in pixel coordinates, y down, painted over what is there.
     void fillPolygon(const std::vector<engine::Vec2>& pts, engine::Color c);
@@ -41,11 +51,19 @@ class Raster {
     void paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, engine::Color tint);
     void paint(const std::vector<scenes::art::ArtShape>& shapes, bool flip, engine::Color tint, float boxX, float boxY,
                float boxW, float boxH);
+    // The same, every pixel painted shape by shape. paint() gives these very pixels; a picture made
+    // only of rectangles (a button without corners, a band) it paints a column of each run of
+    // like columns and copies it across.
+    void paintEveryPixel(const std::vector<scenes::art::ArtShape>& shapes, bool flip, engine::Color tint, float boxX,
+                         float boxY, float boxW, float boxH);
 
   private:
     void blendRow(int y, const std::vector<float>& cover, int x0, int x1, engine::Color c);
     int w_, h_;
-    std::vector<uint32_t> px_;
+    std::vector<uint32_t> own_;
+    uint32_t* px_;
+    int rowFrom_, rowTo_; // the rows painted
+    int colFrom_ = 0, colTo_ = 0; // and the columns
     std::vector<float> cover_;
 };
 

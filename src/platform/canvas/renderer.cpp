@@ -100,9 +100,11 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
     std::string key = what + "|" + std::to_string(w) + "x" + std::to_string(h) + (b.flip ? "f" : "") + hexOf(tint);
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
+        if (replaying_) return false; // it was left for a later frame
         size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
         const size_t budget = veiled_ ? kVeiledPaintBudget : kPaintBudget;
-        if (paintedThisFrame_ + area > budget && paintedThisFrame_ > 0) return false;
+        const bool hidden = crew_ && underVeil_; // painted a few rows a frame while the veil lasts
+        if (!hidden && paintedThisFrame_ + area > budget && paintedThisFrame_ > 0) return false;
         // Shapes may lean out of their box (a plume, a weapon's tip): the texture grows to hold them.
         float minX = -0.5f, maxX = 0.5f, minY = -0.5f, maxY = 0.5f;
         for (const scenes::art::ArtShape& sh : shapes) {
@@ -133,21 +135,30 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
         c.w = w + c.padLeft + padRight;
         c.h = h + c.padTop + padBottom;
         area = static_cast<size_t>(c.w) * static_cast<size_t>(c.h);
-        Raster raster(c.w, c.h);
-        raster.paint(shapes, b.flip, tint, static_cast<float>(c.padLeft), static_cast<float>(c.padTop), static_cast<float>(w),
-                     static_cast<float>(h));
         c.image.w = c.w;
         c.image.h = c.h;
         c.image.id = newPictureId();
-        c.image.px.resize(raster.pixels().size());
-        std::transform(raster.pixels().begin(), raster.pixels().end(), c.image.px.begin(), fromStraightArgb);
-        c.bands = raster.bands();
-        paintedThisFrame_ += area;
+        if (!crew_) c.image.px.assign(area, 0u); // the crew clears its own
+        c.ready = !crew_;
+        if (!hidden) paintedThisFrame_ += area;
         cachedPixels_ += area;
-        it = pictures_.emplace(std::move(key), c).first;
+        it = pictures_.emplace(std::move(key), std::move(c)).first;
+        Sketch sketch{&it->second, shapes, b.flip, tint, static_cast<float>(w), static_cast<float>(h), {}, 0, false};
+        if (crew_) {
+            sketches_.push_back(std::move(sketch)); // painted with the frame's others, then drawn
+        } else {
+            paintRows(sketch, 0, sketch.picture->h);
+            sketch.picture->bands = Raster::bandsOf(sketch.rows);
+        }
     }
     Cached& c = it->second;
     c.lastUsed = frame_;
+    if (!c.ready) {
+        if (underVeil_) return false; // drawn straight meanwhile, which the veil hides
+        for (Sketch& s : sketches_)
+            if (s.picture == &c) s.wanted = true;
+        return true; // finished with the frame's others, and drawn when the frame is recorded again
+    }
     auto a = static_cast<uint8_t>(std::lround(clamp01(alpha) * 255.0f));
     if (a == 0) return true;
     if (c.bands.empty()) return true; // nothing to see
@@ -164,6 +175,70 @@ bool Renderer::drawPicture(const std::string& what, const std::vector<scenes::ar
     return true;
 }
 
+void Renderer::paintRows(Sketch& s, int y0, int y1) {
+    Cached& c = *s.picture;
+    Raster raster(c.w, c.h, c.image.px.data(), y0, y1);
+    raster.paint(s.shapes, s.flip, s.tint, static_cast<float>(c.padLeft), static_cast<float>(c.padTop), s.boxW, s.boxH);
+    s.rows.resize(static_cast<size_t>(c.h));
+    for (int y = y0; y < y1; ++y) {
+        s.rows[static_cast<size_t>(y)] = raster.rowShows(y);
+        uint32_t* row = c.image.px.data() + static_cast<size_t>(y) * static_cast<size_t>(c.w);
+        std::transform(row, row + c.w, row, fromStraightArgb);
+    }
+}
+
+void Renderer::paintWithHelpers(int helpers) {
+    crew_ = helpers > 0 ? std::make_unique<PaintCrew>(helpers) : nullptr;
+    if (crew_ && crew_->helpers() == 0) crew_.reset();
+}
+
+bool Renderer::paintSketches() {
+    // Strips of about this many pixels, so a large picture is shared out among the helpers.
+    constexpr size_t kStripPixels = 32'768;
+    struct Strip {
+        Sketch* sketch;
+        int y0, y1;
+    };
+    std::vector<Strip> strips;
+    std::vector<Sketch*> begun; // their memory is made first, each strip clearing its own rows
+    bool replay = false;
+    size_t hiddenRows = 0; // pixels of the rows painted for pictures under the veil
+    for (Sketch& s : sketches_) {
+        const int w = std::max(1, s.picture->w), h = s.picture->h;
+        int to = h;
+        if (!s.wanted) {
+            if (!veiled_ || hiddenRows >= kVeiledPaintBudget) continue;
+            const auto rows = static_cast<int>((kVeiledPaintBudget - hiddenRows + static_cast<size_t>(w) - 1) / static_cast<size_t>(w));
+            to = std::min(h, s.done + rows);
+            hiddenRows += static_cast<size_t>(to - s.done) * static_cast<size_t>(w);
+        }
+        replay = replay || s.wanted;
+        if (s.done == 0) begun.push_back(&s);
+        const int step = std::max(1, static_cast<int>(kStripPixels / static_cast<size_t>(w)));
+        for (int y = s.done; y < to; y += step) strips.push_back({&s, y, std::min(to, y + step)});
+        s.done = to;
+    }
+    for (Sketch* s : begun) {
+        s->picture->image.px.resize(static_cast<size_t>(s->picture->w) * static_cast<size_t>(s->picture->h));
+        s->rows.resize(static_cast<size_t>(s->picture->h));
+    }
+    crew_->run(strips.size(), [&](size_t i) {
+        const Strip& strip = strips[i];
+        Image& image = strip.sketch->picture->image;
+        std::fill(image.px.begin() + static_cast<std::ptrdiff_t>(strip.y0) * image.w,
+                  image.px.begin() + static_cast<std::ptrdiff_t>(strip.y1) * image.w, 0u);
+        paintRows(*strip.sketch, strip.y0, strip.y1);
+    });
+    std::erase_if(sketches_, [](Sketch& s) {
+        s.wanted = false;
+        if (s.done < s.picture->h) return false;
+        s.picture->bands = Raster::bandsOf(s.rows);
+        s.picture->ready = true;
+        return true;
+    });
+    return replay;
+}
+
 void Renderer::trimPictures() {
     ++frame_;
     paintedThisFrame_ = 0;
@@ -178,6 +253,7 @@ void Renderer::trimPictures() {
         if (used + 1 >= frame_) break; // never drop what this frame drew
         auto it = pictures_.find(key);
         cachedPixels_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h);
+        if (!it->second.ready) std::erase_if(sketches_, [&](const Sketch& s) { return s.picture == &it->second; });
         pictures_.erase(it);
     }
 }
@@ -207,7 +283,6 @@ const std::string& Renderer::artNow(const GameObject& o, const std::string& art,
 void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& box, const Look& look,
                     const Pointer& pointer) {
     out_ = &out;
-    out.beginFrame();
     box_ = box;
     camera_ = world.camera();
     pointer_ = pointer;
@@ -215,15 +290,8 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
     clip_ = PixelRect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                       static_cast<int>(std::lround(area.x + area.w)), static_cast<int>(std::lround(area.y + area.h))}
                 .intersect({0, 0, out.width(), out.height()});
-    // The bars only where the canvas does not cover the surface.
-    out.resetClip();
-    if (clip_ != PixelRect{0, 0, out.width(), out.height()})
-        out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
-    out.setClip(clip_);
-    out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
     largeText_ = look.largeText;
     reducedMotion_ = look.reducedMotion;
-    drawn_.clear();
 
     hoveredObject_ = nullptr;
     hovered_ = nullptr;
@@ -242,10 +310,19 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
         if (!o->destroyed() && o->activeInHierarchy() && isCanvasRoot(*o)) canvases.push_back({o->get<engine::Canvas>()->order, o});
     std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
     // Under the veil, wherever it lies among the canvases: what is drawn over it is little.
-    veiled_ = std::any_of(canvases.begin(), canvases.end(), [this](const auto& c) { return veiledBy(*c.second); });
+    veil_ = nullptr;
+    for (const auto& [order, root] : canvases)
+        if (!veil_) veil_ = veiledBy(*root);
+    veiled_ = veil_ != nullptr;
 
-    drawWorld(world);
-    for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
+    record(world, canvases);
+    // The frame met pictures for the first time: the crew paints them all at once, and the frame
+    // is recorded again with them in place.
+    if (!sketches_.empty() && paintSketches()) {
+        replaying_ = true;
+        record(world, canvases);
+        replaying_ = false;
+    }
 
     out.resetClip();
     out.endFrame(onlyWhatChanged_);
@@ -254,8 +331,24 @@ void Renderer::draw(const engine::World& world, Surface& out, const Letterbox& b
     trimPictures();
 }
 
-bool Renderer::veiledBy(const GameObject& top) const {
-    if (!top.activeSelf() || top.displayAlpha() < 1.0f) return false;
+void Renderer::record(const engine::World& world, const std::vector<std::pair<int, const GameObject*>>& canvases) {
+    Surface& out = *out_;
+    out.beginFrame();
+    // The bars only where the canvas does not cover the surface.
+    out.resetClip();
+    if (clip_ != PixelRect{0, 0, out.width(), out.height()})
+        out.fillRect({0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())}, kBars);
+    out.setClip(clip_);
+    engine::Rect area = box_.canvasArea();
+    out.fillRect({area.x, area.y, area.w, area.h}, kCanvasBackdrop);
+    drawn_.clear();
+    underVeil_ = veiled_;
+    drawWorld(world);
+    for (auto& [order, root] : canvases) drawCanvas(world, *root, Transform{});
+}
+
+const GameObject* Renderer::veiledBy(const GameObject& top) const {
+    if (!top.activeSelf() || top.displayAlpha() < 1.0f) return nullptr;
     for (const GameObject* o : top.children()) {
         const engine::Image* img = o->get<engine::Image>();
         if (o->destroyed() || !o->activeSelf() || !img || !img->art.empty() || img->color.a < 1.0f ||
@@ -266,9 +359,9 @@ bool Renderer::veiledBy(const GameObject& top) const {
         const Vec2 a = box_.toOutput({cr.x, cr.y}), b = box_.toOutput({cr.x + cr.w, cr.y + cr.h});
         if (a.x <= static_cast<float>(clip_.x0) && a.y <= static_cast<float>(clip_.y0) &&
             b.x >= static_cast<float>(clip_.x1) && b.y >= static_cast<float>(clip_.y1))
-            return true;
+            return o;
     }
-    return false;
+    return nullptr;
 }
 
 // ---- the world --------------------------------------------------------------------------------------
@@ -355,6 +448,7 @@ void Renderer::drawCanvas(const engine::World& world, const GameObject& o, Trans
 }
 
 void Renderer::drawElement(const engine::World& world, const GameObject& o, const engine::Rect& cr, float alpha) {
+    if (&o == veil_) underVeil_ = false; // the veil and what lies over it show
     Vec2 tl = box_.toOutput({cr.x, cr.y});
     FRect r{tl.x, tl.y, cr.w * box_.scale, cr.h * box_.scale};
     float elementScale = r.w > 0 && cr.w > 0 ? r.w / cr.w : box_.scale; // output pixels per canvas pixel here
@@ -476,6 +570,7 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, FRect r,
         out_->fillRect(r, colour);
         return;
     }
+    if (!button && radius <= 0.5f && fillPlain(r, colour, alpha)) return;
     // Buttons stand a little off the page: a shadow under them, a sheen on top, sunk while pressed.
     float depth = button ? std::max(2.0f, 5.0f * pixelScale) : 0.0f;
     float sink = pressed ? depth * 0.7f : 0.0f;
@@ -502,6 +597,32 @@ void Renderer::drawImage(const engine::Image& img, const GameObject& o, FRect r,
     if (drawPicture(what, shapes, Box{r.x + r.w / 2, r.y + H / 2, r.w, H}, {1, 1, 1, 1}, alpha)) return;
     if (radius > 0.5f) fillRoundRect(r, radius, colour, alpha);
     else out_->fillRect(r, colour, alpha);
+}
+
+bool Renderer::fillPlain(FRect r, Color colour, float alpha) {
+    // Placed as drawPicture places a picture of the rectangle's box.
+    const Box b{r.x + r.w / 2, r.y + r.h / 2, r.w, r.h};
+    const int w = static_cast<int>(std::lround(b.w)), h = static_cast<int>(std::lround(b.h));
+    if (w <= 0 || h <= 0) return true;
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) > kCacheBudget / 4) return false;
+    const auto a = static_cast<uint8_t>(std::lround(clamp01(alpha) * 255.0f));
+    if (a == 0) return true;
+    // Such a picture is one pixel all over: the colour painted over nothing, wholly covered.
+    auto same = [&](const PlainPixel& p) {
+        return p.colour.r == colour.r && p.colour.g == colour.g && p.colour.b == colour.b && p.colour.a == colour.a;
+    };
+    auto known = std::find_if(plainPixels_.begin(), plainPixels_.end(), same);
+    if (known == plainPixels_.end()) {
+        Raster dot(1, 1);
+        dot.fillRect(0, 0, 1, 1, colour, colour);
+        constexpr size_t kKept = 32;
+        if (plainPixels_.size() >= kKept) plainPixels_.erase(plainPixels_.begin());
+        known = plainPixels_.insert(plainPixels_.end(), {colour, fromStraightArgb(dot.at(0, 0))});
+    }
+    const int left = static_cast<int>(std::lround(b.cx - static_cast<float>(w) / 2));
+    const int top = static_cast<int>(std::lround(b.cy - static_cast<float>(h) / 2));
+    out_->fillPixels({left, top, left + w, top + h}, known->pixel, a);
+    return true;
 }
 
 void Renderer::drawText(const engine::Text& t, const GameObject& o, FRect r, float alpha, float pixelsPerCanvasPixel) {

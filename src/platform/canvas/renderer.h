@@ -23,6 +23,7 @@
 
 #include "engine/world.h"
 #include "platform/canvas/letterbox.h"
+#include "platform/canvas/paint_crew.h"
 #include "platform/canvas/raster.h"
 #include "platform/canvas/surface.h"
 #include "platform/canvas/text_cache.h"
@@ -64,6 +65,10 @@ class Renderer {
     // whose frames nobody else paints on); off, every frame is painted whole. Either way nothing
     // is painted under what covers it, and the pixels come out the same.
     void paintOnlyWhatChanged(bool on) { onlyWhatChanged_ = on; }
+    // Pictures met for the first time are painted by this many helpers beside the drawing thread
+    // (the desktop), in strips, all of a frame's at once; 0 (the default, and the web): by the
+    // drawing thread as they are met. The pixels are the same either way.
+    void paintWithHelpers(int helpers);
 
     // Every label drawn in the last frame, when asked for (the tests measure them): its text, the
     // pixel size it was drawn at and the box of its letters on the output.
@@ -90,6 +95,8 @@ class Renderer {
         bool flip = false;
     };
 
+    // Every drawing call of the frame, kept on the surface for endFrame().
+    void record(const engine::World& world, const std::vector<std::pair<int, const engine::GameObject*>>& canvases);
     void drawWorld(const engine::World& world);
     void drawCanvas(const engine::World& world, const engine::GameObject& o, Transform t);
     void drawElement(const engine::World& world, const engine::GameObject& o, const engine::Rect& canvasRect, float alpha);
@@ -100,6 +107,9 @@ class Renderer {
     bool drawPicture(const std::string& what, const std::vector<scenes::art::ArtShape>& shapes, const Box& box,
                      engine::Color tint, float alpha, bool cropToBox = false);
     void drawImage(const engine::Image& img, const engine::GameObject& o, FRect r, float alpha, float pixelScale);
+    // A plain rectangle (a backdrop, a shade, the screen's fade) laid straight with the very pixels
+    // its picture would hold; false when it would not be cached as a picture either.
+    bool fillPlain(FRect r, engine::Color colour, float alpha);
     void drawText(const engine::Text& t, const engine::GameObject& o, FRect r, float alpha, float pixelsPerCanvasPixel);
     void drawParticles(const engine::World& world, const engine::ParticleEffect& p, engine::Vec2 origin, float unitPixels,
                        float alpha);
@@ -139,15 +149,46 @@ class Renderer {
         int padLeft = 0, padTop = 0; // where the picture's box starts in the texture
         std::vector<Raster::Band> bands; // the rows that show something, copied or blended
         uint64_t lastUsed = 0;
+        bool ready = true; // painted whole (the crew paints a picture under the veil over several frames)
     };
     std::unordered_map<std::string, Cached> pictures_;
+    // The pixel a plain rectangle's picture is made of, for the last few colours met.
+    struct PlainPixel {
+        engine::Color colour;
+        uint32_t pixel;
+    };
+    std::vector<PlainPixel> plainPixels_;
+    // A new picture's shapes, to be painted into its cached image (now, or with the frame's others
+    // by the crew).
+    struct Sketch {
+        Cached* picture;
+        std::vector<scenes::art::ArtShape> shapes;
+        bool flip;
+        engine::Color tint;
+        float boxW, boxH;
+        std::vector<Raster::Shows> rows;
+        int done = 0;        // rows painted so far
+        bool wanted = false; // this frame draws it: it is finished now
+    };
+    static void paintRows(Sketch& s, int y0, int y1);
+    // Paints the wanted pictures whole and, under the veil, a few rows of the others; true when
+    // the frame must be recorded again with what it wanted.
+    bool paintSketches();
+    std::unique_ptr<PaintCrew> crew_;
+    std::vector<Sketch> sketches_;
+    // The frame is being recorded again, its new pictures painted: none is begun now.
+    bool replaying_ = false;
     size_t cachedPixels_ = 0;
     size_t paintedThisFrame_ = 0;
     // The whole canvas lies under one opaque image (the screen fade at black): nothing beneath
     // shows, so the pictures met for the first time are prepared a few a frame, ready when it
     // lifts, instead of all on the frame it lifts.
     bool veiled_ = false;
-    bool veiledBy(const engine::GameObject& topCanvas) const;
+    const engine::GameObject* veil_ = nullptr;
+    // Drawing what lies under the veil (what is drawn before it): with a crew, a picture met there
+    // for the first time is painted over the frames the veil lasts, and hidden meanwhile.
+    bool underVeil_ = false;
+    const engine::GameObject* veiledBy(const engine::GameObject& topCanvas) const;
     uint64_t frame_ = 0;
     void trimPictures();
 

@@ -107,6 +107,16 @@ void Surface::resize(int width, int height) {
 
 void Surface::setClip(const PixelRect& r) { clip_ = r.intersect({0, 0, w_, h_}); }
 
+void Surface::lay(const PixelRect& box, uint32_t p) {
+    const size_t n = static_cast<size_t>(box.x1 - box.x0);
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_) + box.x0;
+        if ((p >> 24) == 0xff) std::fill(row, row + n, p);
+        else
+            for (size_t i = 0; i < n; ++i) row[i] = over(p, row[i]); // counted up, so it goes through the vector lanes
+    }
+}
+
 void Surface::fillRect(FRect r, Color c, float alpha) {
     uint32_t p = premultiplied(c, alpha);
     if ((p >> 24) == 0) return;
@@ -123,12 +133,23 @@ void Surface::fillRect(FRect r, Color c, float alpha) {
         keep(k);
         return;
     }
-    for (int y = box.y0; y < box.y1; ++y) {
-        uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
-        if ((p >> 24) == 0xff) std::fill(row + box.x0, row + box.x1, p);
-        else
-            for (int x = box.x0; x < box.x1; ++x) row[x] = over(p, row[x]);
+    lay(box, p);
+}
+
+void Surface::fillPixels(const PixelRect& r, uint32_t pixel, uint8_t alpha) {
+    const uint32_t p = alpha == 255 ? pixel : scale(pixel, alpha);
+    if (p == 0) return; // nothing shows
+    const PixelRect box = r.intersect(clip_);
+    if (box.empty()) return;
+    if (recording_) {
+        Command k(Command::Kind::Pixels, box);
+        k.premul = pixel;
+        k.alpha8 = alpha;
+        k.covers = (p >> 24) == 0xff;
+        keep(k);
+        return;
     }
+    lay(box, p);
 }
 
 void Surface::fillPolygon(const std::vector<Vec2>& pts, Color c, float alpha) {
@@ -299,11 +320,9 @@ void Surface::blitMask(const Mask& m, int x, int y, uint32_t colour) {
     for (int dy = dst.y0; dy < dst.y1; ++dy) {
         const uint8_t* s = m.a.data() + static_cast<size_t>(dy - y) * static_cast<size_t>(m.w) + static_cast<size_t>(dst.x0 - x);
         uint32_t* d = px_.data() + static_cast<size_t>(dy) * static_cast<size_t>(w_) + static_cast<size_t>(dst.x0);
-        for (int i = 0; i < dst.x1 - dst.x0; ++i) {
-            uint32_t a = s[i];
-            if (a == 0) continue;
-            d[i] = over(a == 255 ? colour : scale(colour, a), d[i]);
-        }
+        // Scaling by 0 and by 255 are exact, so the empty and the full pixel need no case of their own.
+        const size_t n = static_cast<size_t>(dst.x1 - dst.x0);
+        for (size_t i = 0; i < n; ++i) d[i] = over(scale(colour, s[i]), d[i]);
     }
 }
 
@@ -359,6 +378,7 @@ bool Surface::keep(Command c) {
         h.add(c.y);
         h.add(static_cast<uint64_t>(c.premul));
         break;
+    case Command::Kind::Pixels: h.add(static_cast<uint64_t>(c.premul) << 8 | c.alpha8); break;
     }
     c.hash = h.h;
     commands_.push_back(c);
@@ -377,6 +397,7 @@ void Surface::run(const Command& c, const PixelRect& area) {
     case Command::Kind::Ring: fillRing(c.cx, c.cy, c.outer, c.inner, c.colour, c.alpha); break;
     case Command::Kind::Blit: blit(*c.image, c.x, c.y, c.srcY0, c.srcY1, c.opaque, c.alpha8); break;
     case Command::Kind::BlitMask: blitMask(*c.mask, c.x, c.y, c.premul); break;
+    case Command::Kind::Pixels: fillPixels(c.bounds, c.premul, c.alpha8); break;
     }
 }
 

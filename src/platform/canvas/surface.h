@@ -5,6 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -29,12 +33,34 @@ uint32_t premultiplied(engine::Color c, float alpha = 1.0f);
 // A straight 0xAARRGGBB pixel (the shape painter's) as a premultiplied surface pixel.
 uint32_t fromStraightArgb(uint32_t argb);
 
+// Storage whose new elements are left as they come (unwritten memory): a new picture's painters
+// clear its rows themselves, each painter its own rows, so megabytes of scenery are not first
+// cleared by one of them.
+template <class T>
+struct Uncleared : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = Uncleared<U>;
+    };
+    Uncleared() = default;
+    template <class U>
+    Uncleared(const Uncleared<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 // A picture ready to copy: premultiplied pixels, row by row. `id` names these very pixels for as
 // long as they are kept (0: unnamed), so a frame that copies the same picture to the same place
 // is known to draw what the last one drew.
 struct Image {
     int w = 0, h = 0;
-    std::vector<uint32_t> px;
+    std::vector<uint32_t, Uncleared<uint32_t>> px; // resized without clearing: write before reading
     uint64_t id = 0;
 };
 
@@ -66,6 +92,9 @@ class Surface {
 
     // A flat colour over the rectangle, its edges rounded to whole pixels.
     void fillRect(FRect r, engine::Color c, float alpha = 1.0f);
+    // One premultiplied pixel over the whole pixels of `r`, scaled by `alpha` (0..255): exactly
+    // what copying a picture made all of that pixel gives.
+    void fillPixels(const PixelRect& r, uint32_t pixel, uint8_t alpha = 255);
     // A convex shape with smooth edges (four samples down each pixel, exact cover across).
     void fillPolygon(const std::vector<engine::Vec2>& pts, engine::Color c, float alpha = 1.0f);
     void fillEllipse(float cx, float cy, float rx, float ry, engine::Color c, float alpha = 1.0f);
@@ -95,7 +124,7 @@ class Surface {
 
   private:
     struct Command {
-        enum class Kind : uint8_t { Rect, Polygon, Ring, Blit, BlitMask };
+        enum class Kind : uint8_t { Rect, Polygon, Ring, Blit, BlitMask, Pixels };
         Command() = default;
         Command(Kind k, const PixelRect& b, int atX = 0, int atY = 0) : kind(k), bounds(b), x(atX), y(atY) {}
         Kind kind = Kind::Rect;
@@ -116,6 +145,8 @@ class Surface {
     };
     bool keep(Command c);
     void run(const Command& c, const PixelRect& area);
+    // One premultiplied pixel over the box (inside the clip): copied where opaque, else blended.
+    void lay(const PixelRect& box, uint32_t premultipliedPixel);
 
     int w_ = 0, h_ = 0;
     std::vector<uint32_t> px_;

@@ -59,20 +59,28 @@ Mask grown(const Mask& m, int radius) {
     for (int dy = 0; dy <= radius; ++dy)
         reach[static_cast<size_t>(dy)] =
             static_cast<int>(std::floor(std::sqrt(static_cast<float>(radius * radius - dy * dy)) + 0.35f));
-    // across[r][y] holds each source row spread sideways by reach[r].
+    // across[r][y] holds each source row spread sideways by reach[r]: the row widened a pixel at a
+    // time, each width kept for the heights that reach it.
     std::vector<std::vector<uint8_t>> across(static_cast<size_t>(radius) + 1,
                                              std::vector<uint8_t>(static_cast<size_t>(out.w) * static_cast<size_t>(m.h), 0));
-    for (int r = 0; r <= radius; ++r) {
-        const int k = reach[static_cast<size_t>(r)];
-        std::vector<uint8_t>& dst = across[static_cast<size_t>(r)];
-        for (int y = 0; y < m.h; ++y) {
-            const uint8_t* src = m.a.data() + static_cast<size_t>(y) * static_cast<size_t>(m.w);
-            uint8_t* row = dst.data() + static_cast<size_t>(y) * static_cast<size_t>(out.w);
-            for (int x = 0; x < m.w; ++x) {
-                uint8_t v = src[x];
-                if (!v) continue;
-                for (int ox = x + radius - k; ox <= x + radius + k; ++ox) row[ox] = std::max(row[ox], v);
+    std::vector<uint8_t> spread(static_cast<size_t>(out.w)), wider(static_cast<size_t>(out.w));
+    for (int y = 0; y < m.h; ++y) {
+        std::fill(spread.begin(), spread.end(), uint8_t{0});
+        std::copy_n(m.a.data() + static_cast<size_t>(y) * static_cast<size_t>(m.w), m.w, spread.begin() + radius);
+        for (int k = 0; k <= radius; ++k) {
+            if (k > 0) {
+                for (int x = 0; x < out.w; ++x) {
+                    uint8_t v = spread[static_cast<size_t>(x)];
+                    if (x > 0) v = std::max(v, spread[static_cast<size_t>(x) - 1]);
+                    if (x + 1 < out.w) v = std::max(v, spread[static_cast<size_t>(x) + 1]);
+                    wider[static_cast<size_t>(x)] = v;
+                }
+                spread.swap(wider);
             }
+            for (int r = 0; r <= radius; ++r)
+                if (reach[static_cast<size_t>(r)] == k)
+                    std::copy(spread.begin(), spread.end(),
+                              across[static_cast<size_t>(r)].begin() + static_cast<std::ptrdiff_t>(y) * out.w);
         }
     }
     for (int y = 0; y < m.h; ++y)

@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <thread>
 
 #include "engine/disk_files.h"
 #include "settings/accessibility_settings.h"
@@ -100,9 +102,19 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopConfig& config, std:
     app->renderer_ = std::make_unique<Renderer>(log);
     // Nothing but the renderer paints on the window's frame, so each frame paints only what moved.
     app->renderer_->paintOnlyWhatChanged(true);
+    // A frame that meets large pictures (a scene's scenery, a panel's backdrop) shares their
+    // painting out among a few of the machine's other processors.
+    app->renderer_->paintWithHelpers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 6));
     app->audio_ = std::make_unique<AudioPlayer>(app->world_->audio(), log, config.mute);
     app->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     app->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
+    // The window shows black from the start: its frame and the texture the game's frames go
+    // through are made with it, not on the game's first frame.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(app->sdlRenderer_, &w, &h);
+    app->surface_.resize(w, h);
+    app->present();
 
     app->world_->setScreen(app->windowBox().screen);
     if (config.registerScenes) config.registerScenes(*app->world_);

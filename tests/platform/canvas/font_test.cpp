@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/canvas/text_cache.h"
 
 namespace platform::canvas {
@@ -43,6 +46,38 @@ TEST(Font, AMissingFontFileIsAReasonNotACrash) {
     std::string error;
     EXPECT_EQ(Font::open("/nonexistent/DejaVuSans.ttf", error), nullptr);
     EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+// A label's outline is its letters grown by a disc: each pixel takes the strongest coverage of the
+// letters within the disc about it (the disc's half-width at each height as the outline rounds it).
+TEST(Font, AnOutlineTakesTheStrongestCoverageWithinItsDisc) {
+    Mask m;
+    m.w = 23;
+    m.h = 11;
+    m.a.resize(static_cast<size_t>(m.w) * m.h);
+    uint32_t seed = 7;
+    for (uint8_t& v : m.a) {
+        seed = seed * 1103515245u + 12345u;
+        v = (seed >> 16) % 3 == 0 ? static_cast<uint8_t>(seed >> 24) : 0;
+    }
+    for (int radius : {1, 2, 3, 5, 9}) {
+        const Mask out = grown(m, radius);
+        ASSERT_EQ(out.w, m.w + 2 * radius);
+        ASSERT_EQ(out.h, m.h + 2 * radius);
+        for (int y = 0; y < out.h; ++y)
+            for (int x = 0; x < out.w; ++x) {
+                uint8_t strongest = 0;
+                for (int dy = -radius; dy <= radius; ++dy) {
+                    const int half = static_cast<int>(std::floor(std::sqrt(static_cast<float>(radius * radius - dy * dy)) + 0.35f));
+                    const int sy = y - radius - dy;
+                    for (int sx = x - radius - half; sx <= x - radius + half; ++sx)
+                        if (sy >= 0 && sy < m.h && sx >= 0 && sx < m.w)
+                            strongest = std::max(strongest, m.a[static_cast<size_t>(sy) * m.w + static_cast<size_t>(sx)]);
+                }
+                ASSERT_EQ(out.a[static_cast<size_t>(y) * out.w + static_cast<size_t>(x)], strongest)
+                    << "radius " << radius << " at " << x << "," << y;
+            }
+    }
 }
 
 } // namespace

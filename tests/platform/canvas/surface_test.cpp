@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/canvas/raster.h"
+
 namespace platform::canvas {
 namespace {
 
@@ -11,6 +13,38 @@ int red(uint32_t p) { return static_cast<int>(p & 0xff); }
 int blue(uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
 
 // The frame the front ends present: opaque pixels in R, G, B, A order, every operation inside the clip.
+// A plain rectangle (a backdrop, a shade, the fade's black) is laid straight instead of painted
+// as a picture and copied: the same pixels, for any colour, opacity, size and clip.
+TEST(Surface, APlainRectangleLaidStraightIsItsPictureCopied) {
+    const engine::Color colours[] = {{0.03f, 0.02f, 0.05f, 0.78f}, {0, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 0.5f},
+                                     {1, 1, 1, 0.18f}, {0.22f, 0.22f, 0.24f, 0.003f}, {0.9f, 0.1f, 0.3f, 1}};
+    for (const engine::Color& c : colours)
+        for (int w : {1, 5, 37})
+            for (int h : {3, 8, 21})
+                for (uint8_t alpha : {uint8_t{255}, uint8_t{200}, uint8_t{1}}) {
+                    Raster picture(w, h);
+                    picture.fillRect(0, 0, static_cast<float>(w), static_cast<float>(h), c, c);
+                    Image img;
+                    img.w = w;
+                    img.h = h;
+                    for (uint32_t p : picture.pixels()) img.px.push_back(fromStraightArgb(p));
+                    Raster dot(1, 1);
+                    dot.fillRect(0, 0, 1, 1, c, c);
+                    Surface copied(48, 32), laid(48, 32);
+                    for (Surface* s : {&copied, &laid}) {
+                        s->fillRect({0, 0, 24, 32}, {0.2f, 0.6f, 0.9f, 1});
+                        s->fillRect({10, 4, 30, 20}, {1, 0.4f, 0.1f, 0.6f});
+                        s->setClip({2, 1, 40, 30});
+                    }
+                    for (const Raster::Band& band : picture.bands())
+                        copied.blit(img, 5, 3, band.y0, band.y1, band.opaque && alpha == 255, alpha);
+                    laid.fillPixels({5, 3, 5 + w, 3 + h}, fromStraightArgb(dot.at(0, 0)), alpha);
+                    for (int y = 0; y < 32; ++y)
+                        for (int x = 0; x < 48; ++x)
+                            ASSERT_EQ(copied.at(x, y), laid.at(x, y)) << w << "x" << h << " alpha " << int{alpha} << " at " << x << "," << y;
+                }
+}
+
 TEST(Surface, FillsAndBlendsInsideTheClip) {
     Surface s(10, 10);
     EXPECT_EQ(s.at(0, 0), kBlack);

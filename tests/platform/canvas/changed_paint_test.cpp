@@ -3,41 +3,18 @@
 // the same frame painted whole by a renderer of its own.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "game_fixture.h"
-#include "platform/canvas/letterbox.h"
-#include "platform/canvas/renderer.h"
+#include "two_painters.h"
 
 namespace {
 
-struct ChangedPaint : gametest::GameFixture {
-    platform::canvas::Renderer changed{world.log()}, whole{world.log()};
-    platform::canvas::Surface changedFrame, wholeFrame;
-    size_t frames = 0, stillFrames = 0;
+struct ChangedPaint : canvastest::TwoPainters {
+    size_t stillFrames = 0;
 
-    ChangedPaint() { changed.paintOnlyWhatChanged(true); }
-
-    // Draws the world both ways at this size and says whether every pixel agrees.
-    void drawBoth(int w, int h) {
-        changedFrame.resize(w, h);
-        wholeFrame.resize(w, h);
-        auto box = platform::canvas::Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
-        changed.draw(world, changedFrame, box, {});
-        whole.draw(world, wholeFrame, box, {});
-        ++frames;
-        if (changedFrame.paintedPixels() * 4 < static_cast<size_t>(w) * static_cast<size_t>(h)) ++stillFrames;
-        ASSERT_EQ(0, std::memcmp(changedFrame.data(), wholeFrame.data(), static_cast<size_t>(w) * static_cast<size_t>(h) * 4))
-            << "frame " << frames << " at " << w << "x" << h << ", world time " << world.time();
+    // A frame that painted under a quarter of its pixels: most of it stood still.
+    void painted(int w, int h) override {
+        if (triedFrame.paintedPixels() * 4 < static_cast<size_t>(w) * static_cast<size_t>(h)) ++stillFrames;
     }
-    void play(double seconds, int w, int h, bool taps) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (taps && i % 9 == 0) strike();
-            else game.frame();
-            drawBoth(w, h);
-            if (HasFatalFailure()) return;
-        }
-    }
+    ChangedPaint() { tried.paintOnlyWhatChanged(true); }
 };
 
 TEST_F(ChangedPaint, EveryFrameComesOutAsPaintedWhole) {

@@ -4,42 +4,15 @@
 // fight, and a window grown so large at once that part of its pictures wait for later frames.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "game_fixture.h"
-#include "platform/canvas/letterbox.h"
-#include "platform/canvas/renderer.h"
+#include "two_painters.h"
 
 namespace {
 
-struct CrewPaint : gametest::GameFixture {
-    platform::canvas::Renderer helped{world.log()}, alone{world.log()};
-    platform::canvas::Surface helpedFrame, aloneFrame;
-    size_t frames = 0;
-
+struct CrewPaint : canvastest::TwoPainters {
     CrewPaint() {
-        helped.paintWithHelpers(3);
-        helped.paintOnlyWhatChanged(true);
-        alone.paintOnlyWhatChanged(true);
-    }
-
-    void drawBoth(int w, int h) {
-        helpedFrame.resize(w, h);
-        aloneFrame.resize(w, h);
-        auto box = platform::canvas::Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
-        helped.draw(world, helpedFrame, box, {});
-        alone.draw(world, aloneFrame, box, {});
-        ++frames;
-        ASSERT_EQ(0, std::memcmp(helpedFrame.data(), aloneFrame.data(), static_cast<size_t>(w) * static_cast<size_t>(h) * 4))
-            << "frame " << frames << " at " << w << "x" << h << ", world time " << world.time();
-    }
-    void play(double seconds, int w, int h, bool taps) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (taps && i % 9 == 0) strike();
-            else game.frame();
-            drawBoth(w, h);
-            if (HasFatalFailure()) return;
-        }
+        tried.paintWithHelpers(3);
+        tried.paintOnlyWhatChanged(true);
+        plain.paintOnlyWhatChanged(true);
     }
 };
 

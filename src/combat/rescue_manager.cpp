@@ -58,14 +58,10 @@ void RescueManager::onUpdate() {
     // While no flag moved, no object was switched anywhere and no scene was loaded since the last
     // look, showing the flags again would switch nothing.
     engine::World& w = world();
-    if (shownOnce_ && shown_ == prisonerRescued && shownActivity_ == w.activityChanges() &&
-        shownIn_ == w.sceneLoads())
-        return;
+    if (shownWhen_.still(w) && shown_ == prisonerRescued) return;
     showFlags();
-    shownOnce_ = true;
     shown_ = prisonerRescued;
-    shownActivity_ = w.activityChanges();
-    shownIn_ = w.sceneLoads();
+    shownWhen_.note(w);
 }
 
 void RescueManager::showFlags() {

@@ -12,6 +12,7 @@
 
 #include "engine/animator.h"
 #include "engine/object.h"
+#include "engine/world.h"
 #include "persistence/save_binding.h"
 
 namespace shared {
@@ -60,10 +61,9 @@ class RescueManager : public engine::Behaviour {
     void describe(shared::Fields& f) const;
 
   private:
-    // The flags, the world's count of switched objects and the scene loaded when they were last shown.
-    bool shownOnce_ = false;
+    // The flags last shown, and what the world was then.
     std::array<bool, kPrisoners> shown_{};
-    uint64_t shownActivity_ = 0, shownIn_ = 0;
+    engine::StillSince shownWhen_;
     void showFlags();
 };
 

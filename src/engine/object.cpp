@@ -19,22 +19,27 @@ World& Component::world() const { return object_->world(); }
 void Behaviour::onUpdate() { noUpdate_ = true; }
 void Behaviour::onFrameEnd() { noFrameEnd_ = true; }
 
+void Behaviour::noteMoved() {
+    world().noteTakingPart();
+    world().noteBehavioursMoved();
+}
+
 void Behaviour::sleep() {
     if (asleep_) return;
     asleep_ = true;
-    if (attached()) world().noteBehavioursMoved();
+    if (attached()) noteMoved();
 }
 
 void Behaviour::wake() {
     if (!asleep_) return;
     asleep_ = false;
-    if (attached()) world().noteBehavioursMoved();
+    if (attached()) noteMoved();
 }
 
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    world().noteBehavioursMoved();
+    noteMoved();
     world().onBehaviourEnabled(*this, on);
 }
 

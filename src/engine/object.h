@@ -118,6 +118,8 @@ class Behaviour : public Component {
 
   private:
     friend class World;
+    // Its part in the frame may have changed (asleep, woken, enabled or disabled).
+    void noteMoved();
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;

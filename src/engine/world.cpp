@@ -20,14 +20,20 @@ constexpr float kSmoothing = 0.2f;
 // Which of the world's lists hold a component (besides its class's and the behaviours' and animators').
 constexpr uint8_t kListedCollider = 1, kListedBody = 2, kListedButton = 4;
 
-// Takes the `count` dead entries out of a list, the rest kept in order. What dies is mostly new,
-// so the first of them is looked for from the end.
-template <class T, class Dead> void closeUp(std::vector<T>& list, size_t count, Dead dead) {
-    if (count == 0) return;
+// Where the first of a list's `count` dead entries lies. What dies is mostly new, so it is looked
+// for from the end.
+template <class T, class Dead> size_t firstDead(const std::vector<T>& list, size_t count, Dead dead) {
     size_t first = list.size();
     for (size_t seen = 0; first > 0 && seen < count;)
         if (dead(list[--first])) ++seen;
     assert(std::none_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(first), dead));
+    return first;
+}
+
+// Takes the `count` dead entries out of a list, the rest kept in order.
+template <class T, class Dead> void closeUp(std::vector<T>& list, size_t count, Dead dead) {
+    if (count == 0) return;
+    const size_t first = firstDead(list, count, dead);
     list.erase(std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(), dead), list.end());
 }
 } // namespace
@@ -476,6 +482,7 @@ void World::startBehaviours() {
         if (b->started_ || !b->awake_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
         startedAny = true;
+        noteTakingPart();
         noteBehavioursMoved();
         b->onStart();
     }
@@ -714,9 +721,9 @@ void World::endContactsOf(GameObject& o) {
 }
 
 template <class T, class Takes, class Never, class Visit>
-void World::visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes,
-                            uint8_t neverBit, Never never, Visit visit) {
-    if (roster.at != madeAt) {
+void World::visitTakingPart(Roster& roster, std::vector<T*>& list, size_t end, Takes takes, uint8_t neverBit,
+                            Never never, Visit visit) {
+    if (roster.at != behavioursMoved_) {
         roster.items.clear();
         // A behaviour whose class has nothing to do in this pass never takes part: once seen, it
         // is passed over without a look.
@@ -725,7 +732,7 @@ void World::visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& li
             if (takes(list[i])) roster.items.push_back(static_cast<uint32_t>(i));
             else if (never(list[i])) never_[i] |= neverBit;
         }
-        roster.at = madeAt;
+        roster.at = behavioursMoved_;
     }
     // A call that changes which behaviours take part sends the rest of the pass one by one.
     const uint64_t at = behavioursMoved_;
@@ -751,7 +758,7 @@ void World::updates() {
     // is made again at the next change, or when an animator enters a state).
     auto updating = [](const Behaviour* b) { return !b->noUpdate_ && !b->asleep_ && running(b); };
     const size_t n = behaviours_.size(); // behaviours made during the updates wait for the next frame
-    visitTakingPart(updating_, behavioursMoved_, behaviours_, n, updating, kNeverUpdates,
+    visitTakingPart(updating_, behaviours_, n, updating, kNeverUpdates,
                     [](const Behaviour* b) { return b->noUpdate_; }, [](Behaviour* b) { b->onUpdate(); });
     advanceAnimators();
 }
@@ -817,7 +824,7 @@ void World::advanceAnimators() {
 void World::frameEnd() {
     auto ending = [](const Behaviour* b) { return !b->noFrameEnd_ && running(b); };
     const size_t n = behaviours_.size();
-    visitTakingPart(frameEnding_, behavioursMoved_, behaviours_, n, ending, kNeverEndsFrames,
+    visitTakingPart(frameEnding_, behaviours_, n, ending, kNeverEndsFrames,
                     [](const Behaviour* b) { return b->noFrameEnd_; }, [](Behaviour* b) { b->onFrameEnd(); });
 }
 
@@ -919,9 +926,7 @@ void World::closeUpBehaviours(size_t count) {
     // The list of behaviours and what is known of each close up together.
     if (count == 0) return;
     auto dead = [](const Behaviour* b) { return b->gameObject().destroyed_; };
-    size_t first = behaviours_.size();
-    for (size_t seen = 0; first > 0 && seen < count;)
-        if (dead(behaviours_[--first])) ++seen;
+    const size_t first = firstDead(behaviours_, count, dead);
     size_t to = first;
     for (size_t i = first; i < behaviours_.size(); ++i) {
         if (dead(behaviours_[i])) continue;

@@ -189,10 +189,7 @@ class World {
     // And one that may touch which behaviours update or end frames: a behaviour added, started,
     // enabled, disabled, put to sleep or woken, an object with behaviours switched in its hierarchy
     // or destroyed, behaviours' places closed up.
-    void noteBehavioursMoved() {
-        ++changes_;
-        ++behavioursMoved_;
-    }
+    void noteBehavioursMoved() { ++behavioursMoved_; }
     // An animator entered a state: one at rest joins the frame's animators again.
     void noteStateEntered(Animator& a);
     // How many states the watched animators have entered (see Animator::watch).
@@ -257,11 +254,11 @@ class World {
     // Calls `visit` on each of `list` before `end` that `takes` part, in order: from the roster
     // while nothing changes; once a call changes something, the rest are checked one by one as
     // they come, exactly as a plain pass over the whole list would.
-    // The roster is made again when `madeAt` (a count of the changes it follows) moves.
+    // The roster is made again after a change that touches behaviours (behavioursMoved_).
     // A behaviour for which `never` holds is known by `neverBit` in never_ and not looked at again.
     template <class T, class Takes, class Never, class Visit>
-    void visitTakingPart(Roster& roster, uint64_t madeAt, std::vector<T*>& list, size_t end, Takes takes,
-                         uint8_t neverBit, Never never, Visit visit);
+    void visitTakingPart(Roster& roster, std::vector<T*>& list, size_t end, Takes takes, uint8_t neverBit,
+                         Never never, Visit visit);
     void closeUpBehaviours(size_t count);
 
     Platform platform_;
@@ -356,6 +353,26 @@ class World {
     const std::vector<Component*>* ofType(uint32_t slot) const {
         return slot < byType_.size() ? &byType_[slot] : nullptr;
     }
+};
+
+// What a behaviour that keeps objects shown or hidden saw when it last did so: while no object has
+// been switched anywhere and no scene loaded since (a scene built again brings new objects), doing
+// it again with the same flags would switch nothing.
+class StillSince {
+  public:
+    bool still(const World& w) const {
+        return seen_ && activity_ == w.activityChanges() && sceneLoads_ == w.sceneLoads();
+    }
+    // Called once the behaviour has switched what it keeps.
+    void note(const World& w) {
+        seen_ = true;
+        activity_ = w.activityChanges();
+        sceneLoads_ = w.sceneLoads();
+    }
+
+  private:
+    bool seen_ = false;
+    uint64_t activity_ = 0, sceneLoads_ = 0;
 };
 
 template <class T> T* World::findObjectOfType() const {

@@ -158,7 +158,7 @@ void AcheivementManager::onUpdate() {
     if (lookedOnce_ && std::memcmp(&now, &looked_, sizeof now) == 0) return;
     for (int n = 1; n <= kAchievements; ++n) {
         showLevel(n);
-        if (n > 1) earnSteps(n);
+        if (n > 1) earnSteps(n, now.counts[at(n)]);
         for (int k = 1; k <= steps(n); ++k)
             if (collectable(n, k)) {
                 shared::setActive(achBtn[at(n)][at(k)], true);
@@ -192,8 +192,7 @@ void AcheivementManager::showLevel(int n) {
     }
 }
 
-void AcheivementManager::earnSteps(int n) {
-    const int32_t count = counter(n);
+void AcheivementManager::earnSteps(int n, int32_t count) {
     auto& flags = achEarned[at(n)];
     const Ladder& l = kLadders[at(n)];
     for (int k = 1; k <= steps(n); ++k) {

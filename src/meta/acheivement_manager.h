@@ -111,7 +111,8 @@ class AcheivementManager : public engine::Behaviour {
     // Tells the armorer which third outfits the collected rewards have freed.
     void grantOutfits();
     void showLevel(int achievement);
-    void earnSteps(int achievement);
+    // Marks the steps that `count` (the achievement's counter, read this frame) has earned.
+    void earnSteps(int achievement, int32_t count);
     void showCompleted(int achievement, bool complete);
     // The texts of the level each achievement shows, made once for each level it reaches.
     struct Shown {

@@ -81,11 +81,9 @@ void FirstRunGuide::onUpdate() {
     // Once every hint has been shown through, the guide only stays out of the way.
     constexpr int32_t kAll = Play | Strike | Prisoner | Goblin | Dread | Cards | Exit;
     if ((seen_ & kAll) == kAll) {
-        if (quiet_ && quietIn_ == w.sceneLoads() && quietActivity_ == w.activityChanges()) return;
+        if (putAway_.still(w)) return;
         for (auto* o : {&hand, &strike, &help, &glint, &dread, &cards, &exitLine, &exitArrow}) show(*o, false);
-        quiet_ = true;
-        quietIn_ = w.sceneLoads();
-        quietActivity_ = w.activityChanges();
+        putAway_.note(w);
         return;
     }
     const bool inTown = w.activeSceneName() == std::string_view{"InTown"};

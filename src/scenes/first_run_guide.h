@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/object.h"
+#include "engine/world.h"
 #include "engine/ui.h"
 
 class KillCountManager;
@@ -37,9 +38,8 @@ class FirstRunGuide : public engine::Behaviour {
     // The road's goblin (by its tag), out on the road or waiting in its pool, if there is one.
     engine::GameObject* goblin();
     int32_t seen_ = 0;
-    // Every hint put away, in this scene, with no object switched anywhere since: nothing to do.
-    bool quiet_ = false;
-    uint64_t quietIn_ = 0, quietActivity_ = 0;
+    // When every hint, all seen, was last put away.
+    engine::StillSince putAway_;
     int strikes_ = 0;
     double dreadAt_ = -1;
     bool wasOnTheRoad_ = false;

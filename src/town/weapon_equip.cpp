@@ -80,9 +80,7 @@ void WeaponEquip::onUpdate() {
     const WeaponPurchaseManager* wpm = WPM.get();
     // Each grid compared as one block of flags.
     auto same = [](const WeaponGrid<bool>& a, const WeaponGrid<bool>& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (looked_.known && looked_.activity == w.activityChanges() && looked_.sceneLoads == w.sceneLoads() &&
-        same(looked_.equipped, equipped) && (!wpm || same(looked_.owned, wpm->owned)))
-        return;
+    if (looked_.still(w) && same(lookedEquipped_, equipped) && (!wpm || same(lookedOwned_, wpm->owned))) return;
     for (int family = 1; family <= shared::kPartySize; ++family)
         for (int k = 1; k <= shared::kWeaponTiers; ++k) {
             if (!cell(equipped, family, k) || !WPM || !WPM->owns(family, k)) continue;
@@ -90,11 +88,9 @@ void WeaponEquip::onUpdate() {
             shared::setActive(cell(img, family, k), true);
             shared::setActive(defaultWeapon[static_cast<size_t>(family - 1)], false);
         }
-    looked_.equipped = equipped;
-    if (wpm) looked_.owned = wpm->owned;
-    looked_.activity = w.activityChanges();
-    looked_.sceneLoads = w.sceneLoads();
-    looked_.known = true;
+    lookedEquipped_ = equipped;
+    if (wpm) lookedOwned_ = wpm->owned;
+    looked_.note(w);
 }
 
 void WeaponEquip::describe(shared::Fields& f) const {

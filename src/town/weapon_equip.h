@@ -11,6 +11,7 @@
 #include <array>
 
 #include "engine/object.h"
+#include "engine/world.h"
 #include "persistence/save_binding.h"
 #include "town/weapon_grid.h"
 
@@ -55,14 +56,10 @@ class WeaponEquip : public engine::Behaviour {
     void describe(shared::Fields& f) const;
 
   private:
-    // What the last frame's look saw: while no flag moved, no object was switched anywhere and no
-    // scene was loaded since, the next look would switch nothing.
-    struct Looked {
-        WeaponGrid<bool> equipped{}, owned{};
-        uint64_t activity = 0, sceneLoads = 0;
-        bool known = false;
-    };
-    Looked looked_;
+    // The flags the last look showed, and what the world was then: while none of it moved, the next
+    // look would switch nothing.
+    WeaponGrid<bool> lookedEquipped_{}, lookedOwned_{};
+    engine::StillSince looked_;
 };
 
 // "/SaveVXEquippedWeapons.dat": the ninety equipped flags.
